@@ -1,0 +1,25 @@
+#include "bake/plan.h"
+
+namespace bake {
+namespace {
+
+/// For sources that the game reads as they are written.
+void PlanCopy(Plan& plan, const std::string& name) {
+    const fs::path folder = "content/" + name;
+    if (!fs::exists(folder)) return;
+    plan.push_back({name, {folder}, [folder](const Output& output) {
+                        for (const fs::path& file : FilesIn(folder))
+                            output.Write(file.lexically_relative("content").string(), ReadInput(file));
+                    }});
+}
+
+} // namespace
+
+Plan PlanContent() {
+    Plan plan;
+    PlanCopy(plan, "shaders");
+    PlanCopy(plan, "strings");
+    return plan;
+}
+
+} // namespace bake
