@@ -1,0 +1,78 @@
+#include "engine/storage/safe_file.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// On failure errno says why.
+bool WriteAndSync(const fs::path& path, std::string_view text) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written < 0 && errno != EINTR) break;
+        if (written > 0) text.remove_prefix(written);
+    }
+    const bool isComplete = text.empty() && fdatasync(file) == 0;
+    return close(file) == 0 && isComplete;
+}
+
+} // namespace
+
+bool SafeFile::Read(const std::function<bool(std::string_view)>& accept) {
+    for (const fs::path& file : {_file, With(".bak")}) {
+        std::error_code error;
+        if (!fs::exists(file, error)) continue;
+        if (const auto text = ReadFile(file); text && accept(*text)) return true;
+        if (!TryToSetAside(file) && file == _file) _isBlocked = true;
+    }
+    return false;
+}
+
+bool SafeFile::TryToSetAside(const fs::path& file) const {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = With(fmt::format(".unreadable-{}", number));
+    fs::rename(file, aside, error);
+    log::Warning("{} cannot be read; {}", file.string(),
+                 error ? "it is left untouched" : "it is kept as " + aside.filename().string());
+    return !error;
+}
+
+bool SafeFile::Write(std::string_view text) {
+    if (_isBlocked && !TryToSetAside(_file)) return false;
+    _isBlocked = false;
+
+    std::error_code error;
+    const fs::path temporary = With(".tmp");
+    fs::create_directories(_file.parent_path(), error);
+    if (WriteAndSync(temporary, text)) {
+        // Killed between the two renames, the game finds no file and reads the backup: the last finished write.
+        fs::rename(_file, With(".bak"), error);
+        fs::rename(temporary, _file, error);
+        if (!error) return true;
+    } else {
+        error = {errno, std::generic_category()};
+    }
+    log::Warning("{} was not written: {}", _file.string(), error.message());
+    fs::remove(temporary, error);
+    return false;
+}
+
+void SafeFile::Remove() {
+    std::error_code ignored;
+    fs::remove(_file, ignored);
+    fs::remove(With(".bak"), ignored);
+}
+
+} // namespace engine

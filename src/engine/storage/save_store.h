@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "engine/storage/json.h"
+#include "engine/storage/safe_file.h"
+
+#include <map>
+
+namespace engine {
+
+/// save.json in the data folder: one JSON object from store key to record.
+class SaveStore final : public Module {
+public:
+    static SaveStore& Current() { return World::Get<SaveStore>(); }
+    SaveStore();
+
+    /// Reads the file anew. Whatever it lacks or has ill-typed keeps the value that `record` came with.
+    /// False if nothing is stored under the key.
+    template <class T> bool Load(std::string_view key, T& record) {
+        return LoadWith(key, [&](const JsonIn& in) { in.Read(record); });
+    }
+
+    /// False if the disk refused; the previous save then stands.
+    template <class T> [[nodiscard]] bool Save(std::string_view key, const T& record) {
+        return SaveText(key, ToJson(record));
+    }
+
+    void DeleteFile();
+
+private:
+    bool LoadWith(std::string_view key, const std::function<void(const JsonIn&)>& read);
+    bool SaveText(std::string_view key, std::string record);
+    void ReadRecords();
+
+    SafeFile _file;
+    /// Each as JSON text, so that saving one keeps the others.
+    std::map<std::string, std::string, std::less<>> _records;
+};
+
+} // namespace engine
