@@ -1,0 +1,60 @@
+#include "engine/input/desktop_controls.h"
+#include "engine/input/device.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using InputTest = WorldTest;
+
+TEST_F(InputTest, MovesMergeAndATapWithinOneFrameStillBeginsAndEnds) {
+    Input& input = Input::Current();
+    input.PressFinger(1, {10, 10});
+    input.MoveFinger(1, {12, 10});
+    input.MoveFinger(1, {15, 14});
+    input.PressFinger(2, {50, 50});
+    input.LiftFinger(2);
+    RunFrames();
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.Touches()[1].Phase, TouchPhase::Began);
+    RunFrames();
+    EXPECT_EQ(input.Touches()[0].Delta, Vec2(5, 4));
+    EXPECT_EQ(input.Touches()[1].Phase, TouchPhase::Ended);
+    RunFrames();
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.Touches()[0].Phase, TouchPhase::Stationary);
+}
+
+TEST_F(InputTest, AKeyHoldsAFingerThatLiftsEvenIfItsControlIsGone) {
+    Input& input = Input::Current();
+    KeyBinding& binding = Make<KeyBinding>(Key::E, [] { return Vec2(30, 40); });
+    input.SetKey(Key::E, true);
+    RunFrames(3);
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.Touches()[0].Position, Vec2(30, 40));
+    binding.Owner().Destroy();
+    RunFrames();
+    input.SetKey(Key::E, false);
+    RunFrames(3);
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST_F(InputTest, AnOpenPanelFreesTheCursor) {
+    bool isOpen = false;
+    Make<FreeCursor>([&] { return isOpen; });
+    EXPECT_FALSE(MouseCapture::IsWanted());
+    Make<MouseCapture>();
+    EXPECT_TRUE(MouseCapture::IsWanted());
+    isOpen = true;
+    EXPECT_FALSE(MouseCapture::IsWanted());
+}
+
+TEST(Device, NamesTheLanguageOfALocale) {
+    EXPECT_EQ(device::LanguageOfLocale("uk_UA.UTF-8"), "Ukrainian");
+    EXPECT_EQ(device::LanguageOfLocale("zh_TW"), "ChineseTraditional");
+    EXPECT_EQ(device::LanguageOfLocale("zh_CN"), "ChineseSimplified");
+    EXPECT_EQ(device::LanguageOfLocale("kok_IN"), "Unknown");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/random.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "support/world_test.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+struct Progress {
+    int Day = 0;
+    std::string Diary;
+    ENGINE_FIELDS(Day, Diary)
+};
+
+class SaveStoreTest : public WorldTest {
+protected:
+    static bool Save(int day, std::size_t size = 10) {
+        return SaveStore::Current().Save("Game", Progress{day, std::string(size, 'x')});
+    }
+    Progress LoadAfterRestart() {
+        RestartWorld();
+        Progress progress;
+        SaveStore::Current().Load("Game", progress);
+        return progress;
+    }
+    void Overwrite(std::string_view text) { std::ofstream(DataFolder() / "save.json") << text; }
+};
+
+TEST_F(SaveStoreTest, AnUnreadableFileIsSetAsideAndTheBackupTried) {
+    int setAside = 0;
+    for (const std::string damage : {"", R"({"Game":{"Day":2,"Di)", "[1]", R"({"Game":5})"}) {
+        ASSERT_TRUE(Save(1) && Save(2));
+        Overwrite(damage);
+        EXPECT_EQ(LoadAfterRestart().Day, 1);
+        ASSERT_TRUE(Save(3) && Save(4));
+        EXPECT_EQ(ReadFile(DataFolder() / Format("save.json.unreadable-{0}", ++setAside)), damage);
+    }
+}
+
+TEST_F(SaveStoreTest, AWrongTypeCostsOnlyItsFieldAndOtherKeysAreKept) {
+    Overwrite(R"({"Game":{"Day":"five","Diary":"kept"},"Other":{"A":1}})");
+    const Progress progress = LoadAfterRestart();
+    EXPECT_EQ(progress.Day, 0);
+    EXPECT_EQ(progress.Diary, "kept");
+    ASSERT_TRUE(Save(1));
+    EXPECT_THAT(*ReadFile(DataFolder() / "save.json"), testing::HasSubstr(R"("Other":{"A":1})"));
+}
+
+TEST_F(SaveStoreTest, AFullDiskIsReportedAndLosesNothing) {
+    ASSERT_TRUE(Save(1));
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit nearlyFull{100'000, unlimited.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const bool wasSaved = Save(2, 200'000);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(wasSaved);
+    EXPECT_EQ(LoadAfterRestart().Day, 1);
+}
+
+TEST_F(SaveStoreTest, AKillDuringAWriteLeavesTheLastFinishedSave) {
+    constexpr std::size_t Size = 300'000;
+    RandomSource timing(1);
+    for (int round = 0; round < 20; ++round) {
+        int finishedDays[2];
+        ASSERT_EQ(pipe(finishedDays), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int day = 1; Save(day, Size) && write(finishedDays[1], &day, sizeof day) > 0; ++day) {
+            }
+            _exit(1);
+        }
+        close(finishedDays[1]);
+        int finished = 0;
+        ASSERT_GT(read(finishedDays[0], &finished, sizeof finished), 0);
+        usleep(timing.Range(0, 8000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(finishedDays[0], &finished, sizeof finished) > 0) {
+        }
+        close(finishedDays[0]);
+
+        const Progress progress = LoadAfterRestart();
+        EXPECT_THAT(progress.Day, testing::AnyOf(finished, finished + 1));
+        EXPECT_EQ(progress.Diary.size(), Size);
+    }
+}
+
+TEST_F(SaveStoreTest, PreferencesKeepTheirTypesOverARestart) {
+    Preferences::Current().SetInt("Runs", 3);
+    Preferences::Current().SetFloat("Volume", 1);
+    Preferences::Current().SetString("Language", "Русский");
+    RestartWorld();
+    const Preferences& preferences = Preferences::Current();
+    EXPECT_EQ(preferences.GetInt("Runs"), 3);
+    EXPECT_EQ(preferences.GetFloat("Volume"), 1);
+    EXPECT_EQ(preferences.GetString("Language"), "Русский");
+    EXPECT_EQ(preferences.GetInt("Language", -1), -1);
+}
+
+} // namespace
+} // namespace engine
