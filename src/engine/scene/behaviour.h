@@ -66,6 +66,8 @@ protected:
     virtual void OnDisable() {}
     /// Only if it ever woke.
     virtual void OnDestroy() {}
+    /// The object has a new parent, or a new place among its siblings.
+    virtual void OnPlaceInTreeChanged() {}
 
 private:
     friend class Object;

@@ -93,7 +93,12 @@ void Object::SetParent(Object& parent, Keep keep) {
     parent._children.push_back(LeaveParent());
     _parent = &parent;
     MarkMoved();
+    ReportPlaceInTree();
     RefreshActivity();
+}
+
+void Object::ReportPlaceInTree() {
+    for (std::size_t index = 0; index < _behaviours.size(); ++index) _behaviours[index]->OnPlaceInTreeChanged();
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
@@ -119,6 +124,7 @@ void Object::SetSiblingIndex(int index) {
     if (!_parent) return;
     std::unique_ptr<Object> self = LeaveParent();
     _parent->_children.insert(_parent->_children.begin() + Clamp(index, 0, _parent->ChildCount()), std::move(self));
+    ReportPlaceInTree();
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

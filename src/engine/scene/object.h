@@ -154,6 +154,7 @@ private:
 
     void Adopt(Behaviour* behaviour);
     std::unique_ptr<Object> LeaveParent();
+    void ReportPlaceInTree();
     void RefreshActivity();
     void CollectActivityChange(std::vector<Handle<Behaviour>>& affected);
     void ShutDown();
