@@ -1,0 +1,63 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/fault.h"
+#include "engine/scene/world.h"
+#include "engine/storage/files.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct TextureCache final : Module {
+    std::map<std::string, TextureRef, std::less<>> ByName;
+};
+
+std::string FileOf(std::string_view name) { return "textures/" + std::string(name) + ".png"; }
+
+} // namespace
+
+TextureRef Texture::Load(std::string_view name) {
+    auto& cache = World::Get<TextureCache>().ByName;
+    if (const auto found = cache.find(name); found != cache.end()) return found->second;
+    if (!Exists(name)) throw FatalError(FileOf(name) + " has not been baked (./play bakes it)");
+    const Sampling sampling{.Repeats = true, .HasMipmaps = true};
+    return cache.emplace(name, std::make_shared<Texture>(std::string(name), Picture{}, sampling)).first->second;
+}
+
+bool Texture::Exists(std::string_view name) { return HasContent(FileOf(name)); }
+
+TextureRef Texture::Create(Picture picture, Sampling sampling) {
+    return std::make_shared<Texture>("", std::move(picture), sampling);
+}
+
+Texture::Texture(std::string name, Picture picture, Sampling sampling)
+    : _name(std::move(name)), _picture(std::move(picture)), _sampling(sampling) {}
+
+const Picture& Texture::Pixels() const {
+    if (_picture.Pixels.empty() && !_name.empty()) {
+        std::optional<Picture> decoded = Picture::FromPng(ReadContent(FileOf(_name)));
+        if (!decoded) throw FatalError(FileOf(_name) + " is damaged (./play bakes it again)");
+        _picture = std::move(*decoded);
+    }
+    return _picture;
+}
+
+void Texture::Paste(const Picture& region, int x, int y) {
+    const Rows rows{std::max(y, 0), std::min(y + region.Height, Height())};
+    if (rows.End <= rows.First) return;
+    _picture.Paste(region, x, y);
+    const bool isFirstChange = _changed.End == _changed.First;
+    _changed = isFirstChange ? rows : Rows{std::min(_changed.First, rows.First), std::max(_changed.End, rows.End)};
+}
+
+void Texture::Replace(Picture picture) {
+    _picture = std::move(picture);
+    _changed = {0, _picture.Height};
+}
+
+Texture::Rows Texture::TakeChangedRows() { return std::exchange(_changed, {}); }
+
+} // namespace engine

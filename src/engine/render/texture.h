@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
+
+#include <memory>
+
+namespace engine {
+
+class Texture;
+using TextureRef = std::shared_ptr<Texture>;
+
+struct Sampling {
+    bool Repeats = false;
+    bool HasMipmaps = false;
+};
+
+/// A picture that shaders read; (0, 0) is its top left. It reaches the graphics card when it is first drawn.
+/// Where a shader wants a texture array, the picture is a column of square layers, layer 0 at the top.
+class Texture {
+public:
+    /// The baked textures/NAME.png, with mipmaps, shared as long as the world lasts. The file is decoded only
+    /// when its pixels are needed. It repeats on meshes; batches never repeat a texture.
+    static TextureRef Load(std::string_view name);
+    static bool Exists(std::string_view name);
+    static TextureRef Create(Picture picture, Sampling sampling = {});
+
+    Texture(std::string name, Picture picture, Sampling sampling);
+
+    /// Empty unless it was loaded.
+    const std::string& Name() const { return _name; }
+    const Picture& Pixels() const;
+    int Width() const { return Pixels().Width; }
+    int Height() const { return Pixels().Height; }
+    Vec2 Size() const { return {Width(), Height()}; }
+    Sampling GetSampling() const { return _sampling; }
+
+    /// Overwrites a region, such as one glyph of an atlas.
+    void Paste(const Picture& region, int x, int y);
+    /// The size may change.
+    void Replace(Picture picture);
+
+    /// The rows from First up to End.
+    struct Rows {
+        int First = 0;
+        int End = 0;
+    };
+    /// For the uploader: what has changed since it last asked.
+    Rows TakeChangedRows();
+
+private:
+    std::string _name;
+    mutable Picture _picture;
+    Sampling _sampling;
+    Rows _changed;
+};
+
+} // namespace engine
