@@ -26,6 +26,9 @@ public:
 
 inline const std::string& Localize(std::string_view key) { return Localization::Get(key); }
 
+/// For a text that may be absent.
+inline std::string LocalizeOrEmpty(std::string_view key) { return Localization::HasKey(key) ? Localize(key) : ""; }
+
 /// The text with its "{0}" placeholders filled.
 template <class First, class... Rest>
 std::string Localize(std::string_view key, const First& first, const Rest&... rest) {

@@ -1,13 +1,10 @@
 #include "foundation/money/player_resource_data.h"
 
-#include <algorithm>
+#include "engine/core/lists.h"
 
 namespace sequora {
 
-int PlayerResourceData::AmountOf(ResourceTypes kind) const {
-    const auto entry = Resources.find(kind);
-    return entry == Resources.end() ? 0 : entry->second;
-}
+int PlayerResourceData::AmountOf(ResourceTypes kind) const { return engine::ValueOrDefault(Resources, kind); }
 
 void PlayerResourceData::AddCurrency(int value, ResourceTypes kind) {
     Add(kind, value);

@@ -11,7 +11,7 @@ enum class QualityTypes { Low, Middle, High };
 struct SettingsData {
     bool Sound = true;
     bool Vibrate = true;
-    /// Whether the movement joystick is drawn.
+    /// The movement pad follows the finger instead of staying in its corner.
     bool Joystick = true;
     QualityTypes Quality = QualityTypes::Low;
     bool RateDone = false;

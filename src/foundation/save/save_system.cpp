@@ -1,0 +1,102 @@
+#include "foundation/save/save_system.h"
+
+#include "combat/fight/boss_fight_handler.h"
+#include "engine/core/time.h"
+#include "engine/storage/save_store.h"
+#include "foundation/game_controller.h"
+#include "foundation/save/save_data.h"
+#include "foundation/startup/initializer.h"
+#include "monetization/ads_system.h"
+
+namespace sequora {
+
+using engine::Time;
+
+SaveSystem::SaveSystem(SaveSystemOptions options) : _options(options), _data(std::make_unique<SaveData>()) {}
+
+SaveSystem::~SaveSystem() = default;
+
+SaveData& SaveSystem::Data() { return *Instance()->_data; }
+PlayerResourceData& SaveSystem::Resources() { return Data().Resources; }
+ShopData& SaveSystem::ShopData() { return Data().Shop; }
+PurchasesData& SaveSystem::Purchases() { return Data().IAP; }
+AdsData& SaveSystem::Ads() { return Data().Ads; }
+SettingsData& SaveSystem::Settings() { return Data().Settings; }
+
+void SaveSystem::AfterInit() {
+    SingletonBehaviourDontDestroy::AfterInit();
+    Load();
+    StartRoutine(AutoSave());
+}
+
+void SaveSystem::OnEnable() {
+    const auto saveBeforeAd = [this] { SaveIfOlderThan(_options.AutoSaveBeforeAdCooldown); };
+    Listen(GameController::OnLoadScene, &SaveSystem::OnLoadScene);
+    Listen(AdsSystem::OnShowInterstitial, saveBeforeAd);
+    Listen(AdsSystem::OnShowRewarded, saveBeforeAd);
+    Listen(BossFightHandler::OnStartBossFight, [this] { _isBossFightActive = true; });
+    Listen(BossFightHandler::OnExitBossFightMode, [this] { _isBossFightActive = false; });
+}
+
+void SaveSystem::Load() {
+    // Reading into a new record is the whole repair: whatever the file lacks keeps its new-game value.
+    *_data = SaveData();
+    engine::SaveStore::Current().Load(FileName, *_data);
+}
+
+void SaveSystem::OnLoadScene() {
+    Load();
+    if (std::exchange(_isInitLoading, false)) {
+        ++_data->Analytics.SessionCount;
+        _data->Sessions.OnEnterGameScene();
+    }
+    PublishRecord();
+    _lastSaveTime = Time::Now();
+}
+
+void SaveSystem::PublishRecord() {
+    // A save in the middle would have those who are yet to load copy their empty state over the record.
+    _isPublishing = true;
+    OnLoadSave.Raise(*_data);
+    _isPublishing = false;
+    if (const auto held = std::exchange(_heldSave, std::nullopt)) Write(held->ShowMessage);
+}
+
+void SaveSystem::Save(bool showMessageAboutSave, bool ignoreBlockers) {
+    if (IsSaveSwitchedOff() || (_isBossFightActive && !ignoreBlockers)) return;
+    if (_isPublishing)
+        _heldSave = HeldSave{showMessageAboutSave || (_heldSave && _heldSave->ShowMessage)};
+    else
+        Write(showMessageAboutSave);
+}
+
+bool SaveSystem::SaveFromPause() { return !_isBossFightActive && Write(false); }
+
+engine::Routine SaveSystem::AutoSave() {
+    co_await engine::Seconds(_options.AutoSaveCooldown);
+    while (true) {
+        SaveIfOlderThan(_options.AutoSaveCooldown);
+        co_await engine::Seconds(_options.AutoSaveCheckCooldown);
+    }
+}
+
+void SaveSystem::SaveIfOlderThan(float seconds) {
+    if (Time::Now() - _lastSaveTime > seconds) Save();
+}
+
+bool SaveSystem::IsSaveSwitchedOff() const {
+    // A tester switches the sound off to replay from the same save.
+    const auto initializer = Initializer::Instance();
+    const bool isTestBuild = initializer && initializer->BuildType() == BuildTypes::Test;
+    return _options.IsSaveDisabled || (isTestBuild && !_data->Settings.Sound);
+}
+
+bool SaveSystem::Write(bool showMessage) {
+    _lastSaveTime = Time::Now();
+    OnPrepareSave.Raise();
+    _data->Sessions.UpdateSession(Time::Now());
+    OnSave.Raise(showMessage);
+    return engine::SaveStore::Current().Save(FileName, *_data);
+}
+
+} // namespace sequora

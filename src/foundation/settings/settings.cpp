@@ -1,0 +1,9 @@
+#include "foundation/settings/settings.h"
+
+#include "foundation/save/save_system.h"
+
+namespace sequora {
+
+SettingsData& Settings::Stored() { return SaveSystem::Settings(); }
+
+} // namespace sequora

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sequora {
+
+enum class BaggageTypes { Default, Contraband };
+
+} // namespace sequora

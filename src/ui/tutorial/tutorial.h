@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/singleton_behaviour.h"
+#include "ui/pointers/pointer_types.h"
+#include "ui/tutorial/tutorial_states.h"
+
+#include <string>
+
+namespace sequora {
+
+struct TutorialStateSetting;
+
+/// Leads a new player through the first two days, one awaited action at a time.
+class Tutorial final : public SingletonBehaviour<Tutorial> {
+public:
+    /// As the scene starts with an unfinished tutorial, with the step at which it resumes.
+    static inline engine::Event<const TutorialStateSetting&> OnStartTutorial;
+    /// Each time that a step is shown.
+    static inline engine::Event<const TutorialStateSetting&> OnUpdateTutorialState;
+    /// With the pointer's target, its offset on the screen and its tip.
+    static inline engine::Event<PointerTypes, engine::Object&, engine::Vec2, const std::string&> OnSetPointer;
+    static inline engine::Event<PointerTypes> OnClearPointer;
+    /// With the step whose action was just accepted.
+    static inline engine::Event<TutorialStates> OnFinishTutorialStep;
+    static inline engine::Event<> OnFinishTutorial;
+};
+
+} // namespace sequora
