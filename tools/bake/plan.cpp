@@ -1,5 +1,7 @@
 #include "bake/plan.h"
 
+#include "bake/motion/clip_baker.h"
+
 namespace bake {
 namespace {
 
@@ -19,6 +21,8 @@ Plan PlanContent() {
     Plan plan;
     PlanCopy(plan, "shaders");
     PlanCopy(plan, "strings");
+    PlanCopy(plan, "controllers");
+    motion::PlanClips(plan);
     return plan;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/pose_writer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 constexpr float GroundSpeedLag = 0.08f;
 /// Metres per second beyond which a move is taken for being put somewhere else.
 constexpr float FastestTravel = 15;
+constexpr int MostFramesBetweenPoses = 4;
 
 } // namespace
 
@@ -26,10 +28,13 @@ public:
 
     void Run(Phase phase) override {
         if (phase != Phase::Animation) return;
+        const Camera* camera = Camera::Main();
+        const auto viewpoint = camera ? std::optional(camera->Owner().Position()) : std::nullopt;
         // By index: a listener to a clip's event may enable more animators.
         for (std::size_t index = 0; index < Animators.size(); ++index) {
             Animator* animator = Animators[index].Get();
-            if (animator && animator->IsRunning()) Guarded([&] { animator->RunFrame(true); });
+            const std::int64_t turn = Time::Frame() + static_cast<std::int64_t>(index);
+            if (animator && animator->IsRunning()) Guarded([&] { animator->RunFrame(viewpoint, turn); });
         }
         std::erase_if(Animators, [](const Handle<Animator>& animator) {
             return !animator || !(animator->_isEnlisted = animator->IsRunning());
@@ -63,7 +68,7 @@ void Animator::Play(std::string_view state, float fadeSeconds) {
 
 const std::string& Animator::StateName(int layer) const { return _layers.at(layer).State().Name; }
 
-void Animator::Advance(float seconds) { Step(seconds, true); }
+void Animator::Advance(float seconds) { Step(seconds, Posing::NodesAndShapes); }
 
 void Animator::OnEnable() {
     if (!std::exchange(_isEnlisted, true)) World::Get<Runner>().Animators.emplace_back(*this);
@@ -86,10 +91,18 @@ void Animator::Restart() {
     _hasPosed = false;
 }
 
-void Animator::RunFrame(bool shouldPose) {
+void Animator::RunFrame(std::optional<Vec3> viewpoint, std::int64_t turn) {
     const float seconds = _usesRealTime ? Time::RealDelta() : Time::Delta();
     MeasureGroundSpeed(seconds);
-    Step(seconds * _speed, shouldPose || !_hasPosed);
+    Step(seconds * _speed, PosingFor(viewpoint, turn));
+}
+
+/// `turn` goes up by one each frame and differs between animators, so that far bodies take turns.
+Animator::Posing Animator::PosingFor(std::optional<Vec3> viewpoint, std::int64_t turn) const {
+    if (!_hasPosed || !viewpoint || _controller.FullRateDistance <= 0) return Posing::NodesAndShapes;
+    const int farness = static_cast<int>(Distance(*viewpoint, Owner().Position()) / _controller.FullRateDistance);
+    if (farness == 0) return Posing::NodesAndShapes;
+    return turn % std::min(farness + 1, MostFramesBetweenPoses) == 0 ? Posing::Nodes : Posing::None;
 }
 
 void Animator::MeasureGroundSpeed(float seconds) {
@@ -101,7 +114,7 @@ void Animator::MeasureGroundSpeed(float seconds) {
     if (speed < FastestTravel) settled = Lerp(settled, speed, seconds / GroundSpeedLag);
 }
 
-void Animator::Step(float seconds, bool shouldPose) {
+void Animator::Step(float seconds, Posing posing) {
     FollowTransitions();
     if (!_writer) _writer = std::make_unique<PoseWriter>(_controller, Owner());
 
@@ -110,8 +123,12 @@ void Animator::Step(float seconds, bool shouldPose) {
         pace.GroundSpeed = _parameters[_controller.GroundSpeedParameter] / Owner().Scale().z;
     std::vector<std::string_view> events;
     for (LayerPlayer& layer : _layers) layer.Advance(seconds, pace, events);
-    if (shouldPose) _writer->Write(_layers);
-    _hasPosed |= shouldPose;
+    if (posing != Posing::None) {
+        _writer->Blend(_layers);
+        _writer->WriteNodes();
+        if (posing == Posing::NodesAndShapes) _writer->WriteShapes();
+        _hasPosed = true;
+    }
 
     for (const std::string_view event : events)
         if (IsRunning()) OnClipEvent.Raise(event);

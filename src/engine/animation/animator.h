@@ -55,13 +55,15 @@ public:
 
 private:
     class Runner;
+    enum class Posing { None, Nodes, NodesAndShapes };
 
     void OnEnable() override;
     void OnDisable() override;
 
-    void RunFrame(bool shouldPose);
+    void RunFrame(std::optional<Vec3> viewpoint, std::int64_t turn);
+    Posing PosingFor(std::optional<Vec3> viewpoint, std::int64_t turn) const;
     void MeasureGroundSpeed(float seconds);
-    void Step(float seconds, bool shouldPose);
+    void Step(float seconds, Posing posing);
     void FollowTransitions();
     void Restart();
     int ParameterIndex(std::string_view name) const;

@@ -53,7 +53,7 @@ struct ControllerData {
     std::string GroundSpeedParameter;
     /// The node whose height fits people's clips to a body.
     std::string Hips;
-    /// Posed less often beyond this distance from the camera; 0 for never.
+    /// Beyond this distance from the camera, blend shapes rest and nodes are posed less often; 0 for never.
     float FullRateDistance = 0;
     std::vector<LayerData> Layers;
     ENGINE_FIELDS(Triggers, Bools, Ints, Floats, GroundSpeedParameter, Hips, FullRateDistance, Layers)

@@ -1,7 +1,7 @@
 #include "engine/animation/pose_writer.h"
 
 #include "engine/core/log.h"
-#include "engine/scene/object.h"
+#include "engine/render/mesh_renderer.h"
 
 #include <algorithm>
 
@@ -11,12 +11,21 @@ PoseWriter::PoseWriter(const Controller& controller, Object& root) {
     for (int slot = 0; slot < std::ssize(controller.Slots); ++slot) {
         const Channel kind = controller.Slots[slot].Kind;
         _rest.emplace_back(0, 0, 0, kind == Channel::Rotation ? 1 : 0);
-        if (kind != Channel::BlendShape) BindNode(controller, slot, root);
+        if (kind == Channel::BlendShape)
+            BindShape(controller, slot, root);
+        else
+            BindNode(controller, slot, root);
     }
     for (const Controller::Layer& layer : controller.Layers) _masks.push_back(MaskOf(layer, root));
     if (controller.Hips.empty()) return;
     for (const Object* node = &root.Require(controller.Hips); node != &root; node = node->Parent())
         _hipHeight += node->LocalPosition().y;
+}
+
+void PoseWriter::BindShape(const Controller& controller, int slot, Object& root) {
+    for (const Handle<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>())
+        if (const int shape = renderer->FindBlendShape(controller.Slots[slot].Target); shape >= 0)
+            _shapes.push_back({slot, renderer, shape});
 }
 
 void PoseWriter::BindNode(const Controller& controller, int slot, Object& root) {
@@ -39,11 +48,20 @@ std::vector<float> PoseWriter::MaskOf(const Controller::Layer& layer, Object& ro
     return mask;
 }
 
-void PoseWriter::Write(std::span<const LayerPlayer> layers) {
+void PoseWriter::Blend(std::span<const LayerPlayer> layers) {
     _pose = _rest;
     for (std::size_t index = 0; index < layers.size(); ++index)
         layers[index].Apply(_pose, _scratch, _masks[index], _hipHeight);
+}
 
+void PoseWriter::WriteShapes() const {
+    // Whole numbers, because any change at all makes the renderer blend its mesh again.
+    for (const ShapeBinding& binding : _shapes)
+        if (MeshRenderer* renderer = binding.Renderer.Get())
+            renderer->SetBlendShapeWeight(binding.Shape, std::round(Clamp(_pose[binding.Slot].x, 0.0f, 100.0f)));
+}
+
+void PoseWriter::WriteNodes() const {
     for (const NodeBinding& binding : _nodes) {
         Object* node = binding.Node.Get();
         if (!node) continue;
