@@ -1,6 +1,8 @@
 #include "bake/plan.h"
 
 #include "bake/motion/clip_baker.h"
+#include "bake/props/props_plan.h"
+#include "bake/surfaces/surfaces_plan.h"
 
 namespace bake {
 namespace {
@@ -23,6 +25,8 @@ Plan PlanContent() {
     PlanCopy(plan, "strings");
     PlanCopy(plan, "controllers");
     motion::PlanClips(plan);
+    PlanSurfaces(plan);
+    PlanProps(plan);
     return plan;
 }
 
