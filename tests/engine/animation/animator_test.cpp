@@ -131,7 +131,7 @@ TEST_F(AnimatorTest, LayersHonourWeightMaskAndAddition) {
 
 TEST_F(AnimatorTest, DrivesBlendShapesByName) {
     const MeshRef face = Mesh::Create({.BlendShapes = {{.Name = "Frown"}, {.Name = "Smile"}}});
-    const auto& renderer = Leg.Add<MeshRenderer>(face, Material::Create(MaterialData{}));
+    const auto& renderer = Leg.Add<MeshRenderer>(face, Material::Create("lit"));
     Request(1);
     RunFrames();
     EXPECT_EQ(renderer.BlendShapeWeight(0), 0);
