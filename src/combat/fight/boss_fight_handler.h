@@ -19,6 +19,12 @@ public:
     static inline engine::Event<> OnExitBossFightMode;
     /// With the fight's number, its seconds and the shots fired; only while the player owns a single weapon.
     static inline engine::Event<int, int, int> OnExitBossFightAnalyticEvent;
+
+    /// From the alarm until the chest has opened.
+    bool IsBossFightActive() const { return _isBossFightActive; }
+
+private:
+    bool _isBossFightActive = false;
 };
 
 } // namespace sequora
