@@ -2,6 +2,7 @@
 
 #include "bake/motion/clip_baker.h"
 #include "bake/props/props_plan.h"
+#include "bake/sound/sound_jobs.h"
 #include "bake/surfaces/surfaces_plan.h"
 
 namespace bake {
@@ -27,6 +28,7 @@ Plan PlanContent() {
     motion::PlanClips(plan);
     PlanSurfaces(plan);
     PlanProps(plan);
+    PlanSounds(plan);
     return plan;
 }
 
