@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "foundation/sound/sound_event.h"
+
+namespace sequora {
+class SoundController;
+}
+
+namespace sequora::Sound {
+
+/// Makes a character utter something every now and then, such as a zombie's moan.
+class TimedSoundPlayer final : public engine::Behaviour {
+public:
+    /// Whole seconds, the maximum excluded.
+    struct Interval {
+        int Minimum = 0;
+        int Maximum = 0;
+    };
+
+    /// Plays `event` if there is one, and otherwise the controller's event of that type.
+    static TimedSoundPlayer& Build(engine::Object& object, SoundController& controller, Interval timeToPlay,
+                                   SoundEventType type, const SoundEvent* event = nullptr);
+
+    /// Begins a new random wait.
+    void ResetTimer();
+    void Pause() { _isActive = false; }
+    void Resume();
+
+private:
+    void Start() override { ResetTimer(); }
+    void Update() override;
+
+    engine::Handle<SoundController> _soundController;
+    const SoundEvent* _soundEvent = nullptr;
+    SoundEventType _soundEventType = SoundEventType::Undefined;
+    Interval _timeToPlay;
+    float _randomTime = 0;
+    float _startTime = 0;
+    bool _isActive = true;
+};
+
+} // namespace sequora::Sound
