@@ -60,6 +60,7 @@ private:
     bool TakePlace();
     void LeavePlace();
     bool PlanPath();
+    void MeasurePath();
     void Steer();
     void Follow(float seconds);
     void WatchForJam(float seconds);
@@ -67,11 +68,13 @@ private:
 
     NavAgentSettings _settings;
     std::optional<Vec3> _destination;
+    bool _isPlanned = false;
     bool _isStopped = false;
     float _remainingDistance = 0;
     Vec3 _velocity;
 
     dtCrowdAgent* _member = nullptr;
+    Vec3 _meshPosition;
     Vec3 _shownPosition;
     /// From the mesh to an object that started off it; walked off rather than jumped.
     Vec3 _offset;

@@ -113,7 +113,7 @@ int NearestPolygon(const rcPolyMesh& mesh, Vec3 point) {
 void FlagReachablePolygons(rcPolyMesh& mesh, const std::vector<Vec3>& starts) {
     std::fill_n(mesh.flags, mesh.npolys, starts.empty() ? WalkableFlag : 0);
     std::vector<int> frontier;
-    for (const Vec3 start : starts) frontier.push_back(NearestPolygon(mesh, start));
+    for (const Vec3& start : starts) frontier.push_back(NearestPolygon(mesh, start));
     while (!frontier.empty()) {
         const int index = frontier.back();
         frontier.pop_back();

@@ -12,7 +12,8 @@ namespace engine {
 struct NavPath {
     /// From the start to the end, both included. Empty if the start is nowhere near the mesh.
     std::vector<Vec3> Corners;
-    /// False if the goal cannot be reached: the path then ends as near to it as it gets.
+    /// False if the goal cannot be reached: the path then ends as near to it as it gets, or, for a goal nowhere near
+    /// the mesh, at the start.
     bool IsComplete = false;
 
     float Length() const;

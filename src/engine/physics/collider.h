@@ -50,6 +50,7 @@ private:
     void OnDisable() final;
 
     void FindBody() const;
+    void RebuildBody() const;
     void Place() const;
     const Collider& Placed() const {
         if (_placedPose != Owner().PoseVersion()) Place();
@@ -58,7 +59,6 @@ private:
 
     Vec3 _center;
     bool _isTrigger = false;
-    bool _isReshaped = false;
     std::size_t _sceneIndex = 0;
 
     // Worked out when asked for, so a collider that nothing looks at costs nothing to move.

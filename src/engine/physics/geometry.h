@@ -56,8 +56,14 @@ struct Gap {
     Vec3 Point;         ///< On the piece's surface.
 };
 
+Vec3 Perpendicular(Vec3 direction);
+/// How far, in degrees, a rotation turns about a unit axis.
+float TwistAngle(Quat rotation, Vec3 axis);
+
 Extent ExtentOf(const Convex& piece);
 Gap GapBetween(const Capsule& capsule, const Convex& piece);
+/// The piece's point nearest to `point`, which is `point` itself inside it.
+Vec3 ClosestPoint(const Convex& piece, Vec3 point);
 bool Overlap(const Convex& first, const Convex& second);
 
 /// Moves the capsule along a unit direction until it touches the piece; the gap's Distance is how far it went.

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Ties a point of its object to a connected body, while it is running and one of the two is dynamic. The two do
-/// not collide with each other. It may be reconnected at any time.
+/// Ties a point of its object to a connected body, while it is running and one of the two is dynamic. Two dynamic
+/// bodies so tied do not collide with each other. It may be reconnected at any time.
 class Joint : public Behaviour {
 public:
     /// The rigid body on its own object. May be null, which acts like a kinematic one.
@@ -27,7 +27,6 @@ protected:
     void WakeBodies() const;
 
 private:
-    void OnAttach() final;
     void OnEnable() final;
     void OnDisable() final;
     void TakeHold();
@@ -84,7 +83,7 @@ public:
     Vec3 Axis() const { return _axis; }
     float Angle() const;
 
-    /// While the spring is in use it swings the body to `restAngle`.
+    /// Also puts the spring in use; while it is, it swings the body to `restAngle`.
     void SetSpring(JointSpring spring, float restAngle = 0);
     JointSpring Spring() const { return _spring; }
     float RestAngle() const { return _restAngle; }

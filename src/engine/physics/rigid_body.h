@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class DynamicBody;
+
 enum class Motion {
     Dynamic,   ///< Physics moves the object, smoothly between the fixed steps.
     Kinematic, ///< The game moves the object, and it pushes dynamic bodies aside.
@@ -54,8 +56,8 @@ public:
     void WakeUp() { _isSleeping = false; }
 
 private:
+    friend class Collider;
     friend class DynamicBody;
-    friend class PhysicsScene;
 
     void OnAttach() override;
     void OnEnable() override;
@@ -74,6 +76,7 @@ private:
     Vec3 _torqueImpulse;
     /// Counts the changes after which the simulation must build the body anew.
     int _revision = 0;
+    DynamicBody* _simulated = nullptr;
 };
 
 } // namespace engine
