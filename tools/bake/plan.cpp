@@ -1,5 +1,7 @@
 #include "bake/plan.h"
 
+#include "bake/effects/effect_textures.h"
+
 #include "bake/motion/clip_baker.h"
 #include "bake/props/props_plan.h"
 #include "bake/sound/sound_jobs.h"
@@ -22,6 +24,7 @@ void PlanCopy(Plan& plan, const std::string& name) {
 
 Plan PlanContent() {
     Plan plan;
+    PlanCopy(plan, "particles");
     PlanCopy(plan, "shaders");
     PlanCopy(plan, "strings");
     PlanCopy(plan, "controllers");
@@ -29,6 +32,7 @@ Plan PlanContent() {
     PlanSurfaces(plan);
     PlanProps(plan);
     PlanSounds(plan);
+    PlanEffectTextures(plan);
     return plan;
 }
 

@@ -1,11 +1,13 @@
 #include "engine/render/add_model.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
 ModelNodes AddModel(Object& parent, std::string_view name) {
     ModelNodes nodes = AddModelLook(parent, name);
+    AddColliders(nodes, LoadModel(name));
     return nodes;
 }
 

@@ -3,21 +3,13 @@
 #include "engine/core/event.h"
 #include "engine/render/batch.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_stats.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
-/// What one frame took, over all its passes.
-struct RenderStats {
-    int DrawCalls = 0;
-    int Triangles = 0;
-    int Vertices = 0;
-    int MaterialChanges = 0;
-    int StaticBatches = 0;
-    int ShadowCasters = 0;
-    int Textures = 0;
-    std::int64_t TextureBytes = 0;
-};
+class FramePlanner;
+struct Frame;
 
 /// Draws the world through its cameras, and the screen's batches over it. Drawing changes nothing in the game, and
 /// nothing touches the graphics card until a frame is drawn. Without a Display, drawing opens an offscreen one.
@@ -30,6 +22,7 @@ public:
     static inline Event<> OnEndFrame;
 
     Renderer();
+    ~Renderer() override;
 
     /// Off at first. While on, every frame ends by drawing and presenting.
     void SetDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
@@ -55,7 +48,10 @@ public:
 
 private:
     void Run(Phase phase) override;
+    /// `finish` draws the planned frame and returns what that took.
+    void DrawWith(const std::function<RenderStats(const Frame&)>& finish);
 
+    std::unique_ptr<FramePlanner> _planner;
     bool _drawsEveryFrame = false;
     int _quality = 0;
     RenderStats _stats;

@@ -27,6 +27,16 @@ bool BoundingBox::Overlaps(const BoundingBox& other) const {
     return glm::all(glm::lessThanEqual(Min, other.Max)) && glm::all(glm::lessThanEqual(other.Min, Max));
 }
 
+float DistanceToFit(const BoundingBox& box, Quat rotation, float fieldOfView, float aspect) {
+    const float slope = std::tan(glm::radians(fieldOfView / 2));
+    float distance = 0;
+    for (int index = 0; index < 8; ++index) {
+        const Vec3 corner = glm::inverse(rotation) * (box.Corner(index) - box.Center());
+        distance = std::max(distance, std::max(std::abs(corner.x) / aspect, std::abs(corner.y)) / slope - corner.z);
+    }
+    return distance;
+}
+
 Frustum Frustum::Of(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     Frustum frustum;

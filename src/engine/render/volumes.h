@@ -26,6 +26,9 @@ struct BoundingBox {
     float DistanceTo(Vec3 point) const { return Distance(point, glm::clamp(point, Min, Max)); }
 };
 
+/// How far from the box's centre a camera turned by `rotation` must stand to see all of it.
+float DistanceToFit(const BoundingBox& box, Quat rotation, float fieldOfView, float aspect);
+
 /// Points with dot(Normal, point) + Distance > 0 are inside.
 struct FrustumPlane {
     Vec3 Normal;

@@ -1,0 +1,215 @@
+#include "engine/render/gl/mesh_drawer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+/// As in lib/mesh.vert.
+enum Input { PositionInput, NormalInput, UvInput, TintInput, SurfaceInput, BonesInput, WeightsInput, MatrixInput };
+
+bool IsMirrored(const MeshDraw& draw) { return !draw.Bones && glm::determinant(glm::mat3(draw.Matrix)) < 0; }
+
+void SetVertexInputs(const Buffer& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    SetFloatInput(PositionInput, 3, sizeof(Vertex), offsetof(Vertex, Position));
+    SetFloatInput(NormalInput, 3, sizeof(Vertex), offsetof(Vertex, Normal));
+    SetFloatInput(UvInput, 2, sizeof(Vertex), offsetof(Vertex, Uv));
+    SetByteInput(TintInput, true, sizeof(Vertex), offsetof(Vertex, Tint));
+    SetByteInput(SurfaceInput, true, sizeof(Vertex), offsetof(Vertex, Surface));
+    glDisableVertexAttribArray(BonesInput);
+    glDisableVertexAttribArray(WeightsInput);
+}
+
+/// One normal for all vertices at a point, so that a mesh pushed out along them does not split at its hard edges.
+std::vector<Vec3> WeldedNormals(const std::vector<Vertex>& vertices) {
+    const auto cellOf = [](const Vertex& vertex) {
+        const glm::ivec3 cell = glm::round(vertex.Position * 4096.0f);
+        return std::tuple(cell.x, cell.y, cell.z);
+    };
+    std::map<std::tuple<int, int, int>, Vec3> sums;
+    for (const Vertex& vertex : vertices) sums[cellOf(vertex)] += vertex.Normal;
+    std::vector<Vec3> normals;
+    for (const Vertex& vertex : vertices) normals.push_back(Normalized(sums[cellOf(vertex)]));
+    return normals;
+}
+
+} // namespace
+
+MeshDrawer::MeshDrawer(Device& device) : _device(device) {
+    _outline.Shader = "unlit";
+    _outline.Blend = BlendMode::Alpha;
+    _outline.IsDoubleSided = true;
+    glBindVertexArray(_inputs);
+    for (int row = 0; row < 3; ++row) glVertexAttribDivisor(MatrixInput + row, 1);
+}
+
+template <class LookOf>
+auto MeshDrawer::GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf) -> std::vector<Group> {
+    Group sorted;
+    for (const MeshDraw& draw : draws) sorted.push_back(&draw);
+    std::ranges::stable_sort(sorted, {}, [](const MeshDraw* draw) {
+        return std::tuple(draw->Look->Queue, static_cast<bool>(draw->StaticOwner), draw->Distance);
+    });
+
+    std::vector<Group> groups;
+    std::map<std::tuple<const Material*, const void*, bool>, std::size_t> groupByKey;
+    for (const MeshDraw* draw : sorted) {
+        const void* shared = draw->Bones ? static_cast<const void*>(draw) : draw->Geometry.get();
+        const bool isStatic = static_cast<bool>(draw->StaticOwner);
+        const auto [entry, isNew] = groupByKey.try_emplace(
+            {&lookOf(*draw), isStatic ? nullptr : shared, !isStatic && IsMirrored(*draw)}, groups.size());
+        if (isNew) groups.emplace_back();
+        groups[entry->second].push_back(draw);
+    }
+    return groups;
+}
+
+void MeshDrawer::DrawSolid(std::span<const MeshDraw> draws) {
+    for (const Group& group : GroupDraws(
+             draws, [](const MeshDraw& draw) -> auto& { return *draw.Look; })) {
+        const MeshDraw& first = *group.front();
+        Device::SetSwitches(*first.Look);
+        Submit(group, Use(first, *first.Look, "mesh"));
+    }
+}
+
+void MeshDrawer::DrawShadowCasters(std::span<const MeshDraw> draws) {
+    const auto lookOf = [this](const MeshDraw& draw) -> const Material& {
+        return draw.Look->Blend == BlendMode::Cutout ? *draw.Look : _plain;
+    };
+    Device::ResetSwitches();
+    for (const Group& group : GroupDraws(draws, lookOf)) {
+        const MeshDraw& first = *group.front();
+        // A sheet must cast whichever way it faces; only figures are sure to be closed.
+        (first.Bones && !first.Look->IsDoubleSided ? glEnable : glDisable)(GL_CULL_FACE);
+        const Material& look = lookOf(first);
+        Submit(group, Use(first, look, &look == &_plain ? "shadow" : "cutout_shadow"));
+    }
+    _device.Stats().ShadowCasters += static_cast<int>(draws.size());
+}
+
+void MeshDrawer::DrawBlended(const MeshDraw& draw) {
+    Device::SetSwitches(*draw.Look);
+    const Program& program = Use(draw, *draw.Look, "mesh", draw.Patch ? "#define DECAL\n" : "");
+    if (draw.Patch) {
+        glUniformMatrix4fv(program.Location("uMeshToDecal"), 1, GL_FALSE, &draw.Patch->MeshToDecal[0].x);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -4);
+    }
+    Submit({&draw}, program);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshDrawer::DrawOutlines(std::span<const OutlineDraw> outlines) {
+    if (outlines.empty()) return;
+    // The shapes are first marked in the stencil; their swollen hulls then show only outside the marks.
+    for (const bool isRim : {false, true}) {
+        _outline.TestsDepth = isRim;
+        Device::SetSwitches(_outline);
+        glColorMask(isRim, isRim, isRim, isRim);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, OutlineStencilBit, OutlineStencilBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(OutlineStencilBit);
+        for (const OutlineDraw& outline : outlines) {
+            _outline.SetMainColor(outline.Tint);
+            _outline.SetFloat("_OutlineWidth", isRim ? outline.Width : 0);
+            SubmitInstances({&outline.Shape}, Use(outline.Shape, _outline, "outline"), true);
+        }
+    }
+}
+
+void MeshDrawer::Sweep() {
+    _meshes.Sweep();
+    _static.Sweep();
+}
+
+const Program& MeshDrawer::Use(const MeshDraw& draw, const Material& material, std::string stage, std::string defines) {
+    const QualityLevel& quality = _device.Quality();
+    if (draw.Bones) defines += "#define SKINNED\n";
+    if (stage == "mesh") {
+        defines += "#define LIGHTS " + std::to_string(quality.Lights) + "\n";
+        if (quality.HasSoftShadows) defines += "#define SOFT_SHADOWS\n";
+        if (quality.HasFineTextures) defines += "#define FINE\n";
+    }
+    glBindVertexArray(_inputs);
+    const Filtering filtering{.MayRepeat = !draw.Patch, .BlendsMipmaps = quality.HasFineTextures};
+    return _device.Use(std::move(stage), std::move(defines), material, filtering);
+}
+
+void MeshDrawer::Submit(const Group& group, const Program& program) {
+    if (group.front()->StaticOwner)
+        SubmitStatic(group);
+    else
+        SubmitInstances(group, program, false);
+}
+
+void MeshDrawer::SubmitStatic(const Group& group) {
+    std::size_t vertexCount = 0;
+    _indices.clear();
+    for (const MeshDraw* draw : group) {
+        _static.AppendIndices(*draw, _indices);
+        vertexCount += draw->Geometry->Vertices().size();
+    }
+    SetVertexInputs(_static.Vertices());
+    BindMatrices(std::array{Mat4(1)});
+    _device.StreamIndices(_indices);
+    glFrontFace(GL_CW);
+    _device.DrawTriangles(_indices.size(), vertexCount);
+    ++_device.Stats().StaticBatches;
+}
+
+void MeshDrawer::SubmitInstances(const Group& group, const Program& program, bool asHull) {
+    const MeshDraw& first = *group.front();
+    BindMesh(first.Geometry, asHull);
+    std::vector<Mat4> matrices;
+    for (const MeshDraw* draw : group) matrices.push_back(draw->Matrix);
+    BindMatrices(matrices);
+    if (first.Bones) {
+        const std::vector<Vec4>& palette = first.Bones->Palette();
+        glUniform4fv(program.Location("uBones"), static_cast<GLsizei>(palette.size()), &palette.front().x);
+    }
+    if (first.Patch) _device.StreamIndices(*first.Patch->Indices);
+    const std::size_t indexCount = (first.Patch ? *first.Patch->Indices : first.Geometry->Data().Indices).size();
+    glFrontFace(IsMirrored(first) ? GL_CCW : GL_CW);
+    _device.DrawTriangles(indexCount, std::min(indexCount, first.Geometry->Vertices().size()), group.size());
+}
+
+void MeshDrawer::BindMesh(const MeshRef& mesh, bool asHull) {
+    const MeshData& data = mesh->Data();
+    Uploaded& uploaded = _meshes.Of(mesh);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.Indices);
+    if (!uploaded.Version) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.Indices).size_bytes(), data.Indices.data(),
+                     GL_STATIC_DRAW);
+        FillVertexBuffer(uploaded.Weights, std::as_bytes(std::span(data.Skin)), false);
+    }
+    if (std::exchange(uploaded.Version, mesh->Version()) != mesh->Version())
+        FillVertexBuffer(uploaded.Vertices, std::as_bytes(std::span(mesh->Vertices())), mesh->Version() > 0);
+    SetVertexInputs(uploaded.Vertices);
+
+    if (!data.Skin.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, uploaded.Weights);
+        SetByteInput(BonesInput, false, sizeof(SkinWeights), offsetof(SkinWeights, Bones));
+        SetByteInput(WeightsInput, true, sizeof(SkinWeights), offsetof(SkinWeights, Weights));
+    }
+    if (!asHull) return;
+    if (!uploaded.HullNormals) {
+        const std::vector<Vec3> normals = WeldedNormals(data.Vertices);
+        FillVertexBuffer(uploaded.HullNormals.emplace(), std::as_bytes(std::span(normals)), false);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, *uploaded.HullNormals);
+    SetFloatInput(NormalInput, 3, sizeof(Vec3), 0);
+}
+
+void MeshDrawer::BindMatrices(std::span<const Mat4> matrices) {
+    std::vector<Mat4> rows;
+    for (const Mat4& matrix : matrices) rows.push_back(glm::transpose(matrix));
+    FillVertexBuffer(_matrices, std::as_bytes(std::span(rows)), true);
+    for (int row = 0; row < 3; ++row) SetFloatInput(MatrixInput + row, 4, sizeof(Mat4), row * sizeof(Vec4));
+}
+
+} // namespace engine::gl

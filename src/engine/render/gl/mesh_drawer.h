@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/static_geometry.h"
+
+namespace engine::gl {
+
+/// Draws meshes in as few calls as it can: static ones batched, equal rigid ones instanced.
+class MeshDrawer {
+public:
+    explicit MeshDrawer(Device& device);
+
+    /// By queue, and then near to far.
+    void DrawSolid(std::span<const MeshDraw> draws);
+    void DrawShadowCasters(std::span<const MeshDraw> draws);
+    void DrawBlended(const MeshDraw& draw);
+    void DrawOutlines(std::span<const OutlineDraw> outlines);
+    /// Frees the buffers of meshes that are gone.
+    void Sweep();
+
+private:
+    /// What one call draws.
+    using Group = std::vector<const MeshDraw*>;
+
+    struct Uploaded {
+        Buffer Vertices;
+        Buffer Indices;
+        Buffer Weights;
+        std::optional<Buffer> HullNormals;
+        std::optional<int> Version;
+    };
+
+    /// `lookOf` gives the material that a draw is grouped by.
+    template <class LookOf> static std::vector<Group> GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf);
+    const Program& Use(const MeshDraw& draw, const Material& material, std::string stage, std::string defines = {});
+    void Submit(const Group& group, const Program& program);
+    void SubmitStatic(const Group& group);
+    void SubmitInstances(const Group& group, const Program& program, bool asHull);
+    void BindMesh(const MeshRef& mesh, bool asHull);
+    void BindMatrices(std::span<const Mat4> matrices);
+
+    Device& _device;
+    Name<Kind::VertexArray> _inputs;
+    Mirror<Mesh, Uploaded> _meshes;
+    StaticGeometry _static;
+    Buffer _matrices;
+    std::vector<std::uint32_t> _indices;
+    Material _plain;
+    Material _outline;
+};
+
+} // namespace engine::gl

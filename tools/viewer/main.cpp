@@ -1,0 +1,103 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "viewer/studio.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+struct Request {
+    std::vector<std::string> Models;
+    std::string File = "view.png";
+    viewer::StudioOptions Studio;
+    viewer::Shot Shot;
+    std::optional<float> SunAzimuth;
+    int Orbit = 1;
+    int Columns = 4;
+    int TimedFrames = 0;
+    bool IsSheet = false;
+    bool IsInPlace = false;
+    bool IsStatic = false;
+};
+
+void AddPointOption(CLI::App& command, const std::string& name, std::optional<Vec3>& point, const std::string& help) {
+    const auto take = [&point](const std::array<float, 3>& given) { point = Vec3(given[0], given[1], given[2]); };
+    command.add_option_function<std::array<float, 3>>(name, take, help)->delimiter(',');
+}
+
+void Describe(CLI::App& command, Request& request) {
+    const auto takeSize = [&](const std::array<int, 2>& size) { request.Studio.Size = {size[0], size[1]}; };
+    command.add_option("MODEL", request.Models, "Baked models, such as props/barrel; they stand in a row");
+    command.add_option("--out", request.File, "The picture to write");
+    command.add_option_function<std::array<int, 2>>("--size", takeSize, "WxH of each view")->delimiter('x');
+    command.add_option("--quality", request.Studio.Quality, "0 to 2");
+    command.add_option("--yaw", request.Shot.Yaw, "Degrees round the subject; 0 faces its front");
+    command.add_option("--pitch", request.Shot.Pitch, "Degrees above it");
+    command.add_option("--distance", request.Shot.Distance, "Metres from the target");
+    command.add_option("--fov", request.Shot.FieldOfView, "The vertical field of view");
+    AddPointOption(command, "--target", request.Shot.Target, "X,Y,Z to look at");
+    AddPointOption(command, "--eye", request.Shot.Eye, "X,Y,Z to look from");
+    command.add_option("--sun", request.SunAzimuth, "The yaw at which the sun stands; 0 lights a model's front");
+    command.add_option("--orbit", request.Orbit, "This many views all round")->check(CLI::PositiveNumber);
+    command.add_option("--columns", request.Columns, "Views to a row")->check(CLI::PositiveNumber);
+    command.add_option("--time", request.TimedFrames, "Draw the last view this often, and print the median time");
+    command.add_flag("--sheet", request.IsSheet, "A view of its own for each model");
+    command.add_flag("--in-place", request.IsInPlace, "Leave every model at the origin");
+    command.add_flag("--static", request.IsStatic, "Draw the models as static scenery");
+    command.add_flag("!--no-ground", request.Studio.HasGround, "Leave out the floor");
+    command.add_flag("--transparent", request.Studio.IsTransparent, "Leave out the floor and the sky");
+}
+
+void PrintMedianTime(Renderer& renderer, int frames) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        renderer.Draw();
+        times.push_back(renderer.DrawSeconds());
+    }
+    std::ranges::sort(times);
+    fmt::print("{:.1f} ms a frame, {:.1f} at best\n", times[times.size() / 2] * 1000, times.front() * 1000);
+}
+
+void Run(const Request& request) {
+    viewer::Studio studio(request.Studio);
+    Renderer& renderer = World::Get<Renderer>();
+    if (request.SunAzimuth) renderer.Air.SunAzimuth = *request.SunAzimuth;
+    std::vector<Picture> views;
+    const auto shootAllRound = [&] {
+        if (request.IsStatic) MarkStatic(studio.Stage());
+        viewer::Shot shot = request.Shot;
+        for (int view = 0; view < request.Orbit; ++view, shot.Yaw += 360.0f / request.Orbit)
+            views.push_back(studio.Shoot(shot));
+    };
+    for (const std::string& model : request.Models) {
+        Object& object = studio.AddInRow(model);
+        if (request.IsInPlace) object.SetLocalPosition({});
+        if (!request.IsSheet) continue;
+        shootAllRound();
+        object.Destroy();
+        studio.GetWorld().Step(0);
+    }
+    if (views.empty()) shootAllRound();
+    if (request.TimedFrames > 0) PrintMedianTime(renderer, request.TimedFrames);
+    fmt::print("{} draw calls, {} triangles\n", renderer.Stats().DrawCalls, renderer.Stats().Triangles);
+    if (!viewer::ContactSheet(views, request.Columns).SavePng(request.File))
+        throw FatalError("cannot write " + request.File);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    CLI::App command("Takes pictures of baked models in the game's light. It needs no display.");
+    Describe(command, request);
+    CLI11_PARSE(command, argc, argv);
+    try {
+        Run(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "sequora-view: {}\n", error.what());
+        return 1;
+    }
+}
