@@ -8,7 +8,7 @@ namespace {
 using namespace engine;
 
 /// Of a foot's travel on the ground, the share in front of the hips. Rising onto the toes lengthens the leg behind.
-constexpr float ShareInFront = 0.42f;
+constexpr float ShareInFront = 0.4f;
 /// What a full limp takes off the bad leg's time on the ground, in strides.
 constexpr float LimpHurry = 0.11f;
 

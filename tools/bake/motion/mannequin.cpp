@@ -11,13 +11,15 @@ using people::BoneIndex;
 constexpr int Root = BoneIndex("root");
 constexpr int Chest = BoneIndex("spine01");
 constexpr float HeelBehindAnkle = 0.05f;
+/// The degrees by which the bind pose's spread arms lift the shoulders.
+constexpr float BindShrug = 6;
 constexpr float MostToeBend = 50;
 /// The lift by which toes have left the ground and straightened.
 constexpr float ToeReleaseHeight = 0.04f;
 /// A limb that locked straight would snap.
 constexpr float LongestReach = 0.999f;
 /// What a walking leg may stretch to: the knee stays soft.
-constexpr float LongestStride = 0.995f;
+constexpr float LongestStride = 0.997f;
 
 int Bone(std::string_view name, const Side& side) { return BoneIndex(std::string(name).append(side.Suffix)); }
 
@@ -105,7 +107,7 @@ void Mannequin::PoseLeg(const Side& side, const SideControls& controls) {
 void Mannequin::PoseArm(const Side& side, const SideControls& controls) {
     const int clavicle = Bone("clavicle", side), upper = Bone("upperarm01", side);
     const int lower = Bone("lowerarm01", side), wrist = Bone("wrist", side);
-    _turns[clavicle] = TurnOnSide({0, -controls.shoulder.y, controls.shoulder.x}, side);
+    _turns[clavicle] = TurnOnSide({0, -controls.shoulder.y, controls.shoulder.x - BindShrug}, side);
 
     const Vec3 bindPole = _bind[lower] - (_bind[upper] + _bind[wrist]) / 2.0f;
     const Limb arm = Reach({upper, lower, wrist}, bindPole, HandPlace(side, controls),
@@ -144,8 +146,8 @@ void Mannequin::PoseFingers(const Side& side, Vec3 curls) {
     static constexpr std::array FistAngles{75.0f, 92.0f, 55.0f};
     static constexpr std::array ThumbAngles{18.0f, 28.0f, 45.0f};
     constexpr float BindCurl = 0.12f;
-    constexpr float Gathering = 0.75f; // Of the bind pose's spread.
-    constexpr float Cascade = 0.16f;   // A slack hand is closed further towards the little finger.
+    constexpr float Gathering = 1.0f; // Of the bind pose's spread.
+    constexpr float Cascade = 0.16f;  // A slack hand is closed further towards the little finger.
 
     const Quat frame = BindHandFrame(side);
     const Vec3 palm = frame * axis::Right * -side.Sign;
