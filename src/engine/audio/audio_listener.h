@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The ears: positioned sounds are heard from the listener that was enabled last. It belongs on the camera.
+/// The ears: positioned sounds are heard from the listener that was enabled last, or else from the main camera.
 class AudioListener final : public Behaviour {
 public:
     /// Scales every sound, 0..1.

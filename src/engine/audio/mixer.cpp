@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 
 #include <algorithm>
 
@@ -77,6 +78,12 @@ void Mixer::Advance(Playback& playback) const {
     if (voice.IsLooping) voice.Time = std::fmod(voice.Time, voice.Length);
 }
 
+const Object* Mixer::FindEars() const {
+    if (Ears && Ears->IsActive()) return Ears.Get();
+    const Camera* camera = Camera::Main();
+    return camera ? &camera->Owner() : nullptr;
+}
+
 void Mixer::Place(Playback& playback) const {
     const AudioSource& source = *playback.Source;
     Voice& voice = playback.Sound;
@@ -84,7 +91,7 @@ void Mixer::Place(Playback& playback) const {
     voice.Gain = isSilent ? 0 : MasterVolume * source.Volume() * playback.Volume;
     if (!source.Range()) return;
     Vec3 offset = source.Owner().Position();
-    if (Ears) offset = glm::inverse(Ears->Rotation()) * (offset - Ears->Position());
+    if (const Object* ears = FindEars()) offset = glm::inverse(ears->Rotation()) * (offset - ears->Position());
     voice.Gain *= Attenuation(*source.Range(), Length(offset));
     voice.Direction = Normalized(offset);
 }

@@ -39,6 +39,7 @@ private:
     void Run(Phase phase) override;
     void Start(AudioSource& source, const AudioClip& clip, float volume, bool isOneShot);
     void Advance(Playback& playback) const;
+    const Object* FindEars() const;
     void Place(Playback& playback) const;
 
     std::vector<Playback> _playbacks;
