@@ -52,6 +52,8 @@ private:
     int _sortOrder = 0;
     bool _takesInput = true;
     float _drawDistance = 60;
+    Area _fittedArea;
+    std::uint32_t _fittedPose = 0;
 };
 
 } // namespace engine

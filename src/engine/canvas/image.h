@@ -38,8 +38,6 @@ public:
 
 private:
     Area DrawnArea() const;
-    void PaintFilled(Brush& brush, const Area& area) const;
-    void PaintShine(Brush& brush, const Area& area) const;
 
     const Sprite* _sprite = nullptr; ///< Lives as long as the world.
     float _fill = 1;

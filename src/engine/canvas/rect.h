@@ -43,8 +43,10 @@ public:
     Area LocalArea() const { return {-_box.Pivot * _size, (1.0f - _box.Pivot) * _size}; }
     /// The rectangle's bounds in the space of another object.
     Area AreaIn(const Object& space) const;
+    /// Its bounds after a transform of the object's own space.
+    Area Bounds(const Mat4& transform) const;
     /// Its bounds in pixels from the lower left corner of the screen.
-    Area ScreenArea() const;
+    Area ScreenArea() const { return Bounds(Owner().Matrix()); }
     Vec2 ScreenToLocal(Vec2 point) const { return Owner().InverseTransformPoint(Vec3(point, Owner().Position().z)); }
 
     /// Cuts off whatever its descendants draw outside it, and their touches too.
@@ -68,7 +70,7 @@ private:
     void OnDisable() override;
     void OnPlaceInTreeChanged() override;
 
-    Rect* ParentRect() const;
+    Area ParentArea() const;
     bool IsPlacedByLayout() const;
     bool IsAuto(int axis) const;
     float WantedWidth() const;
@@ -78,15 +80,16 @@ private:
     void OnBoxChanged();
     void RequestLayout();
     void FollowAnchors();
-    void MoveAnchorPoint(const Area& parentArea);
-    void Place(const Area& area, const Area& parentArea);
-    void Resize(Vec2 size);
-    void SettleChildren();
+    Vec2 AnchorPoint() const;
+    void MoveAnchorPoint();
+    Vec2 StretchedSize() const;
+    void Place(const Area& area);
+    void Settle();
 
     Box _box;
     Vec2 _size{0};
     Vec2 _anchorPoint{0}; ///< Where an anchored position of zero lies in the parent's space.
-    Handle<Rect> _lastParent;
+    Handle<Rect> _parent;
     bool _clips = false;
     bool _awaitsLayout = false;
 

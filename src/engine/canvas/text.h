@@ -6,6 +6,7 @@
 namespace engine {
 
 struct TextBlock;
+class ShapedText;
 
 /// UTF-8 text in a rectangle. It wraps at spaces and between CJK characters, and understands
 /// `<color=#RRGGBB>...</color>` and `<b>...</b>`.
@@ -38,7 +39,7 @@ public:
 private:
     struct Cache;
 
-    Cache& Shaped() const;
+    const ShapedText& Shaped() const;
     const TextBlock& Fitted() const;
     void Invalidate();
 

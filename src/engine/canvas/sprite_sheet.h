@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/canvas/box.h"
+#include "engine/core/fields.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// The baked index of the one texture that holds every icon and drawing of the interface.
+struct SpriteSheet {
+    static constexpr const char* File = "canvas/sprites.index";
+    static constexpr const char* TextureName = "canvas/sprites";
+    /// The entry that is solid white all over.
+    static constexpr const char* Plain = "plain";
+
+    struct Entry {
+        Area Uv;          ///< V runs down the texture.
+        Vec2 Size{0};     ///< As drawn, in canvas units.
+        float Border = 0; ///< What slicing keeps on each side, in canvas units.
+    };
+    std::map<std::string, Entry> Entries;
+
+    ENGINE_FIELDS(Entries)
+};
+
+} // namespace engine
