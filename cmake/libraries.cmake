@@ -10,6 +10,7 @@ find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(meshoptimizer REQUIRED)
 pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 egl openal)
+pkg_check_modules(INTERFACE_BAKE REQUIRED IMPORTED_TARGET harfbuzz-subset SDL2_image)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 add_library(recast INTERFACE)
@@ -31,4 +32,4 @@ add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE CURL::libcurl)
 
 add_library(bake_libraries INTERFACE)
-target_link_libraries(bake_libraries INTERFACE meshoptimizer::meshoptimizer PkgConfig::STB ZLIB::ZLIB)
+target_link_libraries(bake_libraries INTERFACE meshoptimizer::meshoptimizer PkgConfig::STB PkgConfig::INTERFACE_BAKE ZLIB::ZLIB)

@@ -2,6 +2,7 @@
 
 #include "bake/effects/effect_textures.h"
 
+#include "bake/interface/interface_plan.h"
 #include "bake/motion/clip_baker.h"
 #include "bake/props/props_plan.h"
 #include "bake/sound/sound_jobs.h"
@@ -29,6 +30,8 @@ Plan PlanContent() {
     PlanCopy(plan, "strings");
     PlanCopy(plan, "controllers");
     motion::PlanClips(plan);
+    PlanFonts(plan);
+    PlanSprites(plan);
     PlanSurfaces(plan);
     PlanProps(plan);
     PlanSounds(plan);

@@ -65,7 +65,8 @@ GlyphAtlas::Cell GlyphAtlas::Add(const Glyph& glyph) {
     const Vec2 pixels = size * Reduction;
     const Vec2 corner = raster.TopLeft + Vec2(-Border, Border - pixels.y);
     const float em = Fonts::RasterSize;
-    return {{corner / em, (corner + pixels) / em}, {Vec2(*place) / Vec2(AtlasSide), Vec2(*place + size) / Vec2(AtlasSide)}};
+    return {{corner / em, (corner + pixels) / em},
+            {Vec2(*place) / Vec2(AtlasSide), Vec2(*place + size) / Vec2(AtlasSide)}};
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size) {

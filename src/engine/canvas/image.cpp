@@ -87,7 +87,8 @@ void PaintShine(Brush& brush, const TextureRef& texture, const Patch& patch, con
         const HalfPlane flank{crest, Vec2(1, -ShineLean * area.Size().x / area.Size().y) * sense};
         Patch lit = patch.Within(flank).Within({crest + Vec2(halfWidth * sense, 0), -flank.Normal});
         for (Brush::Point& point : lit.Points())
-            point.Tint = Color::White().WithAlpha(point.Tint.a * ShineAlpha * (1 - flank.Depth(point.Position) / halfWidth));
+            point.Tint =
+                Color::White().WithAlpha(point.Tint.a * ShineAlpha * (1 - flank.Depth(point.Position) / halfWidth));
         brush.Fill(lit.Points(), texture);
     }
 }

@@ -23,6 +23,7 @@ public:
     /// The part that is drawn, 0..1.
     float Fill() const { return _fill; }
     void SetFill(float amount) { _fill = Clamp01(amount); }
+    FillKind GetFillKind() const { return _fillKind; }
     void SetFillKind(FillKind kind) { _fillKind = kind; }
 
     /// Fits the sprite inside the rectangle instead of stretching it.

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view NeverStartsLine = U"、。，．：；！？）」』】〉》ー々・ぁぃぅぇぉっゃゅょァィゥェォッャュョ…”’,.:;!?)%";
+constexpr std::u32string_view NeverStartsLine =
+    U"、。，．：；！？）」』】〉》ー々・ぁぃぅぇぉっゃゅょァィゥェォッャュョ…”’,.:;!?)%";
 constexpr std::u32string_view NeverEndsLine = U"（「『【〈《“‘(";
 
 /// Chinese and Japanese break between any two characters. Korean has spaces, and breaks at those.
@@ -28,7 +29,8 @@ struct Markup {
             IsBold = tag == "b";
         } else if (tag == "/color") {
             if (!Colors.empty()) Colors.pop_back();
-        } else if (const auto color = tag.starts_with(ColorTag) ? Color::Parse(tag.substr(ColorTag.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(ColorTag) ? Color::Parse(tag.substr(ColorTag.size())) : std::nullopt) {
             Colors.push_back(*color);
         } else {
             return false;

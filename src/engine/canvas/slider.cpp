@@ -21,7 +21,8 @@ void Slider::OnDrag(const PointerEvent& pointer) {
     if (!IsUsable()) return;
     const Rect& rect = Rect::Of(Owner());
     const Area track = rect.LocalArea();
-    SetValue(Lerp(_range.Min, _range.Max, InverseLerp(track.Min.x, track.Max.x, rect.ScreenToLocal(pointer.Position).x)));
+    SetValue(
+        Lerp(_range.Min, _range.Max, InverseLerp(track.Min.x, track.Max.x, rect.ScreenToLocal(pointer.Position).x)));
 }
 
 } // namespace engine

@@ -38,7 +38,7 @@ inline constexpr float Padding = 20;
 /// What the HUD keeps clear along the edges of the safe area.
 inline constexpr float Margin = 20;
 inline constexpr float ButtonHeight = 68;
-/// 48 dp on a phone: a smaller button catches touches this wide all the same.
+/// 48 dp on a phone. A smaller button catches touches a little beyond its edge.
 inline constexpr float ThumbSize = 84;
 
 } // namespace sequora::kit::theme
