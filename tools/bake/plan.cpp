@@ -1,7 +1,6 @@
 #include "bake/plan.h"
 
 #include "bake/effects/effect_textures.h"
-
 #include "bake/interface/interface_plan.h"
 #include "bake/motion/clip_baker.h"
 #include "bake/props/props_plan.h"

@@ -18,7 +18,7 @@ template <class Visit> void ForEachChildRect(const Object& object, Visit visit) 
 template <class Transform> Area BoundsOfCorners(const Area& area, Transform transform) {
     const Vec2 first = transform(area.Min);
     Area bounds{first, first};
-    for (const Vec2 corner : {anchor::TopLeft, anchor::TopRight, anchor::BottomRight}) {
+    for (const Vec2& corner : {anchor::TopLeft, anchor::TopRight, anchor::BottomRight}) {
         const Vec2 point = transform(area.PointAt(corner));
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
     }

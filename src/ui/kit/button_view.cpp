@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-struct Finish {
+struct Coat {
     const char* Sprite;
     Color Face;
     Color Ink;
@@ -24,7 +24,7 @@ constexpr Color HudEdge = Color::Hex(0xFFFFFF, 0.3f);
 /// The dark lower edge of the sprite "kit/button", above which the content is centred.
 constexpr float Lip = 4;
 
-Finish FinishOf(Look look) {
+Coat CoatOf(Look look) {
     switch (look) {
     case Look::Primary: return {"kit/button", Color::Hex(0xFFC629), theme::OnAccent};
     case Look::Positive: return {"kit/button", Color::Hex(0x628F3E), Color::White()};
@@ -37,7 +37,7 @@ Finish FinishOf(Look look) {
     return {"kit/button", theme::Raised, theme::Ink};
 }
 
-bool IsRaised(Look look) { return std::string_view(FinishOf(look).Sprite) == "kit/button"; }
+bool IsRaised(Look look) { return std::string_view(CoatOf(look).Sprite) == "kit/button"; }
 
 } // namespace
 
@@ -64,15 +64,15 @@ ButtonView& ButtonView::Build(Button& button, const ButtonSpec& spec) {
     return view;
 }
 
-Color ButtonView::InkOf(Look look) { return FinishOf(look).Ink; }
+Color ButtonView::InkOf(Look look) { return CoatOf(look).Ink; }
 
 void ButtonView::SetLook(Look look) {
     _look = look;
-    const Finish finish = FinishOf(look);
-    _face->SetSprite(finish.Sprite);
-    _face->SetColor(_isGreyed && IsRaised(look) ? GreyedFace : finish.Face);
-    _edge->SetEnabled(finish.Edge != nullptr);
-    if (finish.Edge) _edge->SetSprite(finish.Edge);
+    const Coat coat = CoatOf(look);
+    _face->SetSprite(coat.Sprite);
+    _face->SetColor(_isGreyed && IsRaised(look) ? GreyedFace : coat.Face);
+    _edge->SetEnabled(coat.Edge != nullptr);
+    if (coat.Edge) _edge->SetSprite(coat.Edge);
     if (_icon) _icon->SetColor(Ink());
     if (_caption) _caption->SetColor(Ink());
 }

@@ -1,0 +1,67 @@
+#include "engine/canvas/text.h"
+
+#include "engine/canvas/shaped_text.h"
+#include "engine/canvas/utf8.h"
+#include "support/canvas_test.h"
+
+using namespace engine;
+
+namespace {
+
+using TextTest = CanvasTest;
+
+std::vector<std::string> LinesOf(std::string_view text, float ems) {
+    const ShapedText shaped(text, {});
+    std::vector<std::string> lines;
+    for (const TextBlock::Line& line : shaped.Break(1, ems).Lines) {
+        lines.emplace_back();
+        for (std::size_t at = line.First; at < line.End; ++at) utf8::Append(lines.back(), shaped.Letters()[at].Code);
+    }
+    return lines;
+}
+
+TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
+    const struct {
+        const char* Text;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"check the pulse", {"check", "the pulse"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"000000000000", {"0000000", "00000"}},
+        {"检查他的体温", {"检查他", "的体温"}},
+        {"检查他。体温", {"检查", "他。体", "温"}},
+        {"체온 검사실", {"체온", "검사실"}},
+        {"", {""}},
+    };
+    for (const auto& each : cases) EXPECT_EQ(LinesOf(each.Text, 3.8f), each.Lines);
+}
+
+TEST_F(TextTest, EveryTypefaceHasTheSignsAndLettersOfEveryLanguage) {
+    for (const Typeface face : {Typeface::Body, Typeface::Bold, Typeface::Heading})
+        for (const char32_t code : std::u32string_view(U"°✔✓×∞€₽ßğİłțёЖ检疫감염あカ働"))
+            EXPECT_FALSE(World::Get<Fonts>().Find(face, code).IsMissing) << std::hex << static_cast<int>(code);
+}
+
+TEST_F(TextTest, TagsColourTheirSpanAndAnythingElseIsText) {
+    const ShapedText shaped("a<color=#FF0000>b</color>c", {});
+    ASSERT_EQ(shaped.Letters().size(), 3u);
+    EXPECT_EQ(shaped.Letters()[1].Tint, Color::Hex(0xFF0000));
+    EXPECT_FALSE(shaped.Letters()[2].Tint);
+    EXPECT_EQ(Put<Text>(_root, {}, "1 < 2 <color=no>\xE6</color>").PlainText(), "1 < 2 <color=no>\uFFFD");
+}
+
+TEST_F(TextTest, BestFitShrinksRatherThanSplitAWordAndOwnsUpToOverflow) {
+    Text& text = Put<Text>(_root, box::Sized(100, 90), "Go", TextStyle{.Size = 40, .MinSize = 16});
+    EXPECT_EQ(text.FittedSize(), 40);
+
+    text.SetText("Quarantine");
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_THAT(text.FittedSize(), testing::AllOf(testing::Gt(16), testing::Lt(30)));
+    EXPECT_FALSE(text.Overflows());
+
+    text.GetRect().SetSize({40, 20});
+    EXPECT_EQ(text.FittedSize(), 16);
+    EXPECT_TRUE(canvas::VisibleElements().at(0).Overflows);
+}
+
+} // namespace
