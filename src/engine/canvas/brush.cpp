@@ -47,8 +47,10 @@ void Brush::Letter(const Area& area, const Area& uv, float swell, Color tint) {
 
 Batch& Brush::BatchFor(const TextureRef& texture) {
     if (_batches.size() == _firstBatch || _batches.back().Image != texture || _batches.back().Clip != _clip)
-        _batches.push_back(
-            {.Image = texture, .Look = World::Get<GlyphAtlas>().Look(), .Clip = _clip, .InWorld = _placement});
+        _batches.push_back({.Image = texture,
+                            .Look = texture ? World::Get<GlyphAtlas>().Look() : nullptr,
+                            .Clip = _clip,
+                            .InWorld = _placement});
     return _batches.back();
 }
 

@@ -23,7 +23,7 @@ public:
     /// For the shapes that follow: from their space to the batch's, their fade, and what clips them.
     void Prepare(const Mat4& transform, float alpha, const std::optional<Area>& clip);
 
-    /// A convex polygon.
+    /// A convex polygon. With no texture it is a flat colour, in a batch apart.
     void Fill(std::span<const Point> corners, const TextureRef& texture);
     /// A region of the glyph atlas. `swell` thickens the strokes, in ems.
     void Letter(const Area& area, const Area& uv, float swell, Color tint);

@@ -12,6 +12,10 @@ constexpr float ShineWidth = 0.2f;
 constexpr float ShineLean = 0.05f;
 constexpr float ShineAlpha = 0.6f;
 
+/// Square units from which a flat colour is drawn apart, by a cheaper shader.
+constexpr float WorthADrawCall = 150'000;
+const TextureRef NoTexture;
+
 /// The side of a line that its normal points to.
 struct HalfPlane {
     Vec2 Through;
@@ -56,9 +60,14 @@ void ForEachSlice(const Sprite& sprite, const Area& area, float borderScale, Col
         return Brush::Point{{cuts[x].x, cuts[y].y}, region.Uv.PointAt({uvCuts[x].x, 1 - uvCuts[y].y}), tint};
     };
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            if (cuts[x].x < cuts[x + 1].x && cuts[y].y < cuts[y + 1].y)
-                visit(Patch{{corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y)}, 4});
+        for (int x = 0; x < 3; ++x) {
+            const Vec2 size(cuts[x + 1].x - cuts[x].x, cuts[y + 1].y - cuts[y].y);
+            const auto inside = x == 1 && y == 1 ? region.Inside : SpriteSheet::Middle::Drawn;
+            if (size.x <= 0 || size.y <= 0 || inside == SpriteSheet::Middle::Hollow) continue;
+            const bool isBare = inside == SpriteSheet::Middle::White && size.x * size.y > WorthADrawCall;
+            visit(Patch{{corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y)}, 4},
+                  isBare ? NoTexture : sprite.Source);
+        }
 }
 
 HalfPlane BarEdge(const Area& area, FillKind kind, float fill) {
@@ -108,9 +117,8 @@ void Image::SetSprite(std::string_view name) { _sprite = &Sprite::Find(name); }
 void Image::Paint(Brush& brush) const {
     const Area area = DrawnArea();
     if (_fill <= 0 || area.IsEmpty()) return;
-    const TextureRef& texture = _sprite->Source;
     const bool isRadial = _fillKind == FillKind::Clockwise || _fillKind == FillKind::CounterClockwise;
-    ForEachSlice(*_sprite, area, _borderScale, GetColor(), [&](Patch patch) {
+    ForEachSlice(*_sprite, area, _borderScale, GetColor(), [&](Patch patch, const TextureRef& texture) {
         if (_fill == 1)
             brush.Fill(patch.Points(), texture);
         else if (isRadial)

@@ -15,10 +15,14 @@ struct SpriteSheet {
     /// The entry that is solid white all over.
     static constexpr const char* Plain = "plain";
 
+    /// What lies inside the border. The middle of a panel is most of its pixels, and seldom needs the texture.
+    enum class Middle { Drawn, Hollow, White };
+
     struct Entry {
         Area Uv;          ///< V runs down the texture.
         Vec2 Size{0};     ///< As drawn, in canvas units.
         float Border = 0; ///< What slicing keeps on each side, in canvas units.
+        Middle Inside = Middle::Drawn;
     };
     std::map<std::string, Entry> Entries;
 

@@ -55,7 +55,7 @@ ButtonView& ButtonView::Build(Button& button, const ButtonSpec& spec) {
     view._face->Owner().Add<Layout>(
         LayoutOptions{.Kind = spec.IsStacked ? Flow::Column : Flow::Row,
                       .Gap = spec.IsStacked ? 2.0f : 10.0f,
-                      .Padding = Insets(side, 4, side, 4 + (IsRaised(spec.Look) ? Lip : 0))});
+                      .Padding = Insets(side, 7, side, 7 + (IsRaised(spec.Look) ? Lip : 0))});
     view._edge = AddImage(view._face->Owner(), "Edge", "", HudEdge, box::Fill());
     if (!spec.Icon.empty()) view.Icon().SetSprite(spec.Icon);
     if (!spec.Label.empty()) SetKey(view.Caption(), spec.Label);

@@ -29,6 +29,7 @@ struct Drawing {
     std::string Name;
     Picture Pixels;
     float Border = 0;
+    SpriteSheet::Middle Inside = SpriteSheet::Middle::Drawn;
 };
 
 /// A number among the attributes of the outermost element; 0 if it is absent.
@@ -52,6 +53,18 @@ void BleedColours(Picture& picture) {
         }
 }
 
+/// The rasteriser's rounding leaves solid ink slightly see-through.
+void MakeInkOpaque(Picture& picture) {
+    constexpr int NearlyOpaque = 250;
+    for (engine::Pixel& pixel : picture.Pixels)
+        if (pixel[3] >= NearlyOpaque) pixel[3] = 255;
+}
+
+SpriteSheet::Middle MiddleOf(const std::string& svg) {
+    if (svg.find("data-middle=\"hollow\"") != svg.npos) return SpriteSheet::Middle::Hollow;
+    return svg.find("data-middle=\"white\"") != svg.npos ? SpriteSheet::Middle::White : SpriteSheet::Middle::Drawn;
+}
+
 Drawing Render(const std::string& name, const std::string& svg) {
     const int width = engine::RoundToInt(RootAttribute(svg, "width") * PixelsPerUnit);
     const int height = engine::RoundToInt(RootAttribute(svg, "height") * PixelsPerUnit);
@@ -66,8 +79,9 @@ Drawing Render(const std::string& name, const std::string& svg) {
     Picture picture = Picture::Filled(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), picture.Width * sizeof(engine::Pixel));
+    MakeInkOpaque(picture);
     BleedColours(picture);
-    return {name, std::move(picture), RootAttribute(svg, "data-border")};
+    return {name, std::move(picture), RootAttribute(svg, "data-border"), MiddleOf(svg)};
 }
 
 std::string IconSvg(std::string body) {
@@ -84,7 +98,8 @@ std::string NameOf(const fs::path& file, const fs::path& folder) {
 class SheetBuilder {
 public:
     void AddDrawings() {
-        _drawings.push_back({SpriteSheet::Plain, Picture::Filled(Gutter, Gutter, {255, 255, 255, 255})});
+        _drawings.push_back(
+            {SpriteSheet::Plain, Picture::Filled(Gutter, Gutter, {255, 255, 255, 255}), 0, SpriteSheet::Middle::White});
         for (const fs::path& file : FilesIn(DrawingFolder, ".svg"))
             _drawings.push_back(Render(NameOf(file, DrawingFolder), ReadInput(file)));
     }
@@ -146,8 +161,10 @@ private:
                     pixels.At(std::clamp(x, 0, pixels.Width - 1), std::clamp(y, 0, pixels.Height - 1));
         const Vec2 size(pixels.Width, pixels.Height);
         const Vec2 sheetSize(sheet.Width, sheet.Height);
-        return {
-            {Vec2(place) / sheetSize, (Vec2(place) + size) / sheetSize}, size / Vec2(PixelsPerUnit), drawing.Border};
+        return {{Vec2(place) / sheetSize, (Vec2(place) + size) / sheetSize},
+                size / Vec2(PixelsPerUnit),
+                drawing.Border,
+                drawing.Inside};
     }
 
     std::vector<Drawing> _drawings;
