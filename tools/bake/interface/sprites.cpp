@@ -53,13 +53,6 @@ void BleedColours(Picture& picture) {
         }
 }
 
-/// The rasteriser's rounding leaves solid ink slightly see-through.
-void MakeInkOpaque(Picture& picture) {
-    constexpr int NearlyOpaque = 250;
-    for (engine::Pixel& pixel : picture.Pixels)
-        if (pixel[3] >= NearlyOpaque) pixel[3] = 255;
-}
-
 SpriteSheet::Middle MiddleOf(const std::string& svg) {
     if (svg.find("data-middle=\"hollow\"") != svg.npos) return SpriteSheet::Middle::Hollow;
     return svg.find("data-middle=\"white\"") != svg.npos ? SpriteSheet::Middle::White : SpriteSheet::Middle::Drawn;
@@ -79,7 +72,6 @@ Drawing Render(const std::string& name, const std::string& svg) {
     Picture picture = Picture::Filled(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), picture.Width * sizeof(engine::Pixel));
-    MakeInkOpaque(picture);
     BleedColours(picture);
     return {name, std::move(picture), RootAttribute(svg, "data-border"), MiddleOf(svg)};
 }
