@@ -6,8 +6,6 @@ vec4 Paint() {
     float band = floor(vUv.x * 0.5 + 0.25);
     vec2 uv = vec2(vUv.x - 2.0 * band, vUv.y);
     vec4 sprite = texture(uImage, uv, -0.5);
-    // Eight-bit filtering can return a little under 1 for solid ink, which would let what is behind show through.
-    sprite.a = min(sprite.a * 1.02, 1.0);
 
     float depth = textureLod(_Glyphs, uv, 0.0).a - 0.5 + (band - 1.0) / 32.0;
     // The field falls by 1 over 12 of the atlas's 2048 texels. The limit keeps a far glyph from becoming a grey box.
