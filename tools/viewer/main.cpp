@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "viewer/studio.h"
@@ -11,6 +13,7 @@ namespace {
 
 struct Request {
     std::vector<std::string> Models;
+    std::vector<std::string> Clips;
     std::string File = "view.png";
     viewer::StudioOptions Studio;
     viewer::Shot Shot;
@@ -31,6 +34,8 @@ void AddPointOption(CLI::App& command, const std::string& name, std::optional<Ve
 void Describe(CLI::App& command, Request& request) {
     const auto takeSize = [&](const std::array<int, 2>& size) { request.Studio.Size = {size[0], size[1]}; };
     command.add_option("MODEL", request.Models, "Baked models, such as props/barrel; they stand in a row");
+    command.add_option("--clips", request.Clips, "A row of views through each of these clips, such as horde/attack")
+        ->delimiter(',');
     command.add_option("--out", request.File, "The picture to write");
     command.add_option_function<std::array<int, 2>>("--size", takeSize, "WxH of each view")->delimiter('x');
     command.add_option("--quality", request.Studio.Quality, "0 to 2");
@@ -61,6 +66,33 @@ void PrintMedianTime(Renderer& renderer, int frames) {
     fmt::print("{:.1f} ms a frame, {:.1f} at best\n", times[times.size() / 2] * 1000, times.front() * 1000);
 }
 
+/// A row for each clip, evenly through it. The camera holds still, so that a sliding foot shows.
+void ShootStrips(viewer::Studio& studio, const Request& request, const std::string& model,
+                 std::vector<Picture>& views) {
+    constexpr float Headroom = 1.2f;
+    for (const std::string& name : request.Clips) {
+        Object& body = studio.AddInRow(model);
+        body.SetLocalPosition({});
+        const float height = DrawnBounds(body).Max.y * Headroom;
+        viewer::Shot shot = request.Shot;
+        shot.Target = shot.Target.value_or(Vec3(0, 0.45f * height, 0));
+        shot.Distance = shot.Distance.value_or(height / 2 / std::tan(glm::radians(shot.FieldOfView / 2)));
+
+        const ClipData& clip = LoadClip(name);
+        // An empty node stands in for what the clip moves beside the model, such as the guard's rifle.
+        for (const TrackData& track : clip.Tracks)
+            if (!body.Find(track.Target)) body.AddChild(track.Target);
+        Animator& animator = body.Add<Animator>(name);
+        const int steps = clip.IsLooping ? request.Columns : std::max(request.Columns - 1, 1);
+        for (int view = 0; view < request.Columns; ++view) {
+            animator.Advance(view == 0 ? 0 : clip.Length / static_cast<float>(steps));
+            views.push_back(studio.Shoot(shot));
+        }
+        body.Destroy();
+        studio.GetWorld().Step(0);
+    }
+}
+
 void Run(const Request& request) {
     viewer::Studio studio(request.Studio);
     Renderer& renderer = World::Get<Renderer>();
@@ -73,6 +105,10 @@ void Run(const Request& request) {
             views.push_back(studio.Shoot(shot));
     };
     for (const std::string& model : request.Models) {
+        if (!request.Clips.empty()) {
+            ShootStrips(studio, request, model, views);
+            continue;
+        }
         Object& object = studio.AddInRow(model);
         if (request.IsInPlace) object.SetLocalPosition({});
         if (!request.IsSheet) continue;
