@@ -54,6 +54,11 @@ public:
     /// The arena's point during a fight, and the post's otherwise.
     engine::Object& GetTeleportPoint() const;
 
+    /// Stations and windows call these around their use. A touch screen has no cursor, and on a desktop each panel
+    /// frees it by itself, so there is nothing for them to do.
+    void EnableCursor() {}
+    void DisableCursor() {}
+
     /// Leaves for that scene behind the loading screen. A second call does nothing.
     void OnStartTransfer(SceneNames scene);
 

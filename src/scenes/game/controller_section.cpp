@@ -1,0 +1,17 @@
+#include "scenes/game/sections.h"
+
+#include "foundation/game_controller.h"
+#include "foundation/settings/quality_system.h"
+#include "ui/loading/init_ui.h"
+
+namespace sequora {
+
+void BuildControllerSection(GameScene& scene) {
+    scene.Add(Section::Controller, "QualitySystem").Add<QualitySystem>();
+
+    GameSceneParts parts;
+    parts.LoadingScreen = InitUI::Build(scene.Add(Section::Controller, "InitUI"));
+    GameController::Build(scene.Add(Section::Controller, "GameController"), parts);
+}
+
+} // namespace sequora

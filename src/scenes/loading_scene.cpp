@@ -1,0 +1,30 @@
+#include "scenes/loading_scene.h"
+
+#include "foundation/save/save_system.h"
+#include "foundation/settings/settings.h"
+#include "foundation/sound/sound_system.h"
+#include "foundation/sound/vibrate_system.h"
+#include "foundation/startup/agreement_ui.h"
+#include "foundation/startup/initializer.h"
+#include "foundation/startup/scene_loader.h"
+#include "ui/loading/init_ui.h"
+
+using namespace engine;
+
+namespace sequora {
+
+Routine BuildLoadingScene(Handle<Object> root) {
+    // They wake in this order: the language and the record come before whatever reads them.
+    root->AddChild("Initializer").Add<Initializer>();
+    root->AddChild("SaveSystem").Add<SaveSystem>();
+    root->AddChild("Settings").Add<Settings>();
+    SoundSystem::Build(root->AddChild("SoundSystem"));
+    VibrateSystem::Build(root->AddChild("VibrateSystem"));
+
+    InitUI& loadingScreen = InitUI::Build(root->AddChild("InitUI"));
+    AgreementUI::Build(root->AddChild("AgreementUI"), loadingScreen);
+    root->AddChild("SceneLoader").Add<SceneLoader>();
+    co_return;
+}
+
+} // namespace sequora

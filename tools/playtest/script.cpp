@@ -1,0 +1,205 @@
+#include "playtest/script.h"
+
+#include "engine/canvas/inspection.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/storage/json.h"
+#include "foundation/save/save_system.h"
+#include "playtest/failure.h"
+#include "playtest/hands.h"
+#include "playtest/interruptions.h"
+#include "playtest/monkey.h"
+#include "playtest/observations.h"
+#include "playtest/session.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr float DefaultPatience = 10;
+
+int ReadFinger(Arguments& arguments) { return static_cast<int>(arguments.Number()); }
+
+/// Scripts count 0..1 from the top left.
+Vec2 ReadPoint(Arguments& arguments) {
+    const float x = arguments.Number();
+    return Vec2(x, 1 - arguments.Number()) * Screen::Size();
+}
+
+template <class T> T Require(const std::optional<T>& parsed, std::string_view what) {
+    if (!parsed) throw Failure("that is not {}", what);
+    return *parsed;
+}
+
+void ExpectText(Arguments& arguments) {
+    const std::string shown = TextOf(arguments.Word());
+    if (shown.find(arguments.Word()) == shown.npos) throw Failure("it reads \"{}\"", shown);
+}
+
+void ExpectTextsToFit() {
+    for (const canvas::Element& element : canvas::VisibleElements())
+        if (element.Overflows) throw Failure("\"{}\" overflows {}", element.Text, element.Name);
+}
+
+} // namespace
+
+void Script::Run(std::istream& lines) {
+    int number = 0;
+    std::string command;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        command += line;
+        if (command.ends_with('\\')) {
+            command.pop_back();
+            continue;
+        }
+        try {
+            RunLine(command);
+        } catch (const std::exception& failure) {
+            throw Failure("line {}: {}: {}", number, command, failure.what());
+        }
+        command.clear();
+    }
+}
+
+void Script::RunLine(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.IsEmpty()) return;
+    const std::string command = arguments.Word();
+    if (command == "start-from") return _session.StartFrom(arguments.Rest());
+    _session.Start();
+    const bool isKnown = TryToSteer(command, arguments) || TryToTouch(command, arguments) ||
+                         TryToPlay(command, arguments) || TryToCheck(command, arguments) ||
+                         TryToReport(command, arguments);
+    if (!isKnown) throw Failure("there is no such command");
+    if (!arguments.IsEmpty()) throw Failure("\"{}\" is one argument too many", arguments.Word());
+}
+
+bool Script::TryToSteer(std::string_view command, Arguments& arguments) {
+    if (command == "ready")
+        _session.WaitUntilReady();
+    else if (command == "wait")
+        _session.Wait(arguments.Number());
+    else if (command == "await" || command == "await-gone")
+        Await(arguments, command == "await");
+    else if (command == "save")
+        sequora::SaveSystem::Instance()->Save(false, false);
+    else if (command == "restart" && arguments.IsEmpty())
+        _session.Restart();
+    else if (command == "restart")
+        _session.Restart(Require(DateTime::Parse(arguments.Word()), "a date"));
+    else if (command == "draw")
+        _session.SetDrawing(arguments.Word() == "on");
+    else
+        return false;
+    return true;
+}
+
+bool Script::TryToTouch(std::string_view command, Arguments& arguments) {
+    Input& input = Input::Current();
+    if (command == "down") {
+        const int finger = ReadFinger(arguments);
+        input.PressFinger(finger, ReadPoint(arguments));
+    } else if (command == "press") {
+        const int finger = ReadFinger(arguments);
+        Press(finger, arguments.Word());
+    } else if (command == "move") {
+        const int finger = ReadFinger(arguments);
+        input.MoveFinger(finger, ReadPoint(arguments));
+    } else if (command == "up") {
+        input.LiftFinger(ReadFinger(arguments));
+    } else if (command == "tap") {
+        Tap(_session, arguments.Word());
+    } else if (command == "hold") {
+        const std::string name = arguments.Word();
+        Hold(_session, name, arguments.Number());
+    } else if (command == "swipe") {
+        const Vec2 from = ReadPoint(arguments);
+        const Vec2 to = ReadPoint(arguments);
+        Swipe(_session, from, to, arguments.NumberOr(0.3f));
+    } else if (command == "key") {
+        const Key key = Require(ParseEnum<Key>(arguments.Word()), "a key");
+        input.SetKey(key, true);
+        _session.Wait(arguments.NumberOr(0.05f));
+        input.SetKey(key, false);
+        _session.Wait(0.05f);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Script::TryToPlay(std::string_view command, Arguments& arguments) {
+    if (command == "monkey")
+        PlayLikeAMonkey(_session, arguments.Number());
+    else if (command == "dismiss")
+        CloseInterruptions(_session);
+    else
+        return false;
+    return true;
+}
+
+bool Script::TryToCheck(std::string_view command, Arguments& arguments) {
+    if (command == "expect" || command == "until") {
+        Expect(arguments, command == "until");
+    } else if (command == "remember") {
+        const std::string name = arguments.Word();
+        _remembered["$" + name] = RecordValue(arguments.Word());
+    } else if (command == "expect-hidden") {
+        if (FindShown(arguments.Word())) throw Failure("it is shown");
+    } else if (command == "expect-text") {
+        ExpectText(arguments);
+    } else if (command == "expect-fit") {
+        ExpectTextsToFit();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Script::TryToReport(std::string_view command, Arguments& arguments) {
+    if (command == "record")
+        fmt::print("{}\n", arguments.IsEmpty() ? RecordText() : RecordValue(arguments.Word()));
+    else if (command == "ui")
+        fmt::print("{}\n", InterfaceText());
+    else if (command == "stats")
+        fmt::print("{}\n", ToJson(_session.TakeReport()));
+    else if (command == "shot")
+        _session.Shot(arguments.Word());
+    else
+        return false;
+    std::fflush(stdout);
+    return true;
+}
+
+void Script::Await(Arguments& arguments, bool isWantedShown) {
+    const std::string name = arguments.Word();
+    const auto isAsWanted = [&] { return (FindShown(name) != nullptr) == isWantedShown; };
+    if (!_session.WaitUntil(isAsWanted, arguments.NumberOr(DefaultPatience)))
+        throw Failure("it is {} shown", isWantedShown ? "not" : "still");
+}
+
+void Script::Expect(Arguments& arguments, bool mayWait) {
+    constexpr float Glance = 0.25f;
+    const std::string pointer = arguments.Word();
+    const std::string comparison = arguments.Word();
+    const std::string wanted = Resolve(arguments.Word());
+    float patience = mayWait ? arguments.NumberOr(DefaultPatience) : 0;
+    for (; !Compare(RecordValue(pointer), comparison, wanted); patience -= Glance) {
+        if (patience <= 0) throw Failure("it is {}, not {} {}", RecordValue(pointer), comparison, wanted);
+        _session.Wait(Glance);
+    }
+}
+
+/// "$money" is a remembered value, and "$money-50" or "$money+50" lies that far from it.
+std::string Script::Resolve(const std::string& value) const {
+    if (!value.starts_with('$')) return value;
+    const std::size_t sign = value.find_first_of("+-");
+    const auto remembered = _remembered.find(value.substr(0, sign));
+    if (remembered == _remembered.end()) throw Failure("{} was never remembered", value.substr(0, sign));
+    if (sign == value.npos) return remembered->second;
+    return Sum(remembered->second, value.substr(value[sign] == '+' ? sign + 1 : sign));
+}
+
+} // namespace playtest
