@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "zones/zone_types.h"
+
+namespace engine {
+class Text;
+}
+
+namespace sequora {
+
+struct HealthStatusData;
+
+/// An NPC's speech bubble. It stays for as long as its phrase takes to read, and is never shown in the tutorial.
+class NPCThought final : public engine::Behaviour {
+public:
+    /// A bubble has opened.
+    engine::Event<> OnSpeak;
+
+    static NPCThought& Build(engine::Object& object);
+
+    /// A greeting, or now and then an excuse for one of the symptoms.
+    void OnReachCheckZone(const HealthStatusData& health);
+    void OnReachRecheckZone();
+    void OnExitCheckZone(ZoneTypes decision);
+    void AttackPlayer();
+    void OnDeath() { StopRoutine(); }
+
+private:
+    void OnDisable() override { StopRoutine(); }
+
+    void ShowThought(const std::string& text);
+    void StopRoutine();
+    engine::Routine ShowBubble(float seconds);
+    void FollowPlayer();
+
+    /// Follows the player's distance; the bubble inside it grows and shrinks.
+    engine::Handle<engine::Object> _thoughtContainer;
+    engine::Handle<engine::Object> _bubble;
+    engine::Handle<engine::Text> _thoughtText;
+    engine::RoutineHandle _thoughtRoutine;
+};
+
+} // namespace sequora
