@@ -2,13 +2,11 @@
 
 #include "foundation/singleton_behaviour.h"
 #include "ui/pointers/pointer_types.h"
-#include "ui/tutorial/tutorial_states.h"
+#include "ui/tutorial/tutorial_state_setting.h"
 
 #include <string>
 
 namespace sequora {
-
-struct TutorialStateSetting;
 
 /// Leads a new player through the first two days, one awaited action at a time.
 class Tutorial final : public SingletonBehaviour<Tutorial> {
@@ -23,6 +21,16 @@ public:
     /// With the step whose action was just accepted.
     static inline engine::Event<TutorialStates> OnFinishTutorialStep;
     static inline engine::Event<> OnFinishTutorial;
+
+    /// The scene has a tutorial, and it is active.
+    static bool IsUnderWay() { return Instance() && Instance()->IsActive(); }
+    /// From the load of an unfinished tutorial until its last step is done.
+    bool IsActive() const { return _isActive; }
+    const TutorialStateSetting& State() const { return _state; }
+
+private:
+    TutorialStateSetting _state;
+    bool _isActive = false;
 };
 
 } // namespace sequora
