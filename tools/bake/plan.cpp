@@ -2,6 +2,7 @@
 
 #include "bake/effects/effect_textures.h"
 #include "bake/interface/interface_plan.h"
+#include "bake/level/level_plan.h"
 #include "bake/motion/clip_baker.h"
 #include "bake/props/props_plan.h"
 #include "bake/sound/sound_jobs.h"
@@ -33,6 +34,7 @@ Plan PlanContent() {
     PlanSprites(plan);
     PlanSurfaces(plan);
     PlanProps(plan);
+    PlanLevel(plan);
     PlanSounds(plan);
     PlanEffectTextures(plan);
     return plan;

@@ -177,15 +177,18 @@ Vertex Midpoint(const Vertex& a, const Vertex& b) {
 }
 
 void SplitEdges(Mesh& mesh, const std::function<bool(const Vertex&, const Vertex&)>& shouldSplit,
-                const std::function<void(Vertex&)>& finish) {
+                const std::function<void(Vertex&)>& finish, int rounds) {
     using Triangle = std::array<std::uint32_t, 3>;
     constexpr std::uint32_t Whole = ~0u;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
+    std::vector<int> roundOf(mesh.Vertices.size());
     const auto middleOf = [&](std::uint32_t a, std::uint32_t b) {
         const auto [entry, isNew] = middles.try_emplace(std::minmax(a, b), Whole);
-        if (isNew && shouldSplit(mesh.Vertices[a], mesh.Vertices[b])) {
+        const int round = std::max(roundOf[a], roundOf[b]) + 1;
+        if (isNew && round <= rounds && shouldSplit(mesh.Vertices[a], mesh.Vertices[b])) {
             Vertex middle = Midpoint(mesh.Vertices[a], mesh.Vertices[b]);
             if (finish) finish(middle);
+            roundOf.push_back(round);
             entry->second = AddVertexLike(mesh, a, middle);
         }
         return entry->second;

@@ -61,9 +61,9 @@ Vec2 BoxUv(Vec3 position, Vec3 normal);
 /// Joins identical vertices, drops unused ones and orders the rest for the GPU.
 void Weld(Mesh& mesh);
 /// Halves edges until `shouldSplit` accepts none. It sees only an edge's ends, so neighbours agree and nothing cracks.
-/// `finish` may amend each new vertex.
+/// `finish` may amend each new vertex; `rounds` limits how often what was halved is halved again.
 void SplitEdges(Mesh& mesh, const std::function<bool(const Vertex&, const Vertex&)>& shouldSplit,
-                const std::function<void(Vertex&)>& finish = {});
+                const std::function<void(Vertex&)>& finish = {}, int rounds = 32);
 void Tessellate(Mesh& mesh, float longestEdge);
 Vertex Midpoint(const Vertex& a, const Vertex& b);
 

@@ -11,11 +11,17 @@ constexpr float GoldenAngle = 2.39996323f;
 /// Rays start this fraction of their reach above the surface, clear of decals and of rounding.
 constexpr float Lift = 0.006f;
 
-bool Enters(const Bounds& box, Vec3 origin, Vec3 inverseDirection, float reach) {
+inline bool Enters(const Bounds& box, Vec3 origin, Vec3 inverseDirection, float reach) {
+    float entry = 0, exit = reach;
+    const auto clip = [&](float low, float high) {
+        entry = std::max(entry, std::min(low, high));
+        exit = std::min(exit, std::max(low, high));
+    };
     const Vec3 low = (box.Min - origin) * inverseDirection, high = (box.Max - origin) * inverseDirection;
-    const Vec3 entry = glm::min(low, high), exit = glm::max(low, high);
-    return std::max(std::max(entry.x, entry.y), std::max(entry.z, 0.0f)) <=
-           std::min(std::min(exit.x, exit.y), std::min(exit.z, reach));
+    clip(low.x, high.x);
+    clip(low.y, high.y);
+    clip(low.z, high.z);
+    return entry <= exit;
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 
 /// In 255ths: a smaller error in the shade is not worth a vertex.
 constexpr int ShadeTolerance = 36;
+constexpr int SplitRounds = 2;
 
 } // namespace
 
@@ -33,7 +34,7 @@ void Shade(Mesh& mesh, const Occluder& occluder, const Shading& shading) {
             const Vertex middle = Midpoint(a, b);
             return openness(middle) - middle.Tint[3] > ShadeTolerance;
         },
-        [&](Vertex& vertex) { vertex.Tint[3] = openness(vertex); });
+        [&](Vertex& vertex) { vertex.Tint[3] = openness(vertex); }, SplitRounds);
 }
 
 void ShadeNodesApart(Draft& draft) {

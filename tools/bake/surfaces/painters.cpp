@@ -234,11 +234,12 @@ Texel Chainlink(Vec2 uv) {
     return Wire(uv, SmoothStep(0.06f, 0.035f, std::min(ToLine(uv.x + uv.y, 7), ToLine(uv.x - uv.y, 7))));
 }
 
-/// Overlapping loops that fill the tile's height.
+/// Overlapping loops, one tile high, centred on a shape.
 Texel Razorwire(Vec2 uv) {
+    const float height = engine::Repeat(uv.y + 0.5f, 1) - 0.5f;
     float cover = 0;
     for (int loop = -2; loop <= 4; ++loop) {
-        const Vec2 offset((uv.x - loop / 3.0f + (uv.y - 0.5f) * 0.2f) * 1.35f, uv.y - 0.5f);
+        const Vec2 offset((uv.x - loop / 3.0f + height * 0.2f) * 1.35f, height);
         const float barb = SmoothStep(0.14f, 0, ToLine(std::atan2(offset.y, offset.x) / (2 * Pi), 22));
         cover = std::max(cover, SmoothStep(0.011f, 0.006f, std::abs(engine::Length(offset) - 0.45f) - barb * 0.02f));
     }

@@ -1,0 +1,90 @@
+#include "scenes/level.h"
+
+#include "engine/core/format.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "foundation/layers.h"
+#include "support/world_test.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+class LevelTest : public WorldTest {
+protected:
+    Vec3 At(std::string_view anchor) const { return _level.Anchor(anchor).Position(); }
+
+    std::vector<Handle<Object>> CampPoints() const {
+        std::vector<Handle<Object>> points;
+        for (int house = 0; house < 3; ++house)
+            std::ranges::copy(_level.Anchors(Format("CampHouse{0}Point", house)), std::back_inserter(points));
+        return points;
+    }
+
+    Level _level{Object::Create("Game")};
+};
+
+TEST_F(LevelTest, AnAgentWalksFromTheGateToEveryPointThatPeopleUse) {
+    std::vector<Handle<Object>> points = CampPoints();
+    for (const char* row : {"QueuePoint", "SequoraPlace", "HordeSpawn"})
+        std::ranges::copy(_level.Anchors(row), std::back_inserter(points));
+    for (const char* name : {"CheckPoint", "RecheckPoint", "EliminationPoint", "BossSpawn"})
+        points.emplace_back(_level.Anchor(name));
+
+    NavAgent& agent = Make<NavAgent>(NavAgentSettings{.Speed = 3});
+    for (const Handle<Object>& point : points) {
+        agent.Warp(At("EntranceGate"));
+        ASSERT_TRUE(agent.SetDestination(point->Position())) << point->Name();
+        EXPECT_TRUE(RunUntil([&] { return Distance(agent.Owner().Position(), point->Position()) < 0.3f; }, 20))
+            << point->Name();
+    }
+}
+
+TEST_F(LevelTest, TheDailyRoundIsShort) {
+    const std::pair<const char*, float> longestWalks[] = {
+        {"QueuePoint0", 8}, {"ToolTableStand", 4}, {"BedStand", 14},      {"ShopStand", 12},  {"SequoraStand", 12},
+        {"PitStand", 16},   {"LabBed", 20},        {"ArenaEntrance", 16}, {"CampCenter", 18}, {"TeleportPoint", 6},
+    };
+    for (const auto& [anchor, metres] : longestWalks) {
+        const NavPath path = navigation::FindPath(At("CheckStand"), At(anchor));
+        EXPECT_TRUE(path.IsComplete) << anchor;
+        EXPECT_LT(path.Length(), metres) << anchor;
+    }
+}
+
+TEST_F(LevelTest, TheCampIsReachedOnlyThroughDecontamination) {
+    const Vec3 tunnel = At("Decontamination");
+    for (const char* start : {"CheckPoint", "PitStand", "LabBed"}) {
+        for (const Handle<Object>& point : CampPoints()) {
+            const std::vector<Vec3> corners = navigation::FindPath(At(start), point->Position()).Corners;
+            const auto beyond = std::ranges::find_if(corners, [&](Vec3 corner) { return corner.z < tunnel.z; });
+            ASSERT_NE(beyond, corners.end());
+            const Vec3 crossing = Lerp(beyond[-1], *beyond, InverseLerp(beyond[-1].z, beyond->z, tunnel.z));
+            EXPECT_NEAR(crossing.x, tunnel.x, 1.1f) << start << " to " << point->Name();
+        }
+    }
+}
+
+TEST_F(LevelTest, WalkersStayInsideTheWallsAndOnTheGround) {
+    for (float x = -39; x < 39; x += 0.5f) {
+        for (float z = -39; z < 44; z += 0.5f) {
+            const std::optional<Vec3> point = navigation::SamplePosition({x, 0, z}, 0.25f);
+            if (!point) continue;
+            ASSERT_TRUE(x > -25 && x < 18 && z > -26 && z < 33) << "a way out leads to " << x << ", " << z;
+            ASSERT_TRUE(physics::Raycast(*point + axis::Up, -axis::Up, 1.3f)) << "a hole at " << x << ", " << z;
+        }
+    }
+}
+
+TEST_F(LevelTest, ThoseHeldAreWithinReachThroughTheWire) {
+    for (const Handle<Object>& place : _level.Anchors("SequoraPlace")) {
+        const Vec3 chest = place->Position() + axis::Up, eye = chest + place->Forward() * 2.3f;
+        EXPECT_FALSE(physics::Linecast(eye, chest, LayerMasks::Surfaces)) << place->Name();
+        EXPECT_TRUE(physics::Linecast(eye, chest, LayerMask::Of(Layers::Barrier))) << place->Name();
+    }
+}
+
+} // namespace
+} // namespace sequora
