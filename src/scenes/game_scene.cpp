@@ -32,7 +32,7 @@ Object& GameScene::AddAt(Section section, std::string name, std::string_view anc
     return object;
 }
 
-Object& GameScene::Anchor(std::string_view name) const { return _root->Child(ToInt(Section::Level)).Require(name); }
+void GameScene::BuildLevel() { _level.emplace(_root->Child(ToInt(Section::Level))); }
 
 Routine BuildGameScene(Handle<Object> root) {
     GameScene scene(*root);

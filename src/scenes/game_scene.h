@@ -2,6 +2,9 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "scenes/level.h"
+
+#include <optional>
 
 namespace sequora {
 
@@ -37,15 +40,23 @@ public:
     engine::Object& Add(Section section, std::string name);
     /// The same, standing at one of the level's anchors.
     engine::Object& AddAt(Section section, std::string name, std::string_view anchor);
-    engine::Object& Anchor(std::string_view name) const;
+    engine::Object& Anchor(std::string_view name) const { return _level->Anchor(name); }
+    /// "QueuePoint" gives QueuePoint0, QueuePoint1 and so on.
+    std::vector<engine::Handle<engine::Object>> Anchors(std::string_view prefix) const {
+        return _level->Anchors(prefix);
+    }
 
     /// The first behaviour of that type that has been built so far; null if there is none.
     template <class T> T* Find() const { return _root->GetInChildren<T>(); }
     /// For one that must have been built by now.
     template <class T> T& Require() const { return *engine::Handle<T>(Find<T>()); }
 
+    /// Builds the post in the level section; the first section to be built calls it.
+    void BuildLevel();
+
 private:
     engine::Handle<engine::Object> _root;
+    std::optional<Level> _level;
 };
 
 engine::Routine BuildGameScene(engine::Handle<engine::Object> root);

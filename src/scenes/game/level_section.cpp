@@ -6,6 +6,7 @@
 namespace sequora {
 
 void BuildLevelSection(GameScene& scene) {
+    scene.BuildLevel();
     MusicSystem::Build(scene.Add(Section::Level, "Music"));
     AmbientSound::Build(scene.Add(Section::Level, "Wind"), "ambience/post");
 }
