@@ -25,6 +25,8 @@ TEST_F(GlobalFunctionsTest, TheChecksumIsTheStandardOne) {
     EXPECT_EQ(CRC32("123456789"), 0xCBF43926u);
     EXPECT_EQ(CRC32("abc") % 100000, 68578u);
     EXPECT_EQ(GetPseudoName(""), "Player ???");
+    EXPECT_EQ(GetPseudoName("abc"), "Player #68578");
+    EXPECT_EQ(GetPseudoName("id188"), "Player #00951");
 }
 
 TEST_F(GlobalFunctionsTest, AnglesAreTakenFromAboveAndGoAllTheWayRound) {
