@@ -112,6 +112,34 @@ TEST_F(LifeCycle, AHeldSceneWaitsThenReplacesAllThatIsNotKept) {
     EXPECT_TRUE(kept && !passing);
 }
 
+/// Sets a timer and a delayed tween as soon as it is enabled.
+class EagerTimer : public Behaviour {
+public:
+    explicit EagerTimer(std::string& diary) : _diary(diary) {}
+
+private:
+    void OnEnable() override {
+        Invoke("Timer", 0, [this] { _diary += "timer "; });
+        tween::DelayedCall(*this, 0, [this] { _diary += "tween "; });
+    }
+    void Start() override { _diary += "start "; }
+
+    std::string& _diary;
+};
+
+Routine BuildEagerly(Handle<Object> root, std::string* diary) {
+    root->AddChild("eager").Add<EagerTimer>(*diary);
+    co_return;
+}
+
+TEST_F(LifeCycle, NoTimerFiresBetweenASceneActivationAndItsStartHooks) {
+    Scenes& scenes = World::Get<Scenes>();
+    scenes.Register("Game", [this](Handle<Object> root) { return BuildEagerly(root, &diary); });
+    scenes.Load("Game");
+    RunFrames(3);
+    EXPECT_EQ(Read(), "start tween timer ");
+}
+
 TEST_F(LifeCycle, ReparentingKeepsTheWorldPoseAndZeroScaleGivesNoNaN) {
     Object& shelf = World::Current().SceneRoot().AddChild("shelf", {1, 2, 3}, {10, 70, 0});
     shelf.SetLocalScale(Vec3(2));
