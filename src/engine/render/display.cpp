@@ -10,9 +10,17 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 SmallestWindow{480, 270};
+constexpr const char* NoDisplay = "there is no display to open a window on (is DISPLAY set?)";
 
 /// With no display server SDL falls back on drivers that show nothing.
 bool ShowsAnything(std::string_view driver) { return driver != "offscreen" && driver != "dummy" && driver != "evdev"; }
+
+/// Asking SDL with no display server named lets the libraries that it tries print complaints of their own.
+bool NamesADisplayServer() {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = SDL_getenv(variable); value && *value) return true;
+    return false;
+}
 
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -28,9 +36,9 @@ void RequestContext() {
 Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _isOffscreen ? "1" : "0");
     if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!_isOffscreen && !NamesADisplayServer()) Fail(NoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("there is no display: ") + SDL_GetError());
-    if (!_isOffscreen && !SDL_getenv("SDL_VIDEODRIVER") && !ShowsAnything(SDL_GetCurrentVideoDriver()))
-        Fail("there is no display to open a window on (is DISPLAY set?)");
+    if (!_isOffscreen && !SDL_getenv("SDL_VIDEODRIVER") && !ShowsAnything(SDL_GetCurrentVideoDriver())) Fail(NoDisplay);
 
     RequestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

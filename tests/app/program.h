@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace app_test {
+
+/// The folder of the programs that were built with these tests.
+std::filesystem::path BuildFolder();
+
+/// How a finished program ended.
+struct Ending {
+    bool IsExit = false; ///< Rather than a signal.
+    int Code = 0;        ///< The exit code, or else the signal.
+    std::string Output;
+    std::string Errors;
+
+    /// The lines of standard error that are not empty.
+    std::vector<std::string> ErrorLines() const;
+};
+
+/// A program that runs beside the test, with standard output and error kept in files.
+class Program {
+public:
+    /// `environment` adds to the test's own, and an empty value removes a variable.
+    Program(const std::filesystem::path& file, const std::vector<std::string>& arguments,
+            const std::map<std::string, std::string>& environment = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t Id() const { return _id; }
+    bool IsRunning();
+    void Signal(int signal) const;
+    /// Kills it if it has not ended within `patience`.
+    Ending Wait(std::chrono::milliseconds patience);
+    /// What it has written to standard output so far.
+    std::string OutputSoFar() const;
+
+private:
+    std::filesystem::path _folder;
+    pid_t _id = -1;
+    std::optional<int> _status;
+};
+
+/// Runs a program to its end.
+Ending RunToEnd(const std::filesystem::path& file, const std::vector<std::string>& arguments,
+                const std::map<std::string, std::string>& environment = {},
+                std::chrono::milliseconds patience = std::chrono::seconds(30));
+
+} // namespace app_test
