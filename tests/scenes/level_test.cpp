@@ -1,16 +1,41 @@
 #include "scenes/level.h"
 
 #include "engine/core/format.h"
+#include "engine/input/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 #include "foundation/layers.h"
 #include "support/world_test.h"
+
+#include <sstream>
 
 namespace sequora {
 namespace {
 
 using namespace engine;
+
+struct View {
+    std::string Name;
+    Vec3 Eye;
+    Vec3 Target;
+};
+
+/// The eye-level views that scripts/post-pictures draws.
+std::vector<View> PostViews() {
+    std::istringstream file(ReadFile("tests/scenes/post_views.txt").value());
+    std::vector<View> views;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        View& view = views.emplace_back();
+        words >> view.Name >> view.Eye.x >> view.Eye.y >> view.Eye.z >> view.Target.x >> view.Target.y >> view.Target.z;
+    }
+    return views;
+}
 
 class LevelTest : public WorldTest {
 protected:
@@ -83,6 +108,27 @@ TEST_F(LevelTest, ThoseHeldAreWithinReachThroughTheWire) {
         const Vec3 chest = place->Position() + axis::Up, eye = chest + place->Forward() * 2.3f;
         EXPECT_FALSE(physics::Linecast(eye, chest, LayerMasks::Surfaces)) << place->Name();
         EXPECT_TRUE(physics::Linecast(eye, chest, LayerMask::Of(Layers::Barrier))) << place->Name();
+    }
+}
+
+TEST_F(LevelTest, NoViewOfTheEmptyPostNeedsMoreThanTheLowestQualityAffords) {
+    constexpr int MostDrawCalls = 70, MostTriangles = 80'000;
+    Screen::Resize(1280, 720);
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.SetQuality(0);
+    Camera& camera = Object::Create("Eye").Add<Camera>();
+    const std::vector<View> views = PostViews();
+    ASSERT_GE(views.size(), 20u);
+    for (const View& view : views) {
+        // From far off first, so that the view's own frame must draw the shadows of the scenery as well.
+        camera.Owner().SetPosition(view.Eye + Vec3(500, 0, 0));
+        renderer.Draw();
+        camera.Owner().SetPosition(view.Eye);
+        camera.Owner().LookAt(view.Target);
+        renderer.Draw();
+        EXPECT_GT(renderer.Stats().ShadowCasters, 0) << view.Name;
+        EXPECT_LE(renderer.Stats().DrawCalls, MostDrawCalls) << view.Name;
+        EXPECT_LE(renderer.Stats().Triangles, MostTriangles) << view.Name;
     }
 }
 

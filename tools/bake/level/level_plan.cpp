@@ -13,6 +13,11 @@ const fs::path LevelRecipe = "content/level/post.prop";
 constexpr Shading LevelShading{.Reach = 1.6f, .ShortestEdge = 1.5f};
 /// Metres from the check point; occlusion does not show on the skyline.
 constexpr float ShadedRange = 45;
+/// From this far off a place is drawn coarsely: shaded at its corners only, and without its smallest things. Shadows
+/// are always cast by the coarse level, as the finer shade and the little things do not show in them.
+constexpr float CoarseDistance = 35;
+/// The diagonal of the largest thing that the coarse level leaves out.
+constexpr float SmallestCoarseThing = 0.25f;
 
 int NodeNamed(const Draft& draft, std::string_view name) {
     const auto& nodes = draft.Model.Nodes;
@@ -57,6 +62,21 @@ std::string NavigationMeshOf(const Draft& draft) {
     return engine::BuildNavMesh(positions, solid.Indices, {.ReachableFrom = {start}});
 }
 
+/// Gives each renderer of `model` the coarse level of its pieces, which `coarse` holds.
+void AddCoarseLevels(engine::ModelData& model, const engine::ModelData& coarse, int terrain) {
+    for (engine::RendererData& renderer : model.Renderers) {
+        if (renderer.Node == terrain) continue;
+        const auto same = std::ranges::find_if(coarse.Renderers, [&](const engine::RendererData& other) {
+            return other.Node == renderer.Node && other.Material.Blend == renderer.Material.Blend &&
+                   other.CastsShadow == renderer.CastsShadow;
+        });
+        renderer.Levels.push_back(same == coarse.Renderers.end() ? Mesh() : same->Levels.front());
+        // A node that hides from afar may do so before it would turn coarse.
+        const float hiding = renderer.LevelDistances.empty() ? 1e30f : renderer.LevelDistances.front();
+        renderer.LevelDistances.insert(renderer.LevelDistances.begin(), std::min(CoarseDistance, hiding));
+    }
+}
+
 void BakeLevel(const Output& output) {
     Draft draft = RunRecipe(LevelRecipe);
     output.Write("level/post.nav", NavigationMeshOf(draft));
@@ -64,13 +84,25 @@ void BakeLevel(const Output& output) {
     const int terrain = NodeNamed(draft, "Terrain");
     const std::vector<Draft::Piece> patches = TakePiecesOf(draft, NodeNamed(draft, "GroundPaint"));
     const Occluder scenery = OccluderOf(draft);
+    Draft coarse = draft;
+    coarse.Pieces.clear();
     for (Draft::Piece& piece : draft.Pieces) {
-        if (piece.Node == terrain || piece.Material->Blend != engine::BlendMode::Opaque) continue;
+        if (piece.Node == terrain || piece.Material->Blend != engine::BlendMode::Opaque) {
+            coarse.Pieces.push_back(piece);
+            continue;
+        }
         KeepTriangles(piece.Shape, CanBeSeen);
-        if (engine::Length(BoundsOf(piece.Shape).Center()) < ShadedRange) Shade(piece.Shape, scenery, LevelShading);
+        const Bounds bounds = BoundsOf(piece.Shape);
+        const bool isShaded = engine::Length(bounds.Center()) < ShadedRange;
+        if (engine::Length(bounds.Size()) > SmallestCoarseThing) {
+            Draft::Piece& rough = coarse.Pieces.emplace_back(piece);
+            if (isShaded) BakeOcclusion(rough.Shape, scenery, LevelShading.Reach);
+        }
+        if (isShaded) Shade(piece.Shape, scenery, LevelShading);
     }
 
     engine::ModelData model = Assemble(draft);
+    AddCoarseLevels(model, Assemble(coarse), terrain);
     std::ranges::find(model.Renderers, terrain, &engine::RendererData::Node)->Material =
         BakeGroundMap(patches, scenery, output);
     output.WriteRecord("models/level/post.model", model);
