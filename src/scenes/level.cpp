@@ -45,6 +45,9 @@ void AddPlaceSign(Object& anchor) {
     kit::AddHeading(sign, anchor.Tag(), {.Size = 58});
 }
 
+/// What the level holds many of, and no feature looks for.
+bool IsRepeated(const Object& node) { return node.Name() == "Collider" || node.Name() == "PlaceSign"; }
+
 void ApplyTag(Object& node) {
     if (node.HasTag("Barrier")) node.SetLayer(Layers::Barrier);
     if (const auto surface = ParseEnum<SurfaceType>(node.Tag())) {
@@ -60,7 +63,9 @@ Level::Level(Object& root) : _root(root) {
     const ModelNodes nodes = AddModel(post, "level/post");
     MarkStatic(post);
     for (const Handle<Object>& node : nodes) {
-        _anchors.emplace(node->Name(), node);
+        const bool isNew = _anchors.emplace(node->Name(), node).second;
+        // Features find their places by name, so a name stands for one place only.
+        if (!isNew && !IsRepeated(*node)) throw FatalError(Format("the level has two places named {0}", node->Name()));
         ApplyTag(*node);
         if (node->Name() == "PlaceSign") AddPlaceSign(*node);
     }

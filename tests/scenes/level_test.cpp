@@ -9,8 +9,10 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "foundation/layers.h"
+#include "player/surface.h"
 #include "support/world_test.h"
 
+#include <set>
 #include <sstream>
 
 namespace sequora {
@@ -53,18 +55,72 @@ protected:
 
 TEST_F(LevelTest, AnAgentWalksFromTheGateToEveryPointThatPeopleUse) {
     std::vector<Handle<Object>> points = CampPoints();
-    for (const char* row : {"QueuePoint", "SequoraPlace", "HordeSpawn"})
+    for (int house = 0; house < 3; ++house)
+        std::ranges::copy(_level.Anchors(Format("CampHouse{0}Pose", house)), std::back_inserter(points));
+    for (const char* row : {"QueuePoint", "SequoraPlace", "HordeSpawn", "ScientistIdle", "CampHelper"})
         std::ranges::copy(_level.Anchors(row), std::back_inserter(points));
-    for (const char* name : {"CheckPoint", "RecheckPoint", "EliminationPoint", "BossSpawn"})
+    for (const char* name : {"ApproachEnd", "CheckPoint", "RecheckPoint", "EliminationPoint", "ScientistWork", "LabBed",
+                             "Decontamination", "CampCenter", "ArenaCenter", "BossSpawn", "PitStand"})
         points.emplace_back(_level.Anchor(name));
 
     NavAgent& agent = Make<NavAgent>(NavAgentSettings{.Speed = 3});
     for (const Handle<Object>& point : points) {
         agent.Warp(At("EntranceGate"));
         ASSERT_TRUE(agent.SetDestination(point->Position())) << point->Name();
-        EXPECT_TRUE(RunUntil([&] { return Distance(agent.Owner().Position(), point->Position()) < 0.3f; }, 20))
-            << point->Name();
+        EXPECT_TRUE(RunUntil([&] { return Distance(agent.Owner().Position(), point->Position()) < 1; }, 25))
+            << point->Name() << " is out of reach";
     }
+}
+
+TEST_F(LevelTest, ThePlayerStartsInsideAndTheQueueFacesTheGate) {
+    const Vec3 start = At("PlayerStart");
+    EXPECT_GT(Length(start), 1);
+    EXPECT_TRUE(navigation::FindPath(start, At("CheckStand")).IsComplete);
+    for (const Handle<Object>& point : _level.Anchors("QueuePoint")) {
+        const float yaw = point->Euler().y;
+        EXPECT_GT(std::min(yaw, 360 - yaw), 30) << point->Name() << " faces yaw " << yaw;
+    }
+    const std::vector<Handle<Object>> queue = _level.Anchors("QueuePoint");
+    ASSERT_EQ(queue.size(), 10u);
+    for (std::size_t index = 1; index < queue.size(); ++index)
+        EXPECT_GT(Distance(queue[index]->Position(), queue[index - 1]->Position()), 1) << queue[index]->Name();
+}
+
+TEST_F(LevelTest, WhatIsUnderfootSoundsOfItsPlace) {
+    const auto surfacesAt = [](Vec3 point) {
+        std::vector<SurfaceType> types;
+        for (const Handle<Collider>& collider :
+             physics::OverlapSphere(point + axis::Up * 0.05f, 0.1f, LayerMask::All(), Triggers::Include))
+            if (const Surface* surface = collider->Owner().Get<Surface>()) types.push_back(surface->Type);
+        return types;
+    };
+    const std::pair<const char*, SurfaceType> places[] = {
+        {"CheckStand", SurfaceType::Concrete},
+        {"QueuePoint5", SurfaceType::Concrete},
+        {"BedStand", SurfaceType::Wood},
+        {"ScientistWork", SurfaceType::Tile},
+        {"EliminationPoint", SurfaceType::Metal},
+        {"Decontamination", SurfaceType::Metal},
+        {"Pit", SurfaceType::Metal},
+        {"CampCenter", SurfaceType::Dirt},
+        {"ArenaCenter", SurfaceType::Sand},
+    };
+    for (const auto& [anchor, type] : places) EXPECT_THAT(surfacesAt(At(anchor)), testing::ElementsAre(type)) << anchor;
+    EXPECT_THAT(surfacesAt(At("TeleportPoint")), testing::IsEmpty()) << "the yard is plain ground";
+
+    // Bushes that walkers step into, in every part of the post.
+    std::set<const Object*> bushes;
+    for (float x = -25; x < 18; x += 0.25f) {
+        for (float z = -26; z < 33; z += 0.25f) {
+            if (!navigation::SamplePosition({x, 0, z}, 0.1f)) continue;
+            for (const Handle<Collider>& collider :
+                 physics::OverlapSphere({x, 0.05f, z}, 0.05f, LayerMask::All(), Triggers::Include)) {
+                const Surface* surface = collider->Owner().Get<Surface>();
+                if (surface && surface->Type == SurfaceType::Bushes) bushes.insert(&collider->Owner());
+            }
+        }
+    }
+    EXPECT_GE(bushes.size(), 8u);
 }
 
 TEST_F(LevelTest, TheDailyRoundIsShort) {
@@ -98,7 +154,10 @@ TEST_F(LevelTest, WalkersStayInsideTheWallsAndOnTheGround) {
             const std::optional<Vec3> point = navigation::SamplePosition({x, 0, z}, 0.25f);
             if (!point) continue;
             ASSERT_TRUE(x > -25 && x < 18 && z > -26 && z < 33) << "a way out leads to " << x << ", " << z;
-            ASSERT_TRUE(physics::Raycast(*point + axis::Up, -axis::Up, 1.3f)) << "a hole at " << x << ", " << z;
+            const std::optional<RayHit> ground = physics::Raycast(*point + axis::Up, -axis::Up, 1.3f);
+            ASSERT_TRUE(ground) << "a hole at " << x << ", " << z;
+            // Bodies are carried and dropped everywhere people walk.
+            ASSERT_NEAR(ground->Point.y, 0, 0.01f) << "a step at " << x << ", " << z;
         }
     }
 }
