@@ -4,6 +4,7 @@
 #include "bake/interface/interface_plan.h"
 #include "bake/level/level_plan.h"
 #include "bake/motion/clip_baker.h"
+#include "bake/people/cast_plan.h"
 #include "bake/props/props_plan.h"
 #include "bake/sound/sound_jobs.h"
 #include "bake/surfaces/surfaces_plan.h"
@@ -30,6 +31,7 @@ Plan PlanContent() {
     PlanCopy(plan, "strings");
     PlanCopy(plan, "controllers");
     motion::PlanClips(plan);
+    people::PlanCast(plan);
     PlanFonts(plan);
     PlanSprites(plan);
     PlanSurfaces(plan);

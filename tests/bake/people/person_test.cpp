@@ -1,0 +1,120 @@
+#include "bake/people/person.h"
+
+#include "engine/storage/binary.h"
+
+#include <gmock/gmock.h>
+
+namespace bake::people {
+namespace {
+
+using testing::HasSubstr;
+
+PersonRecipe Recipe(float male = 0, float height = 0.5f) {
+    return {.Body = {.Male = male, .Age = 40, .Height = height},
+            .Skin = male > 0.5f ? "middleage_caucasian_male" : "middleage_caucasian_female",
+            .Hair = "short02",
+            .Clothes = {{.Name = "male_casualsuit02"}, {.Name = "shoes03"}}};
+}
+
+/// One person for the tests that only look: baking takes a while.
+const engine::ModelData& Baked() {
+    static const engine::ModelData model = BakePerson(Recipe());
+    return model;
+}
+
+Vec3 JointOf(const engine::ModelData& model, std::string_view bone) {
+    Vec3 position(0);
+    for (int node = BoneIndex(bone); node >= 0; node = model.Nodes[node].Parent) position += model.Nodes[node].Position;
+    return position;
+}
+
+float LowestPoint(const engine::ModelData& model) {
+    float lowest = 1e9f;
+    for (const auto& renderer : model.Renderers)
+        for (const auto& vertex : renderer.Levels[0].Vertices) lowest = std::min(lowest, vertex.Position.y);
+    return lowest;
+}
+
+TEST(PersonTest, StandsOnTheFloorFacingForwardWithTheLeftSideAtMinusX) {
+    const engine::ModelData& model = Baked();
+    EXPECT_NEAR(LowestPoint(model), 0, 1e-4f);
+    EXPECT_GT(JointOf(model, "toe1-1.L").z, JointOf(model, "foot.L").z + 0.05f);
+    EXPECT_GT(JointOf(model, "eye.R").z, JointOf(model, "head").z + 0.05f);
+    EXPECT_LT(JointOf(model, "upperarm01.L").x, -0.1f);
+    EXPECT_GT(JointOf(model, "upperarm01.R").x, 0.1f);
+    EXPECT_GT(JointOf(model, "eye.L").y, 1.4f);
+    EXPECT_LT(JointOf(model, "eye.L").y, 1.75f);
+}
+
+TEST(PersonTest, TheRigComesFirstUnturnedAndEveryVertexHangsOnIt) {
+    const engine::ModelData& model = Baked();
+    ASSERT_GE(model.Nodes.size(), Rig.size());
+    ASSERT_EQ(model.Bones.size(), Rig.size());
+    for (std::size_t bone = 0; bone < Rig.size(); ++bone) {
+        EXPECT_EQ(model.Nodes[bone].Name, Rig[bone].Name);
+        EXPECT_EQ(model.Nodes[bone].Rotation, engine::Quat(1, 0, 0, 0));
+        EXPECT_EQ(model.Bones[bone].Node, static_cast<int>(bone));
+        // The inverse bind takes the joint to the bone's origin.
+        const engine::Vec4 origin = model.Bones[bone].InverseBind * engine::Vec4(JointOf(model, Rig[bone].Name), 1);
+        EXPECT_LT(engine::Length(Vec3(origin)), 1e-5f) << Rig[bone].Name;
+    }
+    for (const auto& renderer : model.Renderers)
+        for (const auto& level : renderer.Levels) {
+            ASSERT_EQ(level.Skin.size(), level.Vertices.size());
+            for (const engine::SkinWeights& skin : level.Skin) {
+                EXPECT_EQ(skin.Weights[0] + skin.Weights[1] + skin.Weights[2] + skin.Weights[3], 255);
+                for (const std::uint8_t bone : skin.Bones) EXPECT_LT(bone, Rig.size());
+            }
+        }
+}
+
+TEST(PersonTest, HasThreeLevelsOfDetailWithinTheirBudgets) {
+    std::array<std::size_t, 3> triangles{};
+    for (const auto& renderer : Baked().Renderers) {
+        ASSERT_EQ(renderer.Levels.size(), 3u);
+        ASSERT_EQ(renderer.LevelDistances.size(), 2u);
+        for (int level = 0; level < 3; ++level) triangles[level] += renderer.Levels[level].Indices.size() / 3;
+    }
+    EXPECT_GT(triangles[0], 15000u);
+    EXPECT_LE(triangles[0], 25500u);
+    EXPECT_GT(triangles[1], 3000u);
+    EXPECT_LE(triangles[1], 6500u);
+    EXPECT_GT(triangles[2], 700u);
+    EXPECT_LE(triangles[2], 1700u);
+}
+
+TEST(PersonTest, SkinUnderClothesIsLeftOut) {
+    // The trousers and shirt hide most of the body: what is left is head, neck, hands and forearms.
+    const auto& skin = Baked().Renderers.at(0);
+    ASSERT_EQ(skin.Material.Shader, "skin");
+    float lowest = 1e9f;
+    for (const auto& vertex : skin.Levels[0].Vertices)
+        if (std::abs(vertex.Position.x) < 0.12f) lowest = std::min(lowest, vertex.Position.y);
+    EXPECT_GT(lowest, 1.2f) << "skin between the legs or on the belly shows";
+}
+
+TEST(PersonTest, BodyShapesDiffer) {
+    const PersonRecipe tall = Recipe(1, 1);
+    const PersonRecipe shortWoman = Recipe(0, 0);
+    const engine::ModelData high = BakePerson(tall);
+    const engine::ModelData low = BakePerson(shortWoman);
+    EXPECT_GT(JointOf(high, "head").y, JointOf(low, "head").y + 0.15f);
+    EXPECT_GT(JointOf(high, "upperarm01.R").x - JointOf(high, "upperarm01.L").x,
+              JointOf(low, "upperarm01.R").x - JointOf(low, "upperarm01.L").x);
+}
+
+TEST(PersonTest, BakesTheSameBytesEveryTime) {
+    EXPECT_EQ(engine::ToBinary(BakePerson(Recipe())), engine::ToBinary(Baked()));
+}
+
+TEST(PersonTest, AMissingPieceOfThePackageNamesItself) {
+    PersonRecipe recipe = Recipe();
+    recipe.Clothes[0].Name = "ball_gown";
+    EXPECT_THAT([&] { BakePerson(recipe); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("ball_gown")));
+    recipe = Recipe();
+    recipe.Skin = "green";
+    EXPECT_THAT([&] { TexturesOf(recipe); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("skins/green")));
+}
+
+} // namespace
+} // namespace bake::people
