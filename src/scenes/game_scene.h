@@ -12,6 +12,8 @@ namespace sequora {
 /// behaviours hear every event, so it decides play. Within a section, what is added first is enabled first.
 enum class Section {
     Level,
+    /// The bed and the day manager. Only the order of the night's own listeners matters, and none of them is here.
+    Day,
     /// Before the NPCs: the tutorial must know its step when the first queue is asked for.
     Tutorial,
     /// The pads come before the controller, or a swipe would count twice.

@@ -6,6 +6,7 @@
 namespace sequora {
 
 void BuildLevelSection(GameScene& scene);
+void BuildDaySection(GameScene& scene);
 void BuildTutorialSection(GameScene& scene);
 void BuildPlayerSection(GameScene& scene);
 void BuildToolsSection(GameScene& scene);

@@ -1,0 +1,29 @@
+#include "foundation/bed_station.h"
+
+#include "engine/render/outline.h"
+#include "player/interaction/look_volume.h"
+#include "ui/kit/kit.h"
+#include "ui/sleep/sleep_ui.h"
+
+using namespace engine;
+
+namespace sequora {
+
+// The anchor lies in the middle of the mattress top, with the pillow towards -Z; the player stands at its +X side.
+BedStation& BedStation::Build(Object& object, BedConditions conditions) {
+    BedStation& bed = object.Add<BedStation>();
+    bed._conditions = std::move(conditions);
+    bed._interactionCollider = AddLookVolume(object, Layers::MiniGame, {1.0f, 0.75f, 2.1f}, {0, -0.15f, 0});
+    bed._outline = object.Add<Outline>();
+    bed.AddCloseUp({1.15f, 0.75f, 1.35f}, {-0.1f, 0.05f, -0.45f}, 50);
+    bed._miniGameUITemplate = {"SleepUI", SleepUI::Build};
+
+    Object& fx = object.AddChild("SleepStateFx", {0, 0.62f, -0.72f}, {0, -90, 0});
+    Object& sign = kit::AddWorldSign(fx, "Sign", {.Metres = {0.3f, 0.3f}, .HasPlate = false, .DrawDistance = 12});
+    kit::AddIcon(sign, "day/sleep", {.Name = "SleepIcon", .Box = box::Fill(), .Color = kit::theme::Accent});
+    fx.SetActive(false);
+    bed._sleepStateFx = fx;
+    return bed;
+}
+
+} // namespace sequora
