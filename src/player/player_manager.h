@@ -18,14 +18,16 @@ class PauseUI;
 class ToolsInventory;
 class Vision;
 struct PlayerLocationData;
+struct SaveData;
 
 /// The player, as the rest of the game reaches them. Its object is the body: it stands at the feet and carries the
 /// capsule that enters triggers.
 class PlayerManager final : public SingletonBehaviour<PlayerManager> {
 public:
     /// `controls` must come before `object` in the scene, so that the pads are up to date when they are read.
-    /// `view` is filled with the main camera.
-    static PlayerManager& Build(engine::Object& object, ControlUI& controls, engine::Object& view);
+    /// `view` is filled with the main camera. A new game starts at `start`.
+    static PlayerManager& Build(engine::Object& object, ControlUI& controls, engine::Object& view,
+                                engine::Object& start);
     /// The collider is the player's capsule.
     static bool IsPlayer(const engine::Collider& collider);
 
@@ -61,6 +63,9 @@ public:
 private:
     void AfterInit() override;
     void OnEnable() override;
+    void InitializeUI();
+    void InitializeComponents();
+    void OnLoadSave(SaveData& data);
 
     engine::Handle<MobileController> _controller;
     engine::Handle<sequora::Vision> _vision;
@@ -71,6 +76,7 @@ private:
     engine::Handle<engine::Camera> _handsCamera;
     engine::Handle<ControlUI> _controlUI;
     engine::Handle<sequora::PauseUI> _pauseUI;
+    engine::Handle<engine::Object> _start;
 };
 
 } // namespace sequora

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
+#include "player/interaction/cursor_icon_types.h"
 
 namespace sequora {
 
@@ -10,6 +11,22 @@ class Collectable : public engine::Behaviour {
 public:
     /// At the end of every collect sequence.
     static inline engine::Event<Collectable&> OnCollect;
+
+    // What the player's vision and interaction button ask of a pickup.
+
+    /// A pickup that is not ready is neither offered nor outlined.
+    virtual bool IsReadyToCollect() const { return true; }
+    /// An item of a searched bag: it is confiscated rather than collected.
+    virtual bool IsBaggage() const { return false; }
+    virtual CursorIconTypes GetCursorIconType() const { return CursorIconTypes::Active; }
+    virtual std::string GetCollectableName() const { return {}; }
+    /// Shown on the interaction button, for a pickup that costs something.
+    virtual std::string GetPriceText() const { return {}; }
+    virtual void StartLooking() {}
+    virtual void StopLooking() {}
+    virtual void Collect() {}
+    virtual void EnableOutline() {}
+    virtual void DisableOutline() {}
 
     /// Empty for a pickup that is collected silently.
     const engine::AudioClip& CollectSound() const { return _collectSound; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "foundation/money/currency_data.h"
+#include "player/interaction/cursor_icon_types.h"
 #include "player/interaction/interaction_types.h"
 
 #include <optional>
@@ -24,6 +25,10 @@ public:
     /// What stands under the crosshair; by default the text of "Cursor_" and the name of its type.
     virtual std::string GetCursorText() const;
     virtual InteractionTypes GetInteractionType() const { return InteractionTypes::Empty; }
+    /// The crosshair's icon while it is looked at, where its kind asks for one (a symptom: Inspect until found).
+    virtual CursorIconTypes GetCursorIconType() const { return CursorIconTypes::Active; }
+    /// Whether it can be made out from the eye; a symptom is seen only from in front.
+    virtual bool IsInView(const engine::Object& /*eye*/) const { return true; }
     /// What the interaction button shows as its cost.
     virtual std::optional<CurrencyData> GetPrice() const { return {}; }
 

@@ -28,7 +28,7 @@ class MobileController final : public engine::Behaviour {
 public:
     /// `object` already has the character and its two inputs.
     static MobileController& Build(engine::Object& object, engine::VirtualCamera& camera, VariableJoystick& movePad,
-                                   VariableJoystick& lookPad);
+                                   VariableJoystick& lookPad, const ShakeSettings& damageShake);
 
     /// The pads are not read before this.
     void Init() { _isInitialized = true; }
@@ -38,8 +38,10 @@ public:
     bool IsActive() const { return _isActive; }
 
     void SetPosition(engine::Vec3 position);
-    /// Turns to the target within `duration` seconds, following it as it moves.
+    /// Turns to the target within `duration` seconds, following it as it moves. It ends early if the target goes.
     void LookAt(engine::Object& target, float duration);
+    /// Moves to the stuck player's safe spot: the arena's during a fight.
+    void OnTeleportPlayer();
     /// For a wound.
     void Shake();
     /// For a weapon's recoil.
@@ -54,9 +56,11 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    void LoadJoystick();
     void OnChangeJoystick(bool isDynamic);
-    void OnTeleportPlayer();
     void OnUpdateSittingStatus(bool isSitting);
+    void OnUpdateHealth(float health);
+    void ShowJoysticks(bool isShown);
 
     engine::Routine LookAtRoutine(engine::Handle<engine::Object> target, float remaining);
     void StartShake(const ShakeSettings& shake);
@@ -71,6 +75,8 @@ private:
     float _standPlayerHeight = 2;
     float _crawlPlayerHeight = 1;
 
+    ShakeSettings _damageShake;
+    /// The first half of the shake that runs, if one does.
     engine::Tween _shakeTween;
     bool _isActive = true;
     bool _isInitialized = false;

@@ -2,17 +2,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
-#include "player/surface_type.h"
+#include "player/surface.h"
 
 namespace sequora {
-
-/// Says what the collider on its object is to walk on.
-class Surface final : public engine::Behaviour {
-public:
-    explicit Surface(SurfaceType type) : Type(type) {}
-
-    const SurfaceType Type;
-};
 
 struct SurfaceSound {
     SurfaceType Type = SurfaceType::Ground;
@@ -35,6 +27,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void ActivateSurfaceHandler();
+    const SurfaceSound* SoundsOf(SurfaceType type) const;
 
     std::vector<SurfaceSound> _stepSounds;
     engine::Handle<engine::Collider> _collider;

@@ -27,6 +27,8 @@ class Vision final : public engine::Behaviour {
 public:
     /// The rays start so far behind the camera, so that they do not start inside what the player leans over.
     static constexpr float RayBackOffset = 0.33f;
+    /// Seconds between casts, by VisionRayFrequencyTypes.
+    static constexpr std::array<float, 5> UpdateTimes = {0.5f, 0.3f, 0.2f, 0.08f, 0.033f};
 
     // With the crosshair's icon and its text.
     static inline engine::Event<CursorIconTypes, const std::string&> OnLookAtCollectable;
@@ -37,14 +39,18 @@ public:
     static inline engine::Event<float> OnUpdateStencilDistance;
     static inline engine::Event<> OnLostStencilCapsule;
     static inline engine::Event<> OnLookAtLungs;
+    /// The lungs are no longer looked at, whether the view went to nothing or to something else.
     static inline engine::Event<> OnLostLungs;
     /// A living NPC comes into view after none was; null on every tick that hits no body.
     static inline engine::Event<sequora::NPC*> OnUpdateVisionNPC;
 
-    static Vision& Build(engine::Object& object, InteractionHandler& handler, std::vector<VisionData> rays);
+    /// `eye` is the camera whose forward the rays follow.
+    static Vision& Build(engine::Object& object, InteractionHandler& handler, engine::Object& eye,
+                         std::vector<VisionData> rays, float maxDistanceToGrab);
 
     void Pause() { _isActive = false; }
     void Resume() { _isActive = true; }
+    bool IsActive() const { return _isActive; }
     /// Like Pause and Resume, but they also switch every ray.
     void Disable() { SetRaysActive(false); }
     void Enable() { SetRaysActive(true); }
@@ -56,14 +62,11 @@ public:
 
     /// The part of the body that the ray hit.
     engine::Handle<engine::Object> GetNPCCapsuleObject() const { return _npcCapsuleObject; }
-    engine::Handle<Collectable> GetCollectableObject() const { return _collectableObject; }
-    engine::Handle<Interactable> GetInteractableObject() const { return _interactionObject; }
-    engine::Handle<MiniGame> GetMiniGameTarget() const { return _miniGameTarget; }
+    engine::Handle<Collectable> GetCollectableObject() const { return _collectable; }
+    engine::Handle<Interactable> GetInteractableObject() const { return _interactable; }
+    engine::Handle<MiniGame> GetMiniGameTarget() const { return _miniGame; }
 
 private:
-    /// Seconds between casts, by VisionRayFrequencyTypes.
-    static constexpr std::array<float, 5> UpdateTimes = {0.5f, 0.3f, 0.2f, 0.08f, 0.033f};
-
     void OnEnable() override;
     void OnDisable() override { Disable(); }
     void Start() override;
@@ -72,16 +75,19 @@ private:
     void OnSuccessDetection(SymptomObject& symptom);
 
     void SetRaysActive(bool isActive);
-    void Raycast(const VisionData& ray);
-    void SeeSurface(const engine::RayHit* hit, float length);
-    void SeeBody(const engine::RayHit* hit);
+    void Raycast(int frequency);
+    void OnHit(const VisionData& ray, const engine::RayHit& hit);
+    void OnMiss(const VisionData& ray);
+
+    void SeeBody(engine::Object& object);
     void LoseBody();
     void CheckToGrab();
-    void SeeStation(MiniGame* station);
-    void SeeInteractable(Interactable* interactable);
-    void SeeSymptom(SymptomObject& symptom);
-    void LetGoOfInteractable();
-    void SeeCollectable(Collectable* pickup);
+    void SeeStation(engine::Object& object);
+    void LoseStation();
+    void SeeInteractable(engine::Object& object);
+    void LoseInteractable();
+    void SeeCollectable(engine::Object& object);
+    void LoseCollectable();
 
     engine::Handle<InteractionHandler> _interactionHandler;
     std::vector<VisionData> _visions;
@@ -92,9 +98,13 @@ private:
 
     engine::Handle<sequora::NPC> _currentNPC;
     engine::Handle<engine::Object> _npcCapsuleObject;
-    engine::Handle<Collectable> _collectableObject;
-    engine::Handle<MiniGame> _miniGameTarget;
-    engine::Handle<Interactable> _interactionObject;
+    // Each set remembers the object it hit, and the part it looks for there, if the object has one.
+    engine::Handle<engine::Object> _collectableObject;
+    engine::Handle<engine::Object> _miniGameTarget;
+    engine::Handle<engine::Object> _interactionObject;
+    engine::Handle<Collectable> _collectable;
+    engine::Handle<MiniGame> _miniGame;
+    engine::Handle<Interactable> _interactable;
     // A target may be destroyed while it is looked at, and the button must still be cleared.
     bool _hasCollectable = false;
     bool _hasStation = false;
@@ -103,8 +113,9 @@ private:
 
     ToolTypes _activeTool = ToolTypes::Scanner;
     engine::Vec3 _currentVisionPos{0};
-    engine::Vec3 _currentVisionNormal{0};
+    engine::Vec3 _currentVisionNormal{0, 1, 0};
     float _rayDistance = std::numeric_limits<float>::max();
+    float _scannerVisionRaycastLength = 0;
     /// The button offers to grab a body.
     bool _hasGrabBody = false;
     bool _isActive = false;

@@ -1,0 +1,123 @@
+#include "player/controls/control_ui.h"
+
+#include "economy/daily/daily_reward_system.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect.h"
+#include "engine/canvas/text.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
+#include "foundation/sound/sound_system.h"
+#include "foundation/sound/vibrate_system.h"
+#include "monetization/ads_system.h"
+#include "player/controls/cursor_settings.h"
+#include "player/controls/joystick.h"
+#include "player/interaction/interaction_handler.h"
+#include "player/stations/mini_game.h"
+#include "player/tools/tools_inventory_ui.h"
+#include "player/vision/vision.h"
+#include "ui/tutorial/tutorial.h"
+
+using namespace engine;
+
+namespace sequora {
+
+void ControlUI::OnEnable() {
+    Listen(_closeBannerButton->OnClick, [] { OnCloseBannerButtonClick.Raise(); });
+    Listen(_dailyRewardButton->OnClick, &ControlUI::OnDailyRewardClick);
+    _dailyRewardButton->Owner().SetActive(false);
+
+    Listen(InteractionHandler::OnStartLookAtSomething, &ControlUI::SetCursor);
+    Listen(Vision::OnLookAtCollectable, &ControlUI::SetCursor);
+    Listen(Vision::OnLookAtSymptom, &ControlUI::SetCursor);
+    Listen(Vision::OnLookAtNPC, &ControlUI::SetCursor);
+    Listen(InteractionHandler::OnStopLookAtSomething, &ControlUI::ResetCursor);
+    Listen(MiniGame::OnStartMiniGame, [this] {
+        _isMiniGameActive = true;
+        Hide();
+    });
+    Listen(MiniGame::OnExitMiniGame, [this] {
+        _isMiniGameActive = false;
+        Show();
+    });
+    Listen(SaveSystem::OnLoadSave, &ControlUI::OnLoadSave);
+    Listen(AdsSystem::OnShowBanner, &ControlUI::OnShowBanner);
+    Listen(AdsSystem::OnHideBanner, [this] { _closeBannerButton->Owner().SetActive(false); });
+    Listen(DailyRewardSystem::OnInitializeDailyRewardStatus,
+           [this](bool isReady) { _dailyRewardButton->Owner().SetActive(isReady); });
+    Listen(Tutorial::OnStartTutorial, [this] { _isTutorialActive = true; });
+    Listen(Tutorial::OnUpdateTutorialState, [this] { _isTutorialActive = true; });
+    Listen(Tutorial::OnFinishTutorial, [this] {
+        _isTutorialActive = false;
+        Show();
+    });
+    Listen(ToolsInventoryUI::OnClickInventoryButton, &ControlUI::OnChangeTool);
+}
+
+void ControlUI::SetCursor(CursorIconTypes icon, const std::string& text) {
+    _cursorText->SetText(text);
+    _cursorImage->SetSprite(_cursorSettings->GetIcon(icon));
+    FitCursor(icon);
+}
+
+void ControlUI::ResetCursor() {
+    _cursorText->SetText({});
+    _cursorImage->SetSprite(_cursorSettings->GetIcon(_currentDefaultCursorType));
+    FitCursor(_currentDefaultCursorType);
+}
+
+void ControlUI::FitCursor(CursorIconTypes icon) {
+    const float duration = _cursorSettings->ChangeCursorSizeDuration;
+    tween::Kill(*_cursorImageTransform);
+    tween::Kill(*_cursorImage);
+    tween::Resize(*_cursorImageTransform, _cursorSettings->GetSize(icon), duration);
+    tween::Fade(*_cursorImage, _cursorSettings->GetAlpha(icon), duration);
+}
+
+void ControlUI::OnChangeTool(ToolTypes type) {
+    if (type == ToolTypes::Weapon) {
+        if (_currentDefaultCursorType == CursorIconTypes::Empty) {
+            _cursorImage->SetSprite(_cursorSettings->GetIcon(CursorIconTypes::Aim));
+            FitCursor(CursorIconTypes::Aim);
+        }
+        _currentDefaultCursorType = CursorIconTypes::Aim;
+        return;
+    }
+    if (_currentDefaultCursorType == CursorIconTypes::Aim) {
+        _cursorImage->SetSprite(_cursorSettings->GetIcon(CursorIconTypes::Empty));
+        FitCursor(CursorIconTypes::Empty);
+    }
+    _currentDefaultCursorType = CursorIconTypes::Empty;
+}
+
+void ControlUI::OnLoadSave(SaveData& data) {
+    _closeBannerButton->Owner().SetActive(data.Ads.IsAdsEnabled && data.Tutorial.IsCompleted);
+    FitCursor(_currentDefaultCursorType);
+}
+
+void ControlUI::OnShowBanner(BannerPlacementTypes) {
+    _closeBannerButton->Owner().SetActive(SaveSystem::Instance() && SaveSystem::Data().Tutorial.IsCompleted);
+}
+
+void ControlUI::OnDailyRewardClick() {
+    OnDailyRewardButtonClick.Raise();
+    _dailyRewardButton->Owner().SetActive(false);
+    if (const auto vibration = VibrateSystem::Instance()) vibration->TryToTaptic(TapticTypes::Light);
+    if (const auto sound = SoundSystem::Instance()) sound->TryToClick();
+}
+
+void ControlUI::Show() {
+    _cursor->SetActive(true);
+    if (!_isTutorialActive && !_isMiniGameActive) {
+        _moveJoystick->Owner().SetActive(true);
+        _rotateJoystick->Owner().SetActive(true);
+    }
+}
+
+void ControlUI::Hide() {
+    _cursor->SetActive(false);
+    _moveJoystick->Owner().SetActive(false);
+    _rotateJoystick->Owner().SetActive(false);
+}
+
+} // namespace sequora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "player/interaction/cursor_icon_types.h"
+#include "player/tools/tool_types.h"
+
+namespace engine {
+class Button;
+class Image;
+class Rect;
+class Text;
+} // namespace engine
+
+namespace sequora {
+
+class InteractionView;
+class VariableJoystick;
+enum class BannerPlacementTypes;
+enum class MiniGames;
+struct CursorSettings;
+struct SaveData;
+struct TutorialStateSetting;
+
+/// The touch controls: the two pads, the crosshair with its text, the interaction button, and two small HUD buttons.
+class ControlUI final : public engine::Behaviour {
+public:
+    /// Nothing raises it: the game has no jump button.
+    static inline engine::Event<> OnJumpButtonClick;
+    static inline engine::Event<> OnCloseBannerButtonClick;
+    static inline engine::Event<> OnDailyRewardButtonClick;
+
+    static ControlUI& Build(engine::Object& object);
+
+    VariableJoystick& MoveJoystick() const { return *_moveJoystick; }
+    VariableJoystick& RotateJoystick() const { return *_rotateJoystick; }
+    InteractionView& InteractionButton() const { return *_interactionButton; }
+
+    void Show();
+    void Hide();
+    CursorIconTypes DefaultCursor() const { return _currentDefaultCursorType; }
+
+private:
+    void OnEnable() override;
+    void SetCursor(CursorIconTypes icon, const std::string& text);
+    void ResetCursor();
+    void FitCursor(CursorIconTypes icon);
+    void OnLoadSave(SaveData& data);
+    void OnShowBanner(BannerPlacementTypes);
+    void OnChangeTool(ToolTypes type);
+    void OnDailyRewardClick();
+
+    engine::Handle<engine::Button> _closeBannerButton;
+    engine::Handle<engine::Button> _dailyRewardButton;
+    engine::Handle<engine::Object> _cursor;
+    engine::Handle<engine::Rect> _cursorImageTransform;
+    engine::Handle<engine::Image> _cursorImage;
+    const CursorSettings* _cursorSettings = nullptr;
+    engine::Handle<engine::Text> _cursorText;
+    engine::Handle<VariableJoystick> _moveJoystick;
+    engine::Handle<VariableJoystick> _rotateJoystick;
+    engine::Handle<InteractionView> _interactionButton;
+
+    CursorIconTypes _currentDefaultCursorType = CursorIconTypes::Empty;
+    bool _isTutorialActive = false;
+    bool _isMiniGameActive = false;
+};
+
+} // namespace sequora
