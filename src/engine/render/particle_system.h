@@ -14,15 +14,15 @@ enum class ParticleShape {
 
 /// How an effect looks and moves. Ranges are (least, most), and each particle draws its own value from them.
 struct ParticleLook {
-    float Duration = 1;   ///< Seconds of one round of emission.
+    float Duration = 1; ///< Seconds of one round of emission.
     bool IsLooping = false;
     bool PlaysOnEnable = true;
     float RatePerSecond = 10;
     /// Particles at the start of each round.
     int Burst = 0;
     int MaxParticles = 200;
-    Vec2 Lifetime{1, 1}; ///< Seconds.
-    Vec2 Speed{1, 2};    ///< Metres a second.
+    Vec2 Lifetime{1, 1};   ///< Seconds.
+    Vec2 Speed{1, 2};      ///< Metres a second.
     Vec2 Size{0.1f, 0.2f}; ///< Metres across.
     /// Of the size at birth, at the end of the life.
     float EndSize = 1;
@@ -41,8 +41,8 @@ struct ParticleLook {
     bool IsAdditive = false;
     /// Runs on with the game paused.
     bool UsesRealTime = false;
-    ENGINE_FIELDS(Duration, IsLooping, PlaysOnEnable, RatePerSecond, Burst, MaxParticles, Lifetime, Speed, Size, EndSize,
-                  StartColor, EndColor, Gravity, Drag, Shape, Radius, ConeAngle, SimulatesInWorld, IsAdditive,
+    ENGINE_FIELDS(Duration, IsLooping, PlaysOnEnable, RatePerSecond, Burst, MaxParticles, Lifetime, Speed, Size,
+                  EndSize, StartColor, EndColor, Gravity, Drag, Shape, Radius, ConeAngle, SimulatesInWorld, IsAdditive,
                   UsesRealTime)
 };
 
