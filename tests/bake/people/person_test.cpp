@@ -1,3 +1,4 @@
+#include "bake/people/anatomy.h"
 #include "bake/people/person.h"
 
 #include "engine/storage/binary.h"
@@ -91,6 +92,76 @@ TEST(PersonTest, SkinUnderClothesIsLeftOut) {
     for (const auto& vertex : skin.Levels[0].Vertices)
         if (std::abs(vertex.Position.x) < 0.12f) lowest = std::min(lowest, vertex.Position.y);
     EXPECT_GT(lowest, 1.2f) << "skin between the legs or on the belly shows";
+}
+
+const engine::NodeData* FindNode(const engine::ModelData& model, std::string_view name) {
+    const auto found = std::ranges::find(model.Nodes, name, &engine::NodeData::Name);
+    return found == model.Nodes.end() ? nullptr : &*found;
+}
+
+Vec3 WorldOf(const engine::ModelData& model, const engine::NodeData& node) {
+    return node.Position + (node.Parent >= 0 ? WorldOf(model, model.Nodes[node.Parent]) : Vec3(0));
+}
+
+TEST(PersonTest, SymptomPointsComeInEqualListsWithASpareAndFaceIntoTheBody) {
+    const engine::ModelData& model = Baked();
+    const Vec3 chest = JointOf(model, "spine01");
+    for (std::size_t kind = 0; kind < SymptomKinds.size(); ++kind) {
+        int count = 0;
+        while (const engine::NodeData* point = FindNode(model, SymptomPointName(SymptomKinds[kind], count))) {
+            ++count;
+            const Vec3 forward = point->Rotation * engine::axis::Forward;
+            // A viewer in front of the point, outside the body, looks at it against its forward.
+            const Vec3 position = WorldOf(model, *point);
+            if (SymptomKinds[kind].ends_with("Lungs")) {
+                EXPECT_LT(engine::Distance(position, chest), 0.2f);
+            } else {
+                const Vec3 outside = position - forward * 0.3f;
+                EXPECT_GT(engine::Distance(outside, Vec3(0, outside.y, 0)),
+                          engine::Distance(position, Vec3(0, position.y, 0)) - 0.05f)
+                    << SymptomKinds[kind];
+            }
+        }
+        if (SymptomKinds[kind] == "Danger_UV_VirusFingerprints") {
+            EXPECT_EQ(count, 0);
+            continue;
+        }
+        EXPECT_GE(count, 2) << SymptomKinds[kind];
+        // The last point repeats the first, since the game never draws the last.
+        EXPECT_EQ(WorldOf(model, *FindNode(model, SymptomPointName(SymptomKinds[kind], count - 1))),
+                  WorldOf(model, *FindNode(model, SymptomPointName(SymptomKinds[kind], 0))));
+        if (SymptomKinds[kind].starts_with("Suspicious_")) {
+            int infected = 0;
+            while (FindNode(model, SymptomPointName(SymptomKinds[kind + 1], infected))) ++infected;
+            EXPECT_EQ(infected, count) << SymptomKinds[kind] << " and its infected form";
+        }
+    }
+}
+
+TEST(PersonTest, HasSlotsOnTheHeadTheLungsAndARagdoll) {
+    const engine::ModelData& model = Baked();
+    for (const char* slot : {"Hat Spawn Point", "Glasses Spawn Point", "Mask Spawn Point"}) {
+        const engine::NodeData* node = FindNode(model, slot);
+        ASSERT_TRUE(node) << slot;
+        EXPECT_EQ(model.Nodes[node->Parent].Name, "head");
+    }
+    const Vec3 hat = WorldOf(model, *FindNode(model, "Hat Spawn Point"));
+    const Vec3 glasses = WorldOf(model, *FindNode(model, "Glasses Spawn Point"));
+    const Vec3 mask = WorldOf(model, *FindNode(model, "Mask Spawn Point"));
+    EXPECT_GT(hat.y, glasses.y + 0.08f);
+    EXPECT_GT(glasses.y, mask.y + 0.04f);
+    EXPECT_GT(glasses.z, JointOf(model, "eye.L").z);
+    ASSERT_TRUE(FindNode(model, "Lungs Point"));
+
+    std::vector<std::string> bodies;
+    for (const engine::ColliderData& collider : model.Colliders) {
+        bodies.push_back(model.Nodes[collider.Node].Name);
+        EXPECT_FALSE(collider.IsTrigger);
+    }
+    EXPECT_THAT(bodies,
+                testing::UnorderedElementsAre("root", "spine03", "spine01", "head", "upperarm01.L", "upperarm01.R",
+                                              "lowerarm01.L", "lowerarm01.R", "upperleg01.L", "upperleg01.R",
+                                              "lowerleg01.L", "lowerleg01.R", "foot.L", "foot.R"));
 }
 
 TEST(PersonTest, BodyShapesDiffer) {

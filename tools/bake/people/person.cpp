@@ -1,6 +1,7 @@
 #include "bake/people/person.h"
 
 #include "bake/kit/mesh.h"
+#include "bake/people/anatomy.h"
 #include "engine/storage/json.h"
 
 #include <fmt/core.h>
@@ -235,7 +236,9 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     std::vector<Part> parts;
     std::vector<bool> isHidden(positions.size());
     int layer = 0;
+    std::size_t hairPart = 0;
     for (const Dressing& dressing : DressingOf(recipe)) {
+        if (dressing.Kind == "hair") hairPart = parts.size() + 1; // The skin goes in front.
         const Garment garment = ReadGarment(dressing.Kind, dressing.Name);
         const bool isCloth = dressing.Kind == "clothes";
         if (isCloth) ++layer;
@@ -280,6 +283,17 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
                                .Position = parent < 0 ? joints[bone] : joints[bone] - joints[parent]});
         model.Bones.push_back({.Node = static_cast<int>(bone), .InverseBind = glm::translate(Mat4(1), -joints[bone])});
     }
+
+    float hairTop = 0;
+    for (std::size_t vertex = 0; vertex < positions.size(); ++vertex)
+        if (body.Skin[vertex].Bones[0] == BoneIndex("head")) hairTop = std::max(hairTop, positions[vertex].y);
+    if (!recipe.Hair.empty())
+        for (const Vec3& position : parts[hairPart].Positions) hairTop = std::max(hairTop, position.y);
+    std::vector<bool> isBare(positions.size());
+    for (std::size_t vertex = 0; vertex < positions.size(); ++vertex) isBare[vertex] = !isHidden[vertex];
+    const std::vector<Vec3> normals = VertexNormals(positions, body.Faces);
+    AddAnatomy(model,
+               {.Positions = positions, .Normals = normals, .IsBare = isBare, .Joints = joints, .HairTop = hairTop});
 
     std::vector<Mesh> meshes;
     std::size_t total = 0;
