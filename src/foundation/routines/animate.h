@@ -55,6 +55,13 @@ template <class Target, class Act> engine::Routine ActAfter(float delay, engine:
     if (target) act(*target);
 }
 
+/// Waits, then calls `act(part)` with the object's behaviour of that type, as it is by then, if there is one.
+template <class Part, class Act>
+engine::Routine ActOnPartAfter(float delay, engine::Handle<engine::Object> object, Act act) {
+    co_await engine::Seconds(delay);
+    if (const engine::Handle<Part> part = PartOf<Part>(object)) act(*part);
+}
+
 /// Calls `step(target, ratio)` at once and then every frame, until the pace is run or the target is gone.
 template <class Target, class Step> engine::Routine Drive(engine::Handle<Target> target, Pace pace, Step step) {
     for (Progress progress(pace); target && progress.IsUnderWay();) {

@@ -44,8 +44,8 @@ Routine ChangeRaycastImage(ImageHandle image, bool status, float delay) {
 }
 
 Routine SetInteractableButton(ObjectHandle button, float delay, bool status) {
-    return ActAfter(delay, detail::PartOf<engine::Button>(button),
-                    [=](engine::Button& target) { target.SetInteractable(status); });
+    return detail::ActOnPartAfter<engine::Button>(delay, button,
+                                                  [=](engine::Button& target) { target.SetInteractable(status); });
 }
 
 Routine ActivateBuildingButton(ObjectHandle button, float delay) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/particle_system.h"
 #include "foundation/routines/animate.h"
 
 namespace sequora::VLQLibrary {
@@ -11,6 +12,7 @@ using namespace detail;
 using engine::Animator;
 using engine::AudioSource;
 using engine::Handle;
+using engine::ParticleSystem;
 using engine::Routine;
 
 const Property<Animator, float> Speed{&Animator::Speed, &Animator::SetSpeed};
@@ -19,7 +21,7 @@ const Property<AudioSource, float> Volume{&AudioSource::Volume, &AudioSource::Se
 } // namespace
 
 Routine WorkingAnimator(ObjectHandle object, float time, bool status) {
-    return ActAfter(time, PartOf<Animator>(object), [=](Animator& animator) { animator.SetEnabled(status); });
+    return ActOnPartAfter<Animator>(time, object, [=](Animator& animator) { animator.SetEnabled(status); });
 }
 
 Routine PlayAnimatorWithDelay(Handle<Animator> animator, float delay, std::string animationName) {
@@ -28,6 +30,20 @@ Routine PlayAnimatorWithDelay(Handle<Animator> animator, float delay, std::strin
 
 Routine SmoothAnimatorSpeed(ObjectHandle object, float to, float time) {
     return Animate(PartOf<Animator>(object), Speed, {to, {time, Ending::PastOne}});
+}
+
+Routine PlayParticleDelay(ObjectHandle object, float time) {
+    return ActOnPartAfter<ParticleSystem>(time, object, [](ParticleSystem& particles) { particles.Play(); });
+}
+
+Routine ChangeParticlesDelay(ObjectHandle object, bool isActive, float delay) {
+    return ActOnPartAfter<ParticleSystem>(delay, object, [=](ParticleSystem& particles) {
+        // What has been emitted lives out its life, as smoke drifts on after a fire goes out.
+        if (isActive)
+            particles.Play();
+        else
+            particles.Stop();
+    });
 }
 
 Routine ChangeVolume(Handle<AudioSource> audio, float targetVolume, float time) {

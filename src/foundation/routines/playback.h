@@ -22,6 +22,11 @@ engine::Routine PlayAnimatorWithDelay(engine::Handle<engine::Animator> animator,
                                       std::string animationName);
 engine::Routine SmoothAnimatorSpeed(ObjectHandle object, float to, float time);
 
+/// Starts a round of emission of the object's particle system after `time`.
+engine::Routine PlayParticleDelay(ObjectHandle object, float time);
+/// Starts or stops the emission of the object's particle system after `delay`.
+engine::Routine ChangeParticlesDelay(ObjectHandle object, bool isActive, float delay);
+
 engine::Routine ChangeVolume(engine::Handle<engine::AudioSource> audio, float targetVolume, float time);
 
 } // namespace sequora::VLQLibrary

@@ -1,6 +1,9 @@
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "foundation/routines/delayed_call.h"
+#include "foundation/routines/delayed_switches.h"
 #include "foundation/routines/movement.h"
+#include "foundation/routines/playback.h"
 #include "foundation/routines/rotation.h"
 #include "foundation/routines/scale.h"
 #include "foundation/routines/timed_routine_test.h"
@@ -26,6 +29,25 @@ TEST_F(TimedRoutineTest, ADelayedCallRunsLaterOrSaysThatItWasStopped) {
     RunFor(2);
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(_log, ElementsAre("action cant start", "Offers action cant start"));
+}
+
+TEST_F(TimedRoutineTest, ADelayedSwitchActsOnWhatTheObjectCarriesOnceTheWaitIsOver) {
+    Object& gone = Object::Create("Gone");
+    gone.Add<ParticleSystem>();
+    Start(PlayParticleDelay(_target, 0.5f));
+    Start(ChangeParticlesDelay(_target, false, 1));
+    Start(ChangeParticlesDelay(gone, true, 0.5f));
+    Start(Deactivate(gone, 0.5f));
+    const ParticleSystem& sparks = _target.Add<ParticleSystem>(ParticleLook{.IsLooping = true, .PlaysOnEnable = false});
+    gone.Destroy();
+
+    RunFor(0.4f);
+    EXPECT_FALSE(sparks.IsEmitting());
+    RunFor(0.2f);
+    EXPECT_TRUE(sparks.IsEmitting());
+    RunFor(0.5f);
+    EXPECT_FALSE(sparks.IsEmitting());
+    EXPECT_TRUE(sparks.IsAlive()) << "what was emitted lives out its life";
 }
 
 TEST_F(TimedRoutineTest, AMoveStartsFromWhereTheDelayLeftItAndEndsExactly) {
