@@ -28,9 +28,10 @@ struct Ending {
 /// A program that runs beside the test, with standard output and error kept in files.
 class Program {
 public:
-    /// `environment` adds to the test's own, and an empty value removes a variable.
+    /// `environment` adds to the test's own, and an empty value removes a variable. With no `folder` it runs in the
+    /// test's own.
     Program(const std::filesystem::path& file, const std::vector<std::string>& arguments,
-            const std::map<std::string, std::string>& environment = {});
+            const std::map<std::string, std::string>& environment = {}, const std::filesystem::path& folder = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

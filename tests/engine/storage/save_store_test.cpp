@@ -4,6 +4,8 @@
 #include "engine/storage/save_store.h"
 #include "support/world_test.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -94,6 +96,46 @@ TEST_F(SaveStoreTest, AKillDuringAWriteLeavesTheLastFinishedSave) {
         EXPECT_THAT(progress.Day, testing::AnyOf(finished, finished + 1));
         EXPECT_EQ(progress.Diary.size(), Size);
     }
+}
+
+/// The data folder on a small disk of its own, which the test may fill or make read-only. It needs the right to
+/// mount, which a container may withhold.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& folder) : _folder(folder) {
+        _isMounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                     mount("sequora-test", _folder.c_str(), "tmpfs", 0, "size=512k") == 0;
+    }
+    ~SmallDisk() {
+        if (_isMounted) umount2(_folder.c_str(), MNT_DETACH);
+    }
+    bool IsMounted() const { return _isMounted; }
+    bool SetReadOnly(bool isReadOnly) const {
+        return mount("none", _folder.c_str(), nullptr, MS_REMOUNT | (isReadOnly ? MS_RDONLY : 0), "size=512k") == 0;
+    }
+
+private:
+    std::filesystem::path _folder;
+    bool _isMounted = false;
+};
+
+TEST_F(SaveStoreTest, AReadOnlyOrTrulyFullDiskFailsTheWriteAndKeepsTheLastSave) {
+    const SmallDisk disk(DataFolder());
+    if (!disk.IsMounted()) GTEST_SKIP() << "this machine lets no test mount a disk";
+    ASSERT_TRUE(Save(1) && Save(2));
+
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    EXPECT_FALSE(Save(3));
+    ASSERT_TRUE(disk.SetReadOnly(false));
+    EXPECT_EQ(LoadAfterRestart().Day, 2);
+
+    std::ofstream(DataFolder() / "filler") << std::string(420'000, 'f');
+    EXPECT_FALSE(Save(4, 100'000));
+    EXPECT_EQ(LoadAfterRestart().Day, 2);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "save.json.tmp")) << "a failed write leaves no litter";
+    std::filesystem::remove(DataFolder() / "filler");
+    EXPECT_TRUE(Save(5, 100'000)) << "once there is room again";
+    EXPECT_EQ(LoadAfterRestart().Day, 5);
 }
 
 TEST_F(SaveStoreTest, PreferencesKeepTheirTypesOverARestart) {
