@@ -127,6 +127,7 @@ TEST_F(PlaytestTool, TheSameSeedAndTouchesGiveTheSameGame) {
     const Ending second = Play(script, {"--seed", "11"});
     ASSERT_EQ(first.Code, 0) << first.Errors;
     ASSERT_EQ(second.Code, 0) << second.Errors;
+    EXPECT_THAT(first.Output, testing::HasSubstr("\"PositionX\""));
     EXPECT_EQ(first.Output, second.Output);
 }
 
