@@ -104,7 +104,7 @@ void InspectionFeedbackUI::DrawLine(const std::vector<int>& line, int length) {
         if (!isDrawn) continue;
         const bool isRight = line[entry] == DayResultsSaveData::RightDecision;
         filler.SetColor(isRight ? _correctColor : _wrongColor);
-        filler.SetSprite(isRight ? "day/right" : "day/wrong");
+        filler.SetSprite(isRight ? "kit/check" : "kit/close");
     }
     _comboContainers.front()->SetSprite(length == 1 ? _comboIconEnd : _comboIconStart);
     const Vec2 size = _comboContainerTransform->SizeDelta();

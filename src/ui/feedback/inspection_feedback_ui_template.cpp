@@ -38,9 +38,9 @@ InspectionFeedbackUI& InspectionFeedbackUI::Build(Object& object) {
     ui._panelGroup = AddGroup(object, "VerdictPopup", box::Around(anchor::Center, {0, 160}, {440, 88}));
     ui._panelGroup->SetTakesInput(false);
     Text* text = nullptr;
-    ui._correctPanel = AddVerdictFace(ui._panelGroup->Owner(), "Correct", "day/right", theme::Good, text);
+    ui._correctPanel = AddVerdictFace(ui._panelGroup->Owner(), "Correct", "kit/check", theme::Good, text);
     ui._correctPanelText = *text;
-    ui._wrongPanel = AddVerdictFace(ui._panelGroup->Owner(), "Wrong", "day/wrong", theme::Bad, text);
+    ui._wrongPanel = AddVerdictFace(ui._panelGroup->Owner(), "Wrong", "kit/close", theme::Bad, text);
     ui._wrongPanelText = *text;
 
     Object& combo = AddColumn(
@@ -62,7 +62,7 @@ InspectionFeedbackUI& InspectionFeedbackUI::Build(Object& object) {
             AddImage(slots, Format("Slot{0}", slot), slot == 0 ? ui._comboIconStart : ui._comboIconMiddle, theme::Panel,
                      box::Sized(SlotWidth, SlotHeight));
         ui._comboContainers.push_back(container);
-        Image& filler = AddIcon(container.Owner(), "day/right",
+        Image& filler = AddIcon(container.Owner(), "kit/check",
                                 {.Name = "Filler", .Box = box::Around(anchor::Center, {1, 0}, Vec2(22))});
         filler.Owner().SetActive(false);
         ui._comboFillers.push_back(filler);

@@ -138,7 +138,9 @@ void SleepUI::OnNewDayEvent(NewDayEventTypes kind, int value) {
     _newDayEvents.emplace_back(kind, value);
 }
 
-void SleepUI::OnCompleteComposingNewDayEvents(int) {
+void SleepUI::OnCompleteComposingNewDayEvents(int day) {
+    _newDayNumber->SetText(Format("{0} {1}", Localize("DayResult_DayNumber"), day + 1));
+    _noNotices->SetActive(_newDayEvents.empty());
     std::ranges::stable_sort(_newDayEvents, {}, [](const auto& notice) { return notice.second; });
     std::size_t row = 0;
     for (; row < _eventPanels.size() && row < _newDayEvents.size(); ++row) {

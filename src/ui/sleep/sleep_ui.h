@@ -75,7 +75,10 @@ private:
     engine::Color _colorIfDayIsLoss;
 
     engine::Handle<engine::Group> _newDayPanelGroup;
+    engine::Handle<engine::Text> _newDayNumber;
     std::vector<engine::Handle<NewDayEventPanel>> _eventPanels;
+    /// Shown in place of the notices of a night with none.
+    engine::Handle<engine::Object> _noNotices;
 
     /// The night's notices, one of each kind, in the order in which they came.
     std::vector<std::pair<NewDayEventTypes, int>> _newDayEvents;

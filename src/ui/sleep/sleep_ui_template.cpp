@@ -127,7 +127,12 @@ SleepUI& SleepUI::Build(Object& object) {
     // The night's notices
     const WindowParts morning = AddPage(object, "NewDayPage", "SleepUI_NewDayEvent_Header", "day/sun");
     ui._newDayPanelGroup = morning.Group;
+    ui._newDayNumber =
+        AddHeading(morning.Header, "", {.Name = "NewDayNumber", .Size = theme::TitleSize, .Color = theme::Accent});
     Object& notices = AddScrollList(morning.Body, "Notices", {.Gap = 8});
+    ui._noNotices = AddLabel(notices, "SleepUI_NewDayEvent_Nothing",
+                             {.Name = "NoNotices", .Box = box::Sized(Auto, 80), .Color = theme::Muted})
+                        .Owner();
     for (int row = 0; row < NoticeRows; ++row) {
         NewDayEventPanel& panel = NewDayEventPanel::Build(notices, row);
         panel.Owner().SetActive(false);

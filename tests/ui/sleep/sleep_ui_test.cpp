@@ -128,6 +128,8 @@ TEST_F(SleepScreen, TheNightsNoticesAreListedOnceEachByValueAndTheNightsOwnNumbe
     EXPECT_FALSE(screen.Require("NewDayEvent3").Require("Today").IsActive());
     EXPECT_EQ(screen.Require("NewDayEvent3").Require("DaysLeftAmount").Get<Text>()->GetText(), "3");
     EXPECT_TRUE(screen.Require("NewDayEvent0").Require("Today").IsActive());
+    EXPECT_EQ(TextOf(screen, "NewDayNumber"), "Day 2");
+    EXPECT_FALSE(screen.Require("NoNotices").IsActive());
 }
 
 TEST_F(SleepScreen, SleepingTurnsThePageAndWakingLeavesOnceWithThePageInert) {
