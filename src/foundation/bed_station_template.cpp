@@ -13,12 +13,13 @@ namespace sequora {
 BedStation& BedStation::Build(Object& object, BedConditions conditions) {
     BedStation& bed = object.Add<BedStation>();
     bed._conditions = std::move(conditions);
-    bed._interactionCollider = AddLookVolume(object, Layers::MiniGame, {1.0f, 0.75f, 2.1f}, {0, -0.15f, 0});
+    // Above the frame's own collider, which would otherwise stop the vision's ray first.
+    bed._interactionCollider = AddLookVolume(object, Layers::MiniGame, {1.1f, 1.3f, 2.2f}, {0, 0.1f, 0});
     bed._outline = object.Add<Outline>();
     bed.AddCloseUp({1.15f, 0.75f, 1.35f}, {-0.1f, 0.05f, -0.45f}, 50);
     bed._miniGameUITemplate = {"SleepUI", SleepUI::Build};
 
-    Object& fx = object.AddChild("SleepStateFx", {0, 0.62f, -0.72f}, {0, -90, 0});
+    Object& fx = object.AddChild("SleepStateFx", {0, 0.5f, -0.75f}, {0, -90, 0});
     Object& sign = kit::AddWorldSign(fx, "Sign", {.Metres = {0.3f, 0.3f}, .HasPlate = false, .DrawDistance = 12});
     kit::AddIcon(sign, "day/sleep", {.Name = "SleepIcon", .Box = box::Fill(), .Color = kit::theme::Accent});
     fx.SetActive(false);

@@ -157,8 +157,8 @@ void Vision::LoseBody() {
 // Stations
 
 void Vision::SeeStation(Object& object) {
-    // What is looked at up close comes first.
-    if (_hasInteractable || _hasCollectable) return;
+    // What is looked at up close comes first; a wall or a floor that those rays hit is no such thing.
+    if (_interactable || _collectable) return;
     _miniGameTarget = object;
     _hasStation = true;
     MiniGame* station = object.GetInParents<MiniGame>();
