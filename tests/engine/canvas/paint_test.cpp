@@ -82,6 +82,30 @@ TEST_F(PaintTest, AWorldCanvasIsPaintedOnlyForANearCameraInFrontOfIt) {
     EXPECT_TRUE(Paint().empty());
 }
 
+/// Counts its updates.
+class Ticker : public Behaviour {
+public:
+    int Ticks = 0;
+
+private:
+    void Update() override { ++Ticks; }
+};
+
+TEST_F(PaintTest, ADisabledCanvasPaintsNothingButKeepsItsComponentsRunning) {
+    Image& image = Put<Image>(_root, box::Sized(100), "kit/plate");
+    Ticker& ticker = image.Owner().Add<Ticker>();
+    RunFrames();
+    ASSERT_FALSE(Paint().empty());
+    _root.Get<Canvas>()->SetEnabled(false);
+    RunFrames(3);
+    EXPECT_TRUE(Paint().empty());
+    EXPECT_FALSE(canvas::IsShown(image.Owner()));
+    EXPECT_EQ(ticker.Ticks, 4);
+    _root.Get<Canvas>()->SetEnabled(true);
+    RunFrames();
+    EXPECT_FALSE(Paint().empty());
+}
+
 TEST_F(PaintTest, AnUnknownSpriteIsAnErrorThatNamesIt) {
     Put<Image>(_root, {}, "kit/nothing");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kit/nothing")));

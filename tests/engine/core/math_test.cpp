@@ -1,5 +1,6 @@
 #include "engine/core/calendar.h"
 #include "engine/core/curve.h"
+#include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "support/world_test.h"
@@ -49,6 +50,19 @@ TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
 }
 
 enum class Shelf { Tools, Weapons = 83 };
+
+enum class Mood : signed char { Unknown = -1, Calm, Angry = 99 };
+
+TEST(EnumNames, RoundTripEveryNamedValueAndNothingElse) {
+    EXPECT_EQ(EnumName(Shelf::Weapons), "Weapons");
+    EXPECT_EQ(EnumName(static_cast<Shelf>(5)), "");
+    EXPECT_EQ(ParseEnum<Shelf>("Weapons"), Shelf::Weapons);
+    EXPECT_EQ(ParseEnum<Shelf>("Shelf::Tools"), std::nullopt);
+    EXPECT_EQ(ParseEnum<Shelf>(""), std::nullopt);
+    EXPECT_THAT(EnumValues<Mood>, testing::ElementsAre(Mood::Unknown, Mood::Calm, Mood::Angry));
+    EXPECT_EQ(EnumName(Mood::Unknown), "Unknown");
+    EXPECT_EQ(EnumCount<Shelf>, 2);
+}
 
 TEST(Format, FillsPlaceholdersAndLeavesTheRest) {
     EXPECT_EQ(Format("{1}_{0}_{1} {2} {x} {", Shelf::Weapons, 2.5f), "2.5_Weapons_2.5 {2} {x} {");

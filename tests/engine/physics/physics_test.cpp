@@ -1,9 +1,12 @@
+#include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/add_model.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -194,6 +197,57 @@ TEST_F(PhysicsTest, JointsHoldWhatTheyAreConnectedToAndMayBeReconnected) {
     lock.SetConnectedBody(&firstBody);
     RunFor(1);
     EXPECT_THAT(first.Position(), IsNear(Vec3(-5, 1, 0), 0.1f)) << "a lock holds even a falling body";
+}
+
+TEST_F(PhysicsTest, BoneCollidersFollowTheAnimationAndARagdollFallsAndRestsEvenUnderHeavyDrag) {
+    PlaceBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    for (const float dragFactor : {1.f, 50.f}) {
+        SCOPED_TRACE(dragFactor);
+        Object& figure = World::Current().SceneRoot().AddChild("figure");
+        AddModel(figure, "people/anna");
+        Animator& animator = figure.Add<Animator>("civilian/walk_easy");
+        const std::vector<Handle<RigidBody>> bodies = AddRagdoll(figure);
+        ASSERT_GE(bodies.size(), 10u);
+        const auto foot = std::ranges::find_if(
+            bodies, [](const Handle<RigidBody>& body) { return body->Owner().Name().starts_with("lowerleg"); });
+        ASSERT_NE(foot, bodies.end());
+        const Handle<Collider> shin = (*foot)->Owner().Get<Collider>();
+        std::vector<Vec3> strides;
+        for (int step = 0; step < 4; ++step) {
+            RunFor(0.2f);
+            strides.push_back(shin->Bounds().Center());
+        }
+        EXPECT_GT(Distance(strides[0], strides[2]) + Distance(strides[1], strides[3]), 0.1f) << "the shin walks";
+
+        animator.SetEnabled(false);
+        for (const Handle<RigidBody>& body : bodies) {
+            body->SetKinematic(false);
+            // A corpse's bodies drag by 2 and 1, and the machines that take it in multiply both.
+            body->SetDrag(2 * dragFactor);
+            body->SetAngularDrag(1 * dragFactor);
+        }
+        bodies.front()->AddImpulse({0, 0, 60});
+        const float standing = bodies.front()->Owner().Position().y;
+        RunFor(4);
+        const Vec3 root = bodies.front()->Owner().Position();
+        for (const Handle<RigidBody>& body : bodies) {
+            const Vec3 position = body->Owner().Position();
+            EXPECT_FALSE(glm::any(glm::isnan(position))) << body->Owner().Name();
+            EXPECT_LT(Distance(position, root), 1.2f) << body->Owner().Name() << " stays on the body";
+            EXPECT_GT(position.y, -0.05f) << body->Owner().Name() << " stays above the floor";
+            EXPECT_LT(Length(body->Velocity()), 0.3f) << body->Owner().Name() << " comes to rest";
+        }
+        if (dragFactor == 1)
+            EXPECT_LT(root.y, 0.4f) << "it lies down";
+        else
+            EXPECT_LT(root.y, standing) << "it sinks, slowly";
+
+        for (const Handle<RigidBody>& body : bodies) body->SetKinematic(true);
+        RunFor(0.5f);
+        EXPECT_EQ(bodies.front()->Owner().Position(), root) << "kinematic again, it lies still";
+        figure.Destroy();
+        RunFrames();
+    }
 }
 
 } // namespace
