@@ -58,6 +58,8 @@ InteractionView& AddInteractionButton(Object& hud, Joystick& lookPad) {
     Object& button = kit::AddBox(hud, "InteractionButton", place);
     Object& pop = kit::AddBox(button, "Pop", box::Fill());
     Image& background = kit::AddImage(pop, "Plate", "kit/disc", theme::Panel, box::Fill());
+    // The button takes the touch first, and hands a drag that starts on it on to the look pad beneath.
+    background.SetBlocksInput(true);
     kit::AddImage(pop, "Rim", "kit/ring", theme::Accent.WithAlpha(0.9f), box::Fill());
     Image& icon =
         kit::AddIcon(pop, "player/hand",
