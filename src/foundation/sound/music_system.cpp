@@ -1,16 +1,21 @@
 #include "foundation/sound/music_system.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/tween.h"
 #include "foundation/game_controller.h"
+#include "foundation/layers.h"
 #include "foundation/settings/settings.h"
+#include "player/player_manager.h"
 #include "ui/pause/pause_ui.h"
 
 using namespace engine;
 
 namespace sequora {
 
-MusicSystem& MusicSystem::Build(Object& object) {
+MusicSystem& MusicSystem::Build(Object& object, Vec3 indoors, Vec3 centre) {
+    object.SetLayer(Layers::Trigger);
+    object.Add<BoxCollider>(indoors, centre).SetTrigger(true);
     auto& system = object.Add<MusicSystem>();
     system._musicSource = object.Add<AudioSource>(
         AudioSetup{.Clip = "music/post", .IsLooping = true, .PlaysOnEnable = true, .Volume = 0});
@@ -26,6 +31,14 @@ void MusicSystem::OnEnable() {
 void MusicSystem::Start() {
     FollowSettings();
     FadeTo(_outsideVolume);
+}
+
+void MusicSystem::OnTriggerEnter(Collider& other) {
+    if (PlayerManager::IsPlayer(other)) OnPlayerStartsOpenDoorFromOutside();
+}
+
+void MusicSystem::OnTriggerExit(Collider& other) {
+    if (PlayerManager::IsPlayer(other)) OnDoorClosedAndPlayerOutside();
 }
 
 void MusicSystem::FollowSettings() {

@@ -4,7 +4,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Collider;
+} // namespace engine
 
 namespace sequora {
 
@@ -12,15 +13,18 @@ namespace sequora {
 /// or the Music switch is off.
 class MusicSystem final : public engine::Behaviour {
 public:
-    static MusicSystem& Build(engine::Object& object);
+    /// `indoors` is the room in which it sinks, about `centre` in the object's space.
+    static MusicSystem& Build(engine::Object& object, engine::Vec3 indoors, engine::Vec3 centre = {});
 
-    // For the door of the player's hut.
+    // As the player comes in and goes out again.
     void OnPlayerStartsOpenDoorFromOutside() { FadeTo(_insideVolume); }
     void OnDoorClosedAndPlayerOutside() { FadeTo(_outsideVolume); }
 
 private:
     void OnEnable() override;
     void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     void FollowSettings();
     void FadeTo(float volume);

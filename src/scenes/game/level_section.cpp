@@ -7,7 +7,8 @@ namespace sequora {
 
 void BuildLevelSection(GameScene& scene) {
     scene.BuildLevel();
-    MusicSystem::Build(scene.Add(Section::Level, "Music"));
+    // It sinks in the hut, whose lamp hangs in the middle of its one room, 2.2 m up.
+    MusicSystem::Build(scene.AddAt(Section::Level, "Music", "HutLamp"), {4.4f, 2.6f, 3.8f}, {0, -0.9f, 0});
     AmbientSound::Build(scene.Add(Section::Level, "Wind"), "ambience/post");
 }
 

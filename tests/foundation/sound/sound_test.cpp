@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/time.h"
+#include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
 #include "foundation/game_controller.h"
@@ -14,9 +16,11 @@
 #include "npc/health/symptom_object.h"
 #include "npc/inspection/npc_inspection_ui.h"
 #include "platform/haptics.h"
+#include "player/controls/control_ui.h"
 #include "player/movement/first_person_character.h"
 #include "player/movement/first_person_character_input.h"
 #include "player/movement/surface_handler.h"
+#include "player/player_manager.h"
 #include "player/tools/uv_mode_button.h"
 #include "support/world_test.h"
 #include "ui/pause/pause_ui.h"
@@ -39,6 +43,10 @@ protected:
     }
 
     template <class T> static T& Build() { return Instantiate(Template<T>{"Manager", T::Build}); }
+    static MusicSystem& BuildMusic() {
+        return Instantiate(Template<MusicSystem>{
+            "Music", [](Object& object) -> MusicSystem& { return MusicSystem::Build(object, Vec3(4)); }});
+    }
     static bool IsSounding(std::string_view name) {
         const AudioSource& source = *World::Current().FindObject(name)->Get<AudioSource>();
         return source.IsPlaying() && !source.IsMuted();
@@ -123,7 +131,7 @@ TEST_F(SoundTest, LoopsComeBackAfterAPauseOnlyIfTheyRanAndSoundIsStillOn) {
 }
 
 TEST_F(SoundTest, MusicFadesWithTheDoorAndObeysBothSwitches) {
-    MusicSystem& music = Build<MusicSystem>();
+    MusicSystem& music = BuildMusic();
     const AudioSource& source = *music.Owner().Get<AudioSource>();
     RunFor(0.5f);
     EXPECT_NEAR(source.Volume(), 0.15f, 0.01f);
@@ -143,6 +151,29 @@ TEST_F(SoundTest, MusicFadesWithTheDoorAndObeysBothSwitches) {
     }
     PauseUI::OnEnterPauseUI.Raise();
     EXPECT_TRUE(source.IsMuted());
+}
+
+TEST_F(SoundTest, MusicSinksWhileThePlayerIsIndoors) {
+    Object::Create("Ground").Add<BoxCollider>(Vec3(40, 1, 40), Vec3(0, -0.5f, 0));
+    const MusicSystem& music = BuildMusic();
+    const AudioSource& source = *music.Owner().Get<AudioSource>();
+    Object& start = Object::Create("Start");
+    start.SetPosition({10, 0, 0});
+    ControlUI& controls = Instantiate(Template<ControlUI>{"ControlUI", ControlUI::Build});
+    Object& view = Object::Create("MainCamera");
+    PlayerManager& player =
+        Instantiate(Template<PlayerManager>{"Player", [&](Object& object) -> PlayerManager& {
+                                                return PlayerManager::Build(object, controls, view, start);
+                                            }});
+    SaveSystem::OnLoadSave.Raise(SaveSystem::Data());
+    RunFor(1.5f);
+    EXPECT_NEAR(source.Volume(), 0.3f, 0.01f);
+
+    for (const auto& [position, volume] : {std::pair(Vec3(1, 0, 0), 0.05f), {Vec3(-10, 0, 0), 0.3f}}) {
+        player.Character().Motor().SetPosition(position);
+        RunFor(1.2f);
+        EXPECT_NEAR(source.Volume(), volume, 0.01f) << position.x;
+    }
 }
 
 TEST_F(SoundTest, OnlyAMoreUrgentEventInterruptsAVoice) {
