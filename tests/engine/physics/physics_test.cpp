@@ -190,6 +190,9 @@ TEST_F(PhysicsTest, JointsHoldWhatTheyAreConnectedToAndMayBeReconnected) {
     RunFor(1);
     EXPECT_THAT(door.Position(), IsNear(Vec3(5, 1, 0), 0.05f)) << "a hinge keeps its anchor";
     EXPECT_NEAR(hinge.Angle(), 90, 3);
+    hinge.SetSpring({300, 40}, 10);
+    RunFor(4);
+    EXPECT_NEAR(hinge.Angle(), 10, 3) << "a sprung door swings back to rest";
 
     Object& post = World::Current().SceneRoot().AddChild("post", {-5, 1, 0});
     LockedJoint& lock = post.Add<LockedJoint>();

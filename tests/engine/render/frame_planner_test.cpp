@@ -1,0 +1,113 @@
+#include "engine/core/time.h"
+#include "engine/render/add_model.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/frame_planner.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+/// Plans frames for a camera at the origin that looks along +Z.
+class FramePlannerTest : public WorldTest {
+protected:
+    FrameView PlanView() {
+        Frame frame{{1280, 720}, Time::Now(), renderer.Air, renderer.CurrentQuality(), renderer.Backdrop};
+        FramePlanner().Plan(frame);
+        planned = std::move(frame);
+        return planned.Views.at(0);
+    }
+
+    MeshRenderer& Figure(Vec3 position) {
+        Object& figure = World::Current().SceneRoot().AddChild("figure", position);
+        AddModelLook(figure, "people/anna");
+        return *figure.GetAllInChildren<MeshRenderer>().front();
+    }
+
+    static int CountOf(const std::vector<MeshDraw>& draws, const Material* look) {
+        return static_cast<int>(std::ranges::count(draws, look, &MeshDraw::Look));
+    }
+
+    Renderer& renderer = World::Get<Renderer>();
+    Camera& camera = Object::Create("Eye").Add<Camera>();
+    Frame planned;
+};
+
+TEST_F(FramePlannerTest, WhatIsOutOfViewIsLeftOutAndFarFiguresTakeACoarserLevel) {
+    MeshRenderer& near = Figure({0, 0, 3});
+    MeshRenderer& far = Figure({0, 0, 60});
+    MeshRenderer& behind = Figure({0, 0, -5});
+    ASSERT_GE(near.LevelCount(), 3);
+    FrameView view = PlanView();
+    const auto levelOf = [&view](MeshRenderer& renderer) -> int {
+        for (const MeshDraw& draw : view.Solid)
+            for (int level = 0; level < renderer.LevelCount(); ++level)
+                if (draw.Geometry == renderer.MeshAt(level) && draw.Matrix == renderer.Owner().Matrix()) return level;
+        return -1;
+    };
+    EXPECT_EQ(levelOf(near), 0);
+    EXPECT_GT(levelOf(far), 0);
+    EXPECT_EQ(levelOf(behind), -1);
+    EXPECT_NE(std::ranges::find(view.Solid, near.GetSkin().get(), &MeshDraw::Bones), view.Solid.end())
+        << "a figure is posed by its skin";
+
+    camera.Mask = ~LayerMask::Of(Layer(3));
+    near.Owner().SetLayerOfTree(Layer(3));
+    view = PlanView();
+    EXPECT_EQ(levelOf(near), -1) << "a camera draws only the layers of its mask";
+    EXPECT_GT(levelOf(far), 0);
+}
+
+TEST_F(FramePlannerTest, AnOwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
+    Object& left = World::Current().SceneRoot().AddChild("left", {-1, 0, 5});
+    Object& right = World::Current().SceneRoot().AddChild("right", {1, 0, 5});
+    const MaterialRef shared = Material::Create("lit");
+    MeshRenderer& plain = left.Add<MeshRenderer>(Mesh::Quad(), shared);
+    MeshRenderer& marked = right.Add<MeshRenderer>(Mesh::Quad(), shared);
+    marked.OwnMaterial().SetColor("_Color", Color::Hex(0xFF0000));
+    EXPECT_EQ(plain.SharedMaterial(), shared);
+    EXPECT_NE(marked.SharedMaterial(), shared);
+    EXPECT_EQ(shared->FindVector("_Color"), nullptr) << "the shared one keeps its default";
+    const FrameView view = PlanView();
+    EXPECT_EQ(CountOf(view.Solid, shared.get()), 1);
+    EXPECT_EQ(CountOf(view.Solid, marked.SharedMaterial().get()), 1);
+}
+
+TEST_F(FramePlannerTest, ShadowsOutlinesAndTransparentThingsAreEachPlannedApart) {
+    MeshRenderer& figure = Figure({0, 0, 4});
+    Object& glass = World::Current().SceneRoot().AddChild("glass", {0, 1, 2});
+    const MaterialRef clear = Material::Create("lit", BlendMode::Alpha);
+    glass.Add<MeshRenderer>(Mesh::Quad(), clear);
+    Object& pane = World::Current().SceneRoot().AddChild("pane", {0, 1, 8});
+    pane.Add<MeshRenderer>(Mesh::Quad(), clear);
+    Object& figureRoot = *World::Current().SceneRoot().Find("figure");
+    Outline& outline = figureRoot.Add<Outline>();
+
+    FrameView view = PlanView();
+    EXPECT_TRUE(view.Outlines.empty()) << "an outline starts switched off";
+    std::vector<float> panes;
+    for (const BlendedDraw& draw : view.Blended)
+        if (const auto* mesh = std::get_if<MeshDraw>(&draw.What); mesh && mesh->Look == clear.get())
+            panes.push_back(draw.Distance);
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_GT(panes[0], panes[1]) << "far to near";
+    const auto casts = [&](const MeshRenderer& renderer) {
+        return planned.MovingShadows && std::ranges::any_of(planned.MovingShadows->Casters, [&](const MeshDraw& draw) {
+                   return draw.Bones == renderer.GetSkin().get();
+               });
+    };
+    EXPECT_TRUE(casts(figure));
+
+    outline.Activate();
+    for (const Handle<MeshRenderer>& part : figureRoot.GetAllInChildren<MeshRenderer>()) part->CastsShadow = false;
+    view = PlanView();
+    EXPECT_FALSE(view.Outlines.empty());
+    EXPECT_FALSE(casts(figure));
+}
+
+} // namespace
+} // namespace engine
