@@ -20,6 +20,15 @@ TEST_F(MoneyTest, APriceIsPaidOnlyIfTheWalletCoversIt) {
     EXPECT_THAT(changes.Calls, ElementsAre(std::tuple(ResourceTypes::SoftCurrency, 0)));
 }
 
+TEST_F(MoneyTest, HowAPriceIsPaidChangesNothingInTheWalletAndShowsInItsText) {
+    PlayerResourceData wallet;
+    const CurrencyData watched{PriceType::Rewarded, ResourceTypes::HardCurrency, 40};
+    wallet.AddCurrency(watched);
+    EXPECT_EQ(wallet.HardCurrency(), 40);
+    EXPECT_EQ(watched.ToString(), "Rewarded:HardCurrency:40");
+    EXPECT_EQ(CurrencyData::Soft(-5).ToString(), "GameCurrency:SoftCurrency:-5");
+}
+
 TEST_F(MoneyTest, CollectableCountsStopAtZero) {
     PlayerResourceData wallet;
     const Recorder changes(PlayerResourceData::OnChangeCollectables);

@@ -153,6 +153,18 @@ TEST_F(SaveSystemTest, TheGameSceneReadsTheRecordAgainAndCountsTheRunOnce) {
     EXPECT_EQ(Data().Sessions.Sessions[1].Playtime, 1);
 }
 
+TEST_F(SaveSystemTest, ASaveBeforeTheGameSceneGivesTheRunASecondEntryWhenTheSceneReadsTheRecord) {
+    RunFor(1);
+    Save();
+    StartGameScene();
+    RunFor(2);
+    Save();
+    const std::vector<PlaySessionData>& sessions = Stored().Sessions.Sessions;
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_NEAR(sessions[0].Playtime, 1, 0.05f);
+    EXPECT_NEAR(sessions[1].Playtime, 3, 0.05f);
+}
+
 TEST_F(SaveSystemTest, AutosaveWaitsForTenQuietSecondsOfGameTime) {
     RunFor(3);
     StartGameScene();
