@@ -44,11 +44,21 @@ bool BedStation::CanSleepNow() const {
 void BedStation::UpdateSleepState() {
     _isReadyToSleep = CanSleepNow();
     if (_sleepStateFx) _sleepStateFx->SetActive(_isReadyToSleep);
-    if (!_isReadyToSleep) DisableOutline();
+    // A player who waits by the bed sees it light up as soon as the day's work is done.
+    if (!_isReadyToSleep)
+        MiniGame::DisableOutline();
+    else if (_isOutlineRequested && !_isActive)
+        MiniGame::EnableOutline();
 }
 
 void BedStation::EnableOutline() {
+    _isOutlineRequested = true;
     if (_isReadyToSleep) MiniGame::EnableOutline();
+}
+
+void BedStation::DisableOutline() {
+    _isOutlineRequested = false;
+    MiniGame::DisableOutline();
 }
 
 std::optional<CantSleepReasonTypes> BedStation::WorkLeftToDo() const {

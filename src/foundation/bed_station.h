@@ -52,7 +52,9 @@ public:
     bool CanSleepNow() const;
 
     bool TryToEnterMiniGame() override;
+    /// The player is near: the outline shows whenever sleep is allowed, until DisableOutline.
     void EnableOutline() override;
+    void DisableOutline() override;
 
 private:
     void OnEnable() override;
@@ -69,6 +71,7 @@ private:
     BedConditions _conditions;
     engine::Handle<engine::Object> _sleepStateFx;
     bool _isReadyToSleep = false;
+    bool _isOutlineRequested = false;
     engine::RoutineHandle _check;
 };
 

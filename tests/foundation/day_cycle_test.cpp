@@ -84,8 +84,15 @@ TEST_F(DayCycle, TheBedShowsItIsReadyASecondAfterTheLoadAndEveryHalfSecondAfter)
     AddNPCIn(ZoneTypes::Queue);
     RunFor(0.55f);
     EXPECT_FALSE(IsSleepFxShown());
+    const Outline& outline = *bed->Owner().Get<Outline>();
     bed->EnableOutline();
-    EXPECT_FALSE(bed->Owner().Get<Outline>()->IsShown()) << "no outline while the bed is not ready";
+    EXPECT_FALSE(outline.IsShown()) << "no outline while the bed is not ready";
+
+    Data().NPC.NPCList.clear();
+    RunFor(0.55f);
+    EXPECT_TRUE(outline.IsShown()) << "the player who waits by the bed sees it light up";
+    bed->DisableOutline();
+    EXPECT_FALSE(outline.IsShown());
 }
 
 /// What blocks sleep, with and without the tutorial: whether the bed shows as ready, and what using it says.
