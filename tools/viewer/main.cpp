@@ -20,6 +20,8 @@ struct Request {
     std::optional<float> SunAzimuth;
     int Orbit = 1;
     int Columns = 4;
+    int Grid = 0;
+    std::string LookAt;
     int TimedFrames = 0;
     bool IsSheet = false;
     bool IsInPlace = false;
@@ -48,6 +50,9 @@ void Describe(CLI::App& command, Request& request) {
     command.add_option("--sun", request.SunAzimuth, "The yaw at which the sun stands; 0 lights a model's front");
     command.add_option("--orbit", request.Orbit, "This many views all round")->check(CLI::PositiveNumber);
     command.add_option("--columns", request.Columns, "Views to a row")->check(CLI::PositiveNumber);
+    command.add_option("--grid", request.Grid, "Pictures to a row of the whole sheet, if not --columns");
+    command.add_option("--look-at", request.LookAt,
+                       "A node of each model to aim at, such as head; --target then offsets it");
     command.add_option("--time", request.TimedFrames, "Draw the last view this often, and print the median time");
     command.add_flag("--sheet", request.IsSheet, "A view of its own for each model");
     command.add_flag("--in-place", request.IsInPlace, "Leave every model at the origin");
@@ -64,6 +69,14 @@ void PrintMedianTime(Renderer& renderer, int frames) {
     }
     std::ranges::sort(times);
     fmt::print("{:.1f} ms a frame, {:.1f} at best\n", times[times.size() / 2] * 1000, times.front() * 1000);
+}
+
+/// The request's shot, aimed at the named node of `subject` if it asks for one.
+viewer::Shot AimAt(const Request& request, Object& subject) {
+    viewer::Shot shot = request.Shot;
+    if (request.LookAt.empty()) return shot;
+    shot.Target = subject.Require(request.LookAt).Position() + request.Shot.Target.value_or(Vec3(0));
+    return shot;
 }
 
 /// A row for each clip, evenly through it. The camera holds still, so that a sliding foot shows.
@@ -86,7 +99,7 @@ void ShootStrips(viewer::Studio& studio, const Request& request, const std::stri
         const int steps = clip.IsLooping ? request.Columns : std::max(request.Columns - 1, 1);
         for (int view = 0; view < request.Columns; ++view) {
             animator.Advance(view == 0 ? 0 : clip.Length / static_cast<float>(steps));
-            views.push_back(studio.Shoot(shot));
+            views.push_back(studio.Shoot(request.LookAt.empty() ? shot : AimAt(request, body)));
         }
         body.Destroy();
         studio.GetWorld().Step(0);
@@ -98,9 +111,9 @@ void Run(const Request& request) {
     Renderer& renderer = World::Get<Renderer>();
     if (request.SunAzimuth) renderer.Air.SunAzimuth = *request.SunAzimuth;
     std::vector<Picture> views;
-    const auto shootAllRound = [&] {
+    const auto shootAllRound = [&](Object* subject) {
         if (request.IsStatic) MarkStatic(studio.Stage());
-        viewer::Shot shot = request.Shot;
+        viewer::Shot shot = subject ? AimAt(request, *subject) : request.Shot;
         for (int view = 0; view < request.Orbit; ++view, shot.Yaw += 360.0f / request.Orbit)
             views.push_back(studio.Shoot(shot));
     };
@@ -112,14 +125,14 @@ void Run(const Request& request) {
         Object& object = studio.AddInRow(model);
         if (request.IsInPlace) object.SetLocalPosition({});
         if (!request.IsSheet) continue;
-        shootAllRound();
+        shootAllRound(&object);
         object.Destroy();
         studio.GetWorld().Step(0);
     }
-    if (views.empty()) shootAllRound();
+    if (views.empty()) shootAllRound(nullptr);
     if (request.TimedFrames > 0) PrintMedianTime(renderer, request.TimedFrames);
     fmt::print("{} draw calls, {} triangles\n", renderer.Stats().DrawCalls, renderer.Stats().Triangles);
-    if (!viewer::ContactSheet(views, request.Columns).SavePng(request.File))
+    if (!viewer::ContactSheet(views, request.Grid > 0 ? request.Grid : request.Columns).SavePng(request.File))
         throw FatalError("cannot write " + request.File);
 }
 

@@ -164,6 +164,50 @@ TEST(PersonTest, HasSlotsOnTheHeadTheLungsAndARagdoll) {
                                               "lowerleg01.L", "lowerleg01.R", "foot.L", "foot.R"));
 }
 
+std::vector<std::string> ShapeNames(const engine::MeshData& mesh) {
+    std::vector<std::string> names;
+    for (const auto& shape : mesh.BlendShapes) names.push_back(shape.Name);
+    return names;
+}
+
+TEST(PersonTest, FacesBlinkAndTalkOnEveryLevelAndTheHairFlattensUnderAHat) {
+    const engine::ModelData& model = Baked();
+    const auto& skin = model.Renderers.at(0);
+    const std::vector<std::string> faces = ShapeNames(skin.Levels[0]);
+    for (const char* face : {"Neutral", "Sad", "Smile", "Angry", "Shocked", "Disgust", "Confused", "Crazy", "Drunk",
+                             "Flirt", "Bribe", "Blink", "Talk"})
+        EXPECT_THAT(faces, testing::Contains(face));
+    for (const auto& level : skin.Levels) EXPECT_EQ(ShapeNames(level), faces);
+    const auto moves = [](const engine::MeshData& mesh, std::string_view name) {
+        const auto shape = std::ranges::find(mesh.BlendShapes, name, &engine::BlendShapeData::Name);
+        float most = 0;
+        for (const Vec3& offset : shape->PositionOffsets) most = std::max(most, engine::Length(offset));
+        return most;
+    };
+    EXPECT_GT(moves(skin.Levels[0], "Blink"), 0.004f);
+    EXPECT_GT(moves(skin.Levels[0], "Shocked"), 0.005f);
+    EXPECT_EQ(moves(skin.Levels[0], "Neutral"), 0);
+
+    int lashes = 0;
+    int hair = 0;
+    for (const auto& renderer : model.Renderers) {
+        const auto found = renderer.Material.Textures.find("_MainTex");
+        if (found == renderer.Material.Textures.end()) continue;
+        const std::string& texture = found->second;
+        if (texture.find("lashes") != std::string::npos) {
+            ++lashes;
+            EXPECT_GT(moves(renderer.Levels[0], "Blink"), 0.004f) << "the lashes stay open";
+        }
+        if (texture.find("short02") != std::string::npos) {
+            ++hair;
+            ASSERT_EQ(ShapeNames(renderer.Levels[0]).at(0), "UnderHat");
+            EXPECT_GT(moves(renderer.Levels[0], "UnderHat"), 0.01f);
+        }
+    }
+    EXPECT_EQ(lashes, 1);
+    EXPECT_EQ(hair, 1);
+}
+
 TEST(PersonTest, BodyShapesDiffer) {
     const PersonRecipe tall = Recipe(1, 1);
     const PersonRecipe shortWoman = Recipe(0, 0);

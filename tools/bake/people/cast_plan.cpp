@@ -1,6 +1,7 @@
 #include "bake/people/cast_plan.h"
 
 #include "bake/kit/image.h"
+#include "bake/people/garment_paint.h"
 #include "bake/people/person.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
@@ -13,7 +14,7 @@
 namespace bake::people {
 namespace {
 
-const fs::path CastFolder = "content/cast";
+const fs::path CastFolder = "content/cast/people";
 const std::vector<fs::path> OwnSource{"tools/bake/people", "tools/bake/kit/mesh.cpp", "src/engine/assets/model_data.h"};
 
 using Cast = std::map<std::string, PersonRecipe, std::less<>>;
@@ -56,18 +57,25 @@ void Whiten(Image& image) {
     });
 }
 
-void PlanTexture(Plan& plan, const std::string& packageTexture) {
+void PlanTexture(Plan& plan, const TextureUse& use) {
+    const std::string& packageTexture = use.Package;
     const bool isSkin = packageTexture.starts_with("skins/");
     // Only hair, brows and lashes are cut out; the rest is solid, whatever the package's alpha says.
     const bool isSolid = packageTexture.find("/hair/") == std::string::npos &&
                          packageTexture.find("/eyebrows/") == std::string::npos &&
                          packageTexture.find("/eyelashes/") == std::string::npos;
-    const std::string name = TextureName(packageTexture);
+    const std::string name = TextureName(use);
     plan.push_back({.Name = "textures/" + name,
-                    .Inputs = {PackageFile(packageTexture), "tools/bake/people/cast_plan.cpp"},
+                    .Inputs = {PackageFile(packageTexture), GarmentsFile, "tools/bake/people/cast_plan.cpp",
+                               "tools/bake/people/garment_paint.cpp"},
                     .Run =
-                        [packageTexture, name, isSkin, isSolid](const Output& output) {
+                        [use, packageTexture, name, isSkin, isSolid](const Output& output) {
                             Image image = Image::Read(PackageFile(packageTexture));
+                            if (const auto look = Looks().find(use.Garment); look != Looks().end()) {
+                                PaintOver(image, look->second.Logos);
+                                if (use.Colorway > 0)
+                                    Recolour(image, look->second.Top, look->second.Colorways.at(use.Colorway - 1));
+                            }
                             if (isSolid)
                                 image.Apply([](Vec2, Image::Pixel pixel) { return Image::Pixel(Vec3(pixel), 1); });
                             else
@@ -86,7 +94,7 @@ void PlanTexture(Plan& plan, const std::string& packageTexture) {
 } // namespace
 
 void PlanCast(Plan& plan) {
-    std::set<std::string> textures;
+    std::set<TextureUse> textures;
     for (const fs::path& file : FilesIn(CastFolder, ".json")) {
         for (const auto& [key, recipe] : engine::ReadAuthoredFile<Cast>(file)) {
             std::vector<fs::path> inputs = InputsOf(recipe);
@@ -99,10 +107,10 @@ void PlanCast(Plan& plan) {
                                 },
                             .Key = engine::ToJson(recipe),
                             .Cost = 4});
-            for (std::string& texture : TexturesOf(recipe)) textures.insert(std::move(texture));
+            for (TextureUse& texture : TexturesOf(recipe)) textures.insert(std::move(texture));
         }
     }
-    for (const std::string& texture : textures) PlanTexture(plan, texture);
+    for (const TextureUse& texture : textures) PlanTexture(plan, texture);
 }
 
 } // namespace bake::people

@@ -4,8 +4,8 @@
 
 namespace bake::people {
 
-/// Every content/cast/FILE.json holds people by key; each becomes the model people/KEY, and the package textures that
-/// they wear become textures/people/NAME.
+/// Every content/cast/people/FILE.json holds people by key; each becomes the model people/KEY, and the package textures
+/// that they wear become textures/people/NAME.
 void PlanCast(Plan& plan);
 
 } // namespace bake::people

@@ -3,6 +3,7 @@
 #include "bake/kit/mesh.h"
 #include "bake/people/anatomy.h"
 #include "engine/storage/json.h"
+#include "engine/storage/settings.h"
 
 #include <fmt/core.h>
 
@@ -28,7 +29,88 @@ struct Part {
     std::vector<Face> Faces;
     /// Finer details vanish in the coarser levels.
     int Levels = 3;
+    /// For a garment, the body vertices that each of its vertices rides on.
+    std::vector<std::array<std::uint32_t, 3>> References;
+    std::vector<Vec3> ReferenceWeights;
+    /// Blend shapes: a name and an offset for every vertex.
+    std::vector<std::pair<std::string, std::vector<Vec3>>> Shapes;
 };
+
+using ShapeOffsets = std::vector<std::pair<std::string, std::vector<Vec3>>>;
+
+const fs::path FacesFile = "content/cast/faces.json";
+
+/// The face shapes of content/cast/faces.json, as offsets of the body's vertices.
+ShapeOffsets FaceShapes(const PersonRecipe& recipe, const std::vector<Vec3>& shaped) {
+    using Faces = std::map<std::string, std::map<std::string, float>>;
+    ShapeOffsets shapes;
+    for (const auto& [name, units] : engine::ReadAuthoredFile<Faces>(FacesFile)) {
+        std::vector<Vec3> moved = shaped;
+        for (const auto& [unit, weight] : units) AddExpressionUnit(unit, weight, recipe.Body, moved);
+        for (std::size_t vertex = 0; vertex < moved.size(); ++vertex) moved[vertex] -= shaped[vertex];
+        shapes.emplace_back(name, std::move(moved));
+    }
+    return shapes;
+}
+
+/// A garment follows the body's shapes through the vertices it rides on.
+void FollowShapes(Part& part, const ShapeOffsets& bodyShapes) {
+    for (const auto& [name, offsets] : bodyShapes) {
+        std::vector<Vec3> own(part.Positions.size(), Vec3(0));
+        for (std::size_t vertex = 0; vertex < own.size(); ++vertex)
+            for (int reference = 0; reference < 3; ++reference)
+                own[vertex] += part.ReferenceWeights[vertex][reference] * offsets[part.References[vertex][reference]];
+        part.Shapes.emplace_back(name, std::move(own));
+    }
+}
+
+/// Presses the hair onto the scalp above the brim of a hat, which the hat slot then covers.
+std::vector<Vec3> UnderHatShape(const Part& hair, const std::vector<Vec3>& body, const std::vector<Influences>& skin,
+                                Vec3 center, float brim) {
+    std::vector<Vec3> scalp;
+    for (std::size_t vertex = 0; vertex < body.size(); ++vertex)
+        if (skin[vertex].Bones[0] == BoneIndex("head") && body[vertex].y > brim - 0.03f) scalp.push_back(body[vertex]);
+    std::vector<Vec3> offsets(hair.Positions.size(), Vec3(0));
+    for (std::size_t vertex = 0; vertex < offsets.size(); ++vertex) {
+        const Vec3 position = hair.Positions[vertex];
+        const float share = engine::Clamp01((position.y - brim) / 0.03f);
+        if (share <= 0) continue;
+        const Vec3 direction = glm::normalize(position - center);
+        float scalpRadius = 0;
+        float bestAlignment = -2;
+        for (const Vec3& point : scalp) {
+            const float alignment = glm::dot(glm::normalize(point - center), direction);
+            if (alignment > bestAlignment) {
+                bestAlignment = alignment;
+                scalpRadius = engine::Distance(point, center);
+            }
+        }
+        const float radius = engine::Distance(position, center);
+        const float pressed = std::min(radius, scalpRadius + 0.006f);
+        offsets[vertex] = direction * ((pressed - radius) * share);
+    }
+    return offsets;
+}
+
+/// Copies the offsets of a part's vertices onto a mesh made from it, whose vertices keep their places exactly.
+std::vector<engine::BlendShapeData> ShapesOf(const Part& part, const Mesh& mesh) {
+    std::map<std::tuple<float, float, float>, std::uint32_t> byPlace;
+    for (std::uint32_t vertex = 0; vertex < part.Positions.size(); ++vertex)
+        byPlace.emplace(std::tuple(part.Positions[vertex].x, part.Positions[vertex].y, part.Positions[vertex].z),
+                        vertex);
+    std::vector<engine::BlendShapeData> shapes;
+    for (const auto& [name, offsets] : part.Shapes) {
+        engine::BlendShapeData& shape = shapes.emplace_back(engine::BlendShapeData{.Name = name});
+        for (std::uint32_t vertex = 0; vertex < mesh.Vertices.size(); ++vertex) {
+            const Vec3 at = mesh.Vertices[vertex].Position;
+            const auto found = byPlace.find(std::tuple(at.x, at.y, at.z));
+            if (found == byPlace.end() || engine::Length(offsets[found->second]) < 1e-5f) continue;
+            shape.Vertices.push_back(vertex);
+            shape.PositionOffsets.push_back(offsets[found->second]);
+        }
+    }
+    return shapes;
+}
 
 Vec3 FaceNormal(const std::vector<Vec3>& positions, const Face& face) {
     const auto at = [&](int corner) { return positions[face.Corners[corner]]; };
@@ -97,7 +179,7 @@ Mesh ToMesh(const Part& part) {
     return mesh;
 }
 
-engine::MaterialData Material(std::string_view shader, std::string_view texture, engine::Color color,
+engine::MaterialData Material(std::string_view shader, const TextureUse& texture, engine::Color color,
                               engine::BlendMode blend = engine::BlendMode::Opaque) {
     engine::MaterialData material{.Shader = std::string(shader), .Blend = blend};
     material.Textures["_MainTex"] = TextureName(texture);
@@ -117,7 +199,7 @@ std::string EyeTexture(std::string_view eyes) {
 struct Dressing {
     std::string_view Kind;
     std::string Name;
-    std::string Texture;
+    TextureUse Texture;
     engine::Color Color;
     engine::BlendMode Blend = engine::BlendMode::Opaque;
     int Levels = 3;
@@ -126,27 +208,35 @@ struct Dressing {
 std::vector<Dressing> DressingOf(const PersonRecipe& recipe) {
     using enum engine::BlendMode;
     std::vector<Dressing> dressing{
-        {"eyes", "HighPolyEyes", EyeTexture(recipe.Eyes), engine::Color::White(), Opaque, 2}};
+        {"eyes", "HighPolyEyes", {EyeTexture(recipe.Eyes)}, engine::Color::White(), Opaque, 2}};
     // Shoes go on first, so that trousers cover the tops of socks.
     std::vector<Wear> clothes = recipe.Clothes;
     std::ranges::stable_partition(clothes, [](const Wear& wear) { return wear.Name.starts_with("shoes"); });
     for (const Wear& wear : clothes)
-        dressing.push_back({"clothes", wear.Name, DiffuseTexture("clothes", wear.Name), wear.Color, Opaque, 3});
+        dressing.push_back({"clothes",
+                            wear.Name,
+                            {DiffuseTexture("clothes", wear.Name), wear.Name, wear.Colorway},
+                            wear.Color,
+                            Opaque,
+                            3});
     if (!recipe.Hair.empty())
-        dressing.push_back({"hair", recipe.Hair, DiffuseTexture("hair", recipe.Hair), recipe.HairColor, Cutout, 3});
+        dressing.push_back({"hair", recipe.Hair, {DiffuseTexture("hair", recipe.Hair)}, recipe.HairColor, Cutout, 3});
     const auto darker = [&](float share) {
         return engine::Color{recipe.HairColor.r * share, recipe.HairColor.g * share, recipe.HairColor.b * share, 1};
     };
     dressing.push_back(
-        {"eyebrows", recipe.Eyebrows, DiffuseTexture("eyebrows", recipe.Eyebrows), darker(0.75f), Cutout, 2});
+        {"eyebrows", recipe.Eyebrows, {DiffuseTexture("eyebrows", recipe.Eyebrows)}, darker(0.75f), Cutout, 2});
     dressing.push_back(
-        {"eyelashes", recipe.Eyelashes, DiffuseTexture("eyelashes", recipe.Eyelashes), darker(0.3f), Cutout, 1});
+        {"eyelashes", recipe.Eyelashes, {DiffuseTexture("eyelashes", recipe.Eyelashes)}, darker(0.3f), Cutout, 1});
     return dressing;
 }
 
 Part Dress(const Garment& garment, const std::vector<Vec3>& body, float lift) {
     const std::vector<Influences>& skin = Body().Skin;
-    Part part{.Uvs = garment.Uvs, .Faces = garment.Faces};
+    Part part{.Uvs = garment.Uvs,
+              .Faces = garment.Faces,
+              .References = garment.References,
+              .ReferenceWeights = garment.Weights};
     for (std::size_t vertex = 0; vertex < garment.References.size(); ++vertex) {
         const auto& references = garment.References[vertex];
         const Vec3 weights = garment.Weights[vertex];
@@ -183,6 +273,20 @@ Part TakeCornea(Part& eyes) {
     return cornea;
 }
 
+/// Leaves the faces that move with a forearm or a hand.
+void KeepOnlyArms(std::vector<Part>& parts) {
+    const auto isArm = [](int bone) {
+        const std::string_view name = Rig[bone].Name;
+        return name.starts_with("lowerarm") || name.starts_with("wrist") || name.starts_with("finger");
+    };
+    for (Part& part : parts)
+        std::erase_if(part.Faces, [&](const Face& face) {
+            return !std::all_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
+                                [&](std::uint32_t vertex) { return isArm(part.Skin[vertex].Bones[0]); });
+        });
+    std::erase_if(parts, [](const Part& part) { return part.Faces.empty(); });
+}
+
 Vec3 MeanOf(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& vertices) {
     Vec3 sum(0);
     for (const std::uint32_t vertex : vertices) sum += positions[vertex];
@@ -210,19 +314,23 @@ void PersonRecipe::Check(const engine::JsonIn& in) const {
     in.Require(!Clothes.empty(), "Clothes", "must dress the person");
 }
 
-std::string TextureName(std::string_view packageTexture) {
-    return "people/" + fs::path(packageTexture).stem().string();
+std::string TextureName(const TextureUse& texture) {
+    std::string name = "people/" + fs::path(texture.Package).stem().string();
+    return texture.Colorway > 0 ? name + "_" + std::to_string(texture.Colorway) : name;
 }
 
-std::vector<std::string> TexturesOf(const PersonRecipe& recipe) {
-    std::vector<std::string> textures{DiffuseTexture("skins", recipe.Skin)};
+std::vector<TextureUse> TexturesOf(const PersonRecipe& recipe) {
+    std::vector<TextureUse> textures{{DiffuseTexture("skins", recipe.Skin)}};
     for (const Dressing& dressing : DressingOf(recipe)) textures.push_back(dressing.Texture);
     return textures;
 }
 
 std::vector<fs::path> InputsOf(const PersonRecipe& recipe) {
-    std::vector<fs::path> inputs{PackageFile("models/human_full_size.json"), PackageFile("targets/targets.bin"),
-                                 GarmentFile("eyes", "HighPolyEyes"), GarmentFile("eyebrows", recipe.Eyebrows),
+    std::vector<fs::path> inputs{FacesFile,
+                                 PackageFile("models/human_full_size.json"),
+                                 PackageFile("targets/targets.bin"),
+                                 GarmentFile("eyes", "HighPolyEyes"),
+                                 GarmentFile("eyebrows", recipe.Eyebrows),
                                  GarmentFile("eyelashes", recipe.Eyelashes)};
     if (!recipe.Hair.empty()) inputs.push_back(GarmentFile("hair", recipe.Hair));
     for (const Wear& wear : recipe.Clothes) inputs.push_back(GarmentFile("clothes", wear.Name));
@@ -253,7 +361,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         }
     }
 
-    Part skin{.Material = Material("skin", DiffuseTexture("skins", recipe.Skin), engine::Color::White()),
+    Part skin{.Material = Material("skin", {DiffuseTexture("skins", recipe.Skin)}, recipe.SkinColor),
               .Positions = positions,
               .Uvs = body.Uvs,
               .Skin = body.Skin};
@@ -273,6 +381,9 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     for (Part& part : parts)
         for (Vec3& position : part.Positions) position += lift;
     for (Vec3& position : positions) position += lift;
+    for (Part& part : parts)
+        for (Vec3& position : part.Positions) position *= recipe.Scale;
+    for (Vec3& position : positions) position *= recipe.Scale;
 
     engine::ModelData model;
     const auto joints = JointsOf(positions);
@@ -295,6 +406,24 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     AddAnatomy(model,
                {.Positions = positions, .Normals = normals, .IsBare = isBare, .Joints = joints, .HairTop = hairTop});
 
+    ShapeOffsets faces = FaceShapes(recipe, Shape(recipe.Body));
+    for (auto& [name, offsets] : faces)
+        for (Vec3& offset : offsets) offset *= recipe.Scale;
+    parts[0].Shapes = faces;
+    for (std::size_t index = 1; index < parts.size(); ++index)
+        if (parts[index].Material.Textures.contains("_MainTex") &&
+            (parts[index].Material.Textures["_MainTex"].find("eyebrow") != std::string::npos ||
+             parts[index].Material.Textures["_MainTex"].find("lashes") != std::string::npos))
+            FollowShapes(parts[index], faces);
+    if (!recipe.Hair.empty()) {
+        const Vec3 center = joints[BoneIndex("head")] + Vec3(0, 0.07f, 0.01f);
+        const float brim = (joints[BoneIndex("eye.L")].y + joints[BoneIndex("eye.R")].y) / 2 + 0.045f;
+        parts[hairPart].Shapes.emplace_back("UnderHat",
+                                            UnderHatShape(parts[hairPart], positions, body.Skin, center, brim));
+    }
+
+    if (recipe.IsOnlyArms) KeepOnlyArms(parts);
+
     std::vector<Mesh> meshes;
     std::size_t total = 0;
     for (const Part& part : parts) total += TriangleCount(meshes.emplace_back(ToMesh(part)));
@@ -303,11 +432,14 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         renderer.Material = parts[index].Material;
         renderer.LevelDistances = LevelDistances;
         const double share = static_cast<double>(TriangleCount(meshes[index])) / static_cast<double>(total);
-        for (int level = 0; level < 3; ++level)
-            renderer.Levels.push_back(
+        for (int level = 0; level < 3; ++level) {
+            Mesh& mesh = renderer.Levels.emplace_back(
                 level < parts[index].Levels
                     ? Simplified(meshes[index], static_cast<std::size_t>(share * LevelTriangles[level]), 0.2f)
                     : Mesh{});
+            // Every level has the same shapes, so that they keep their numbers.
+            mesh.BlendShapes = ShapesOf(parts[index], mesh);
+        }
     }
     return model;
 }

@@ -14,7 +14,8 @@ namespace bake::people {
 struct Wear {
     std::string Name;    ///< A folder of proxies/clothes/.
     engine::Color Color; ///< Multiplies the garment's own colours; white keeps them.
-    ENGINE_FIELDS(Name, Color)
+    int Colorway = 0;    ///< One of the shirt's colours in content/cast/garments.json, from 1; 0 keeps its own.
+    ENGINE_FIELDS(Name, Color, Colorway)
 };
 
 /// One person of the cast, as content/cast/*.json gives it.
@@ -27,21 +28,32 @@ struct PersonRecipe {
     std::string Eyebrows = "eyebrow001";
     std::string Eyelashes = "Eyelashes01";
     std::vector<Wear> Clothes; ///< Innermost first.
-    ENGINE_FIELDS(Body, Skin, Eyes, Hair, HairColor, Eyebrows, Eyelashes, Clothes)
+    engine::Color SkinColor;   ///< Multiplies the skin: the dead are grey.
+    float Scale = 1;           ///< The giant is a person made larger.
+    bool IsOnlyArms = false;   ///< First-person hands: the forearms and hands, and the cuffs over them.
+    ENGINE_FIELDS(Body, Skin, Eyes, Hair, HairColor, Eyebrows, Eyelashes, Clothes, SkinColor, Scale, IsOnlyArms)
     void Check(const engine::JsonIn& in) const;
 };
 
 /// The package files that the person is made from, for the bake's cache.
 std::vector<fs::path> InputsOf(const PersonRecipe& recipe);
 
-/// The package textures that the person wears.
-std::vector<std::string> TexturesOf(const PersonRecipe& recipe);
+/// A texture of the package as a person wears it.
+struct TextureUse {
+    std::string Package; ///< Relative to the package's folder.
+    std::string Garment; ///< Of proxies/clothes/, if it is one.
+    int Colorway = 0;
+    auto operator<=>(const TextureUse&) const = default;
+};
+
+/// What the person wears.
+std::vector<TextureUse> TexturesOf(const PersonRecipe& recipe);
 
 /// A dressed, rigged and skinned body in three levels of detail, standing on y = 0 and facing +Z.
 engine::ModelData BakePerson(const PersonRecipe& recipe);
 
-/// Where a package texture goes among the baked ones, as a material names it: "people/" and its path, without the
-/// extension.
-std::string TextureName(std::string_view packageTexture);
+/// Where a texture goes among the baked ones, as a material names it: "people/" and the package file's name without
+/// the extension, and the colourway after an underscore.
+std::string TextureName(const TextureUse& texture);
 
 } // namespace bake::people

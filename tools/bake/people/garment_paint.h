@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bake/kit/image.h"
+#include "engine/core/color.h"
+#include "engine/core/fields.h"
+
+#include <filesystem>
+#include <map>
+
+namespace bake::people {
+
+/// How one of the package's garments is mended and recoloured, from content/cast/garments.json. A box is left, top,
+/// right and bottom in texture coordinates.
+struct GarmentLook {
+    std::vector<engine::Vec4> Logos;
+    std::vector<engine::Vec4> Top;
+    std::vector<engine::Color> Colorways;
+    ENGINE_FIELDS(Logos, Top, Colorways)
+};
+
+using GarmentLooks = std::map<std::string, GarmentLook, std::less<>>;
+
+inline const std::filesystem::path GarmentsFile = "content/cast/garments.json";
+
+/// Read once.
+const GarmentLooks& Looks();
+
+/// Paints the cloth around each box over whatever stands out from it within, weave and all.
+void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes);
+
+/// Gives the cloth within the boxes a new colour and keeps its light and shade. The image's top left pixel is taken to
+/// be the flat ground between the pieces, as in the package's textures.
+void Recolour(Image& image, const std::vector<engine::Vec4>& boxes, engine::Color color);
+
+} // namespace bake::people
