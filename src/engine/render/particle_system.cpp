@@ -149,7 +149,11 @@ void ParticleSystem::AddBatches(BatchList& batches, const Object& eye) const {
         });
 
     Batch& batch = batches.emplace_back();
-    batch.Image = World::Get<ParticleRunner>().Dot;
+    if (!_picture || _loadedPicture != Look.PictureName) {
+        _picture = Look.PictureName.empty() ? World::Get<ParticleRunner>().Dot : Texture::Load(Look.PictureName);
+        _loadedPicture = Look.PictureName;
+    }
+    batch.Image = _picture;
     if (Look.IsAdditive) batch.Look = _glowing;
     batch.InWorld = PlacementAt(owner.Position());
     const Vec3 right = eye.Right() / 2.0f;

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/render/batch_source.h"
 
+#include <string>
+
 namespace engine {
 
 enum class ParticleShape {
@@ -41,9 +43,11 @@ struct ParticleLook {
     bool IsAdditive = false;
     /// Runs on with the game paused.
     bool UsesRealTime = false;
+    /// A baked picture, white where it shows, such as "particles/flame"; a soft dot if empty.
+    std::string PictureName;
     ENGINE_FIELDS(Duration, IsLooping, PlaysOnEnable, RatePerSecond, Burst, MaxParticles, Lifetime, Speed, Size,
                   EndSize, StartColor, EndColor, Gravity, Drag, Shape, Radius, ConeAngle, SimulatesInWorld, IsAdditive,
-                  UsesRealTime)
+                  UsesRealTime, PictureName)
 };
 
 /// An effect of many small soft sprites turned to the camera: sparks, mist, flames, blood. It emits while it plays,
@@ -92,6 +96,8 @@ private:
     float _owedParticles = 0;
     RandomSource _random;
     MaterialRef _glowing;
+    mutable std::string _loadedPicture;
+    mutable TextureRef _picture;
 };
 
 } // namespace engine

@@ -6,11 +6,14 @@
 #include "engine/input/screen.h"
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stencil_mask.h"
+#include "engine/render/texture.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -148,6 +151,49 @@ TEST_F(Showcase, EveryKindOfDrawingShowsAndEachCanBeTakenAway) {
     EXPECT_GT(Changed(all, bare, OnScreen(barrel->Position()) + glm::ivec2(0, 2), 90), 40) << "the outline";
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(Changed(all, bare, {24 + 20 + 150, 24 + 20 + 23 + 52 * row}, 20), 60) << "text row " << row;
+}
+
+TEST_F(Showcase, ALampRevealsAMarkOnlyWhereItShinesAndHeldThingsNeverSinkIntoWalls) {
+    // A glowing ring on the crate's front, which shows only inside the lamp's ball.
+    Object& markHolder = Object::Create("Mark");
+    markHolder.SetPose(crate->Position() + crate->Rotation() * Vec3(0, 0.45f, -0.45f), crate->Rotation());
+    Decal& mark = markHolder.Add<Decal>(Texture::Load("particles/ring"), Vec3(0.45f, 0.45f, 0.6f));
+    mark.SetTint(Color::Hex(0xB060FF));
+    mark.SetGlow(1);
+    mark.ShowOnlyInsideStencil();
+    Object& lamp = Object::Create("Lamp");
+    AddStencilMask(lamp);
+    lamp.SetLocalScale(Vec3(0.9f));
+    lamp.SetPosition(markHolder.Position() + Vec3(0, 0, -0.2f));
+
+    // A jerrycan in the hand, drawn by a camera of its own, through a wall that the eye stands against.
+    constexpr Layer Hands(9);
+    camera->Mask = ~LayerMask::Of(Hands);
+    Camera& handsCamera = camera->Owner().AddChild("HandsCamera").Add<Camera>();
+    handsCamera.IsOverlay = true;
+    handsCamera.Mask = LayerMask::Of(Hands);
+    handsCamera.NearClip = 0.01f;
+    Object& held = camera->Owner().AddChild("Held", {0.3f, -0.28f, 0.7f}, {0, -30, 0});
+    held.SetLocalScale(Vec3(0.45f));
+    AddModelLook(held, "props/common/jerrycan");
+    held.SetLayerOfTree(Hands);
+    Object& wall = camera->Owner().AddChild("Wall", {0, 0, 0.8f});
+    MeshRenderer& wallLook = wall.Add<MeshRenderer>(Mesh::Quad(), Material::Create("lit"));
+    wallLook.OwnMaterial().SetMainColor(Color::Hex(0x556070));
+    wallLook.CastsShadow = false; // Its shadow would fall on what is held.
+    wall.SetLocalScale(Vec3(0.5f, 0.6f, 1));
+    wall.SetLocalPosition({0.3f, -0.3f, 0.7f}); // Through the middle of what is held.
+
+    const Picture lit = Shoot("lamp-and-hands");
+    lamp.SetPosition({0, -20, 0});
+    const Picture dark = Shoot("lamp-away");
+    EXPECT_GT(Changed(lit, dark, OnScreen(markHolder.Position()), 30), 150) << "the mark shows in the lamp's light";
+    const glm::ivec2 hand = OnScreen(DrawnBounds(held).Center());
+    wall.SetActive(false);
+    const Picture noWall = Shoot("hands-without-wall");
+    EXPECT_LT(Changed(dark, noWall, hand, 20), 40) << "the wall hides nothing of what is held";
+    held.SetActive(false);
+    EXPECT_GT(Changed(noWall, Shoot("no-hands"), hand, 20), 800) << "what is held is drawn";
 }
 
 } // namespace
