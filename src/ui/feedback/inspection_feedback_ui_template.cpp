@@ -15,7 +15,8 @@ constexpr float SlotHeight = 36;
 /// One face of the verdict: an icon and a word, on a plate edged in the verdict's colour.
 Object& AddVerdictFace(Object& popup, std::string name, std::string_view icon, Color color, Text*& text) {
     using namespace kit;
-    Object& face = AddPanel(popup, {.Name = std::move(name), .Box = box::Fill(), .Gap = 16, .IsRow = true});
+    Object& face = AddPanel(
+        popup, {.Name = std::move(name), .Box = box::Fill(), .Gap = 16, .IsRow = true, .Color = theme::Backdrop});
     AddImage(face, "Edge", "kit/frame", color, box::Fill());
     AddIcon(face, icon, {.Box = box::Sized(48), .Color = color});
     text = &AddHeading(face, "", {.Name = "Verdict", .Size = 40, .Color = color});

@@ -115,7 +115,8 @@ void SleepUI::OnSleepButtonClick() {
     _resultPanelGroup->SetTakesInput(false);
 
     if (IsTutorialCompleted()) {
-        // No offer is made while rewarded videos are out of reach, so the plain wake button beside it stays.
+        // A hurt player is offered to wake up healthy for a rewarded video, beside a plain wake button that is
+        // always there. With no video to offer, that plain button stands alone.
         const bool isHurt = SaveSystem::Data().Health < 1;
         _wakeButtonForRewarded->Owner().SetActive(isHurt);
         _wakeButton->Owner().SetActive(!isHurt);

@@ -129,6 +129,7 @@ SleepUI& SleepUI::Build(Object& object) {
     ui._newDayPanelGroup = morning.Group;
     ui._newDayNumber =
         AddHeading(morning.Header, "", {.Name = "NewDayNumber", .Size = theme::TitleSize, .Color = theme::Accent});
+    AddBox(morning.Header, "Gap", box::Sized(theme::Gap, 1));
     Object& notices = AddScrollList(morning.Body, "Notices", {.Gap = 8});
     ui._noNotices = AddLabel(notices, "SleepUI_NewDayEvent_Nothing",
                              {.Name = "NoNotices", .Box = box::Sized(Auto, 80), .Color = theme::Muted})
