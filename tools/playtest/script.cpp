@@ -11,6 +11,7 @@
 #include "playtest/monkey.h"
 #include "playtest/observations.h"
 #include "playtest/session.h"
+#include "playtest/steering.h"
 
 using namespace engine;
 
@@ -25,6 +26,11 @@ int ReadFinger(Arguments& arguments) { return static_cast<int>(arguments.Number(
 Vec2 ReadPoint(Arguments& arguments) {
     const float x = arguments.Number();
     return Vec2(x, 1 - arguments.Number()) * Screen::Size();
+}
+
+const Object& FindTarget(std::string_view name) {
+    if (const Object* object = FindShown(name)) return *object;
+    throw Failure("{} is not shown", name);
 }
 
 template <class T> T Require(const std::optional<T>& parsed, std::string_view what) {
@@ -135,6 +141,10 @@ bool Script::TryToPlay(std::string_view command, Arguments& arguments) {
         PlayLikeAMonkey(_session, arguments.Number());
     else if (command == "dismiss")
         CloseInterruptions(_session);
+    else if (command == "goto")
+        GoTo(_session, FindTarget(arguments.Word()));
+    else if (command == "face")
+        Face(_session, FindTarget(arguments.Word()));
     else
         return false;
     return true;

@@ -90,13 +90,16 @@ void ControlUI::OnChangeTool(ToolTypes type) {
     _currentDefaultCursorType = CursorIconTypes::Empty;
 }
 
+// The banner's close button waits for a banner: a close button with nothing to close would only puzzle.
 void ControlUI::OnLoadSave(SaveData& data) {
-    _closeBannerButton->Owner().SetActive(data.Ads.IsAdsEnabled && data.Tutorial.IsCompleted);
+    _closeBannerButton->Owner().SetActive(false);
+    _isAdsEnabled = data.Ads.IsAdsEnabled;
     FitCursor(_currentDefaultCursorType);
 }
 
 void ControlUI::OnShowBanner(BannerPlacementTypes) {
-    _closeBannerButton->Owner().SetActive(SaveSystem::Instance() && SaveSystem::Data().Tutorial.IsCompleted);
+    const bool isTutorialCompleted = SaveSystem::Instance() && SaveSystem::Data().Tutorial.IsCompleted;
+    _closeBannerButton->Owner().SetActive(_isAdsEnabled && isTutorialCompleted);
 }
 
 void ControlUI::OnDailyRewardClick() {

@@ -61,6 +61,7 @@ private:
     engine::Handle<InteractionView> _interactionButton;
 
     CursorIconTypes _currentDefaultCursorType = CursorIconTypes::Empty;
+    bool _isAdsEnabled = true;
     bool _isTutorialActive = false;
     bool _isMiniGameActive = false;
 };

@@ -23,6 +23,10 @@ public:
     ClothesInteractable() : Interactable(InteractableTypes::Clothes) {}
 
     std::string GetCursorText() const override;
+    /// A piece can be knocked off only while it is worn.
+    InteractionTypes GetInteractionType() const override {
+        return _isWeared ? InteractionTypes::TakeOff : InteractionTypes::Empty;
+    }
     void Interact() override;
     /// It comes off by itself, as its wearer falls.
     void AutoTakeOff();

@@ -21,12 +21,29 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// Ray hits, nearest first, up to the first thing that hides what lies behind: a solid, or a look volume of the
-/// kind that the set looks for. The ground's own triggers, which mark surfaces, hide nothing.
+/// How far into a solid a ray still finds what it looks for: a bed's look volume lies within its frame.
+constexpr float SeeThroughDepth = 0.4f;
+
+bool IsSurfaceMark(const Collider& collider) {
+    return collider.IsTrigger() && collider.Owner().GetLayer() == Layer(Layers::Default);
+}
+
+/// What the ray finds. The rays for the look point and for bodies take the nearest solid or body; the rays that look
+/// for things take the nearest of them, unless the world's solids hide it, so that nothing is used through a wall.
+/// The ground's triggers, which only mark what it is made of, hide nothing.
 std::optional<RayHit> FirstHit(const VisionData& ray, Vec3 origin, Vec3 direction) {
+    const bool looksForThings = ray.Type != VisionTypes::Default && ray.Type != VisionTypes::Scanner;
+    std::optional<float> solid;
     for (RayHit& hit : physics::RaycastAll(origin, direction, ray.Length, ray.Layer, Triggers::Include)) {
         const Collider& collider = *hit.Collider;
-        if (collider.IsTrigger() && collider.Owner().GetLayer() == Layer(Layers::Default)) continue;
+        if (IsSurfaceMark(collider)) continue;
+        if (!looksForThings) return std::move(hit);
+        if (collider.Owner().GetLayer() == Layer(Layers::Default)) {
+            if (!solid) solid = hit.Distance;
+            if (hit.Distance - *solid > SeeThroughDepth) return std::nullopt;
+            continue;
+        }
+        if (solid && hit.Distance - *solid > SeeThroughDepth) return std::nullopt;
         return std::move(hit);
     }
     return std::nullopt;
@@ -157,7 +174,7 @@ void Vision::LoseBody() {
 // Stations
 
 void Vision::SeeStation(Object& object) {
-    // What is looked at up close comes first; a wall or a floor that those rays hit is no such thing.
+    // What is looked at up close comes first.
     if (_interactable || _collectable) return;
     _miniGameTarget = object;
     _hasStation = true;

@@ -1,0 +1,263 @@
+#include "engine/canvas/rect.h"
+#include "engine/canvas/text.h"
+#include "engine/core/enum.h"
+#include "engine/input/screen.h"
+#include "player/interaction/interactable.h"
+#include "player/interaction/interaction_handler.h"
+#include "player/interaction/interaction_view.h"
+#include "player/interaction/look_volume.h"
+#include "player/player_test.h"
+#include "player/stations/mini_game.h"
+#include "player/stations/mini_game_ui.h"
+#include "player/tools/spray_handler.h"
+#include "player/tools/tool_handler.h"
+#include "player/vision/vision.h"
+#include "support/recorder.h"
+#include "ui/kit/kit.h"
+#include "ui/tutorial/tutorial.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+class TestPanel final : public MiniGameUI {
+public:
+    static TestPanel& Build(Object& object) {
+        kit::MakeScreen(object, kit::Order::StationPanels);
+        auto& panel = object.Add<TestPanel>();
+        panel._exitButton = kit::AddWindow(object, "TestWindow", {.CloseButton = "TestClose"}).Close;
+        return panel;
+    }
+};
+
+/// A bed-like station that admits the player whenever it is free, with a panel whose exit button leaves it.
+class TestStation final : public MiniGame {
+public:
+    TestStation() : MiniGame(MiniGames::Sleep) {}
+
+    static TestStation& Build(Object& object) {
+        auto& station = object.Add<TestStation>();
+        station._interactionCollider = AddLookVolume(object, Layers::MiniGame, Vec3(1));
+        station._miniGameUITemplate = {"TestPanel", TestPanel::Build};
+        station.AddCloseUp({0, 0.5f, -1}, {}, 50);
+        return station;
+    }
+
+    bool TryToEnterMiniGame() override {
+        if (_isActive) return false;
+        EnterMiniGameSetup();
+        return true;
+    }
+    bool IsColliderOn() const { return _interactionCollider->IsEnabled(); }
+
+private:
+    void OnExitButtonClicked() override { FinishMiniGame(true, 1); }
+};
+
+class TestInteractable final : public Interactable {
+public:
+    explicit TestInteractable(InteractableTypes type) : Interactable(type) {}
+
+    static TestInteractable& Build(Object& object, InteractableTypes type) {
+        auto& interactable = object.Add<TestInteractable>(type);
+        interactable._collider = AddLookVolume(object, Layers::Interactable, Vec3(0.6f));
+        return interactable;
+    }
+};
+
+class Interaction : public PlayerTest {
+protected:
+    InteractionHandler& Handler() const { return Player().Interaction(); }
+    InteractionView& View() const { return Controls().InteractionButton(); }
+    std::string Label() const { return View().Owner().Require("Action").Get<Text>()->GetText(); }
+    Vec2 ButtonCentre() const {
+        Rect::LayOutNow();
+        return Rect::Of(View().Owner()).ScreenArea().Center();
+    }
+
+    TestStation& AddStation(Vec3 position) {
+        TestStation& made = Instantiate(Template<TestStation>{"Station", TestStation::Build}, {.Position = position});
+        return made;
+    }
+    static TestInteractable& AddInteractable(InteractableTypes type, Vec3 position) {
+        return Instantiate(Template<TestInteractable>{"Interactable",
+                                                      [type](Object& object) -> TestInteractable& {
+                                                          return TestInteractable::Build(object, type);
+                                                      }},
+                           {.Position = position});
+    }
+
+    void Press(Vec2 point, float seconds = 0.05f) {
+        Input::Current().PressFinger(7, point);
+        RunFor(seconds);
+        Input::Current().LiftFinger(7);
+        RunFrames(2);
+    }
+    void PressOnView(Vec2 offset) {
+        const PointerEvent pointer{.Id = 7, .Position = ButtonCentre() + offset};
+        static_cast<PointerHandler&>(View()).OnPointerDown(pointer);
+    }
+    void ReleaseOnView(Vec2 offset) {
+        const PointerEvent pointer{.Id = 7, .Position = ButtonCentre() + offset};
+        static_cast<PointerHandler&>(View()).OnPointerUp(pointer);
+    }
+};
+
+TEST_F(Interaction, ALookedAtStationIsEnteredByTheButtonAndLeftByItsPanel) {
+    TestStation& station = AddStation({0, 1.6f, 2.5f});
+    RunFor(0.5f);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Sleep);
+    EXPECT_EQ(Label(), "Sleep");
+
+    Recorder entered(MiniGame::OnStartMiniGame);
+    Recorder left(MiniGame::OnExitMiniGame);
+    Press(ButtonCentre());
+    ASSERT_EQ(entered.Count(), 1);
+    EXPECT_TRUE(station.IsActive());
+    EXPECT_FALSE(station.IsColliderOn());
+    EXPECT_FALSE(Controller().IsActive());
+    EXPECT_FALSE(Controls().MoveJoystick().Owner().IsActive()) << "the pads make way for the panel";
+    EXPECT_FALSE(Controls().Owner().Require("Crosshair").IsActive());
+    EXPECT_EQ(Label(), "");
+
+    Walk({0, 1}, 0.3f);
+    EXPECT_NEAR(Position().z, 0, 0.01f) << "nobody walks away from a station's panel";
+
+    Rect::LayOutNow();
+    Press(Rect::Of(*World::Current().SceneRoot().Find("TestClose")).ScreenArea().Center());
+    ASSERT_EQ(left.Count(), 1);
+    EXPECT_FALSE(station.IsActive());
+    EXPECT_TRUE(Controller().IsActive());
+    EXPECT_FALSE(station.IsColliderOn()) << "the station comes back a moment later";
+    RunFor(0.15f);
+    EXPECT_TRUE(station.IsColliderOn());
+    EXPECT_FALSE(Handler().IsActive()) << "and the button a second after leaving";
+    RunFor(0.9f);
+    EXPECT_TRUE(Handler().IsActive());
+    EXPECT_EQ(Label(), "Sleep");
+
+    station.FinishMiniGame(true, 1);
+    EXPECT_EQ(left.Count(), 2) << "every call announces a leave";
+}
+
+TEST_F(Interaction, TheLungsAreLetGoOfWhateverTheViewMovesTo) {
+    TestInteractable& lungs = AddInteractable(InteractableTypes::Lungs, {0, 1.6f, 1.2f});
+    Recorder looked(Vision::OnLookAtLungs);
+    Recorder lost(Vision::OnLostLungs);
+    RunFor(0.3f);
+    ASSERT_EQ(looked.Count(), 1);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::CheckLungs);
+
+    // Straight from the lungs to another interactable, with no miss between.
+    lungs.Owner().Destroy();
+    AddInteractable(InteractableTypes::NextButton, {0, 1.6f, 1.2f});
+    RunFor(0.3f);
+    EXPECT_EQ(lost.Count(), 1);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Next);
+}
+
+TEST_F(Interaction, NothingIsUsedThroughAWall) {
+    AddStation({0, 1.6f, 2.5f});
+    Object::Create("Wall").Add<BoxCollider>(Vec3(4, 3, 0.1f), Vec3(0, 1.5f, 1.2f));
+    RunFor(0.5f);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Empty);
+}
+
+TEST_F(Interaction, TheRaysFirstFireAfterTwoOfTheirIntervals) {
+    AddStation({0, 1.6f, 2.5f});
+    Recorder offered(InteractionHandler::OnStartLookAtSomething);
+    // The player's first frames have run already.
+    RunFor(0.34f);
+    EXPECT_EQ(offered.Count(), 0) << "the station's ray fires every 0.2 s";
+    RunFor(0.05f);
+    EXPECT_EQ(offered.Count(), 1);
+}
+
+TEST_F(Interaction, AConsumableInHandTakesOverOnlyTheInspectionAndNothing) {
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Spray);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Spray);
+    for (const auto [offered, shown] : {std::pair{InteractionTypes::Inspection, InteractionTypes::Spray},
+                                        {InteractionTypes::Empty, InteractionTypes::Spray},
+                                        {InteractionTypes::Collect, InteractionTypes::Collect}}) {
+        Handler().SetInteractionType(offered);
+        EXPECT_EQ(Handler().CurrentType(), shown) << EnumName(offered);
+    }
+}
+
+TEST_F(Interaction, AToolTakenInHandAtAStationDecidesTheButtonAfterwards) {
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Spray);
+    // The night puts the scanner in hand while the player is in bed.
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Sleep);
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Scanner);
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
+    RunFor(1.1f);
+    Handler().SetInteractionType(InteractionTypes::Inspection);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Inspection);
+}
+
+TEST_F(Interaction, PuttingTheSprayAwayMidSprayFreesTheButton) {
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Spray);
+    SprayHandler::OnStartConsumeSpray.Raise();
+    Handler().SetInteractionType(InteractionTypes::Collect);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Spray) << "the button holds still while spraying";
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Scanner);
+    Handler().SetInteractionType(InteractionTypes::Collect);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Collect);
+}
+
+TEST_F(Interaction, TheTutorialLetsThroughOnlyWhatItsStepAllows) {
+    TutorialStateSetting step;
+    step.InteractionTypes = {InteractionTypes::Next};
+    Tutorial::OnStartTutorial.Raise(step);
+    Tutorial::OnUpdateTutorialState.Raise(step);
+    Handler().SetInteractionType(InteractionTypes::Sleep);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Empty);
+    Handler().SetInteractionType(InteractionTypes::Next);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Next);
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Spray);
+    Handler().SetInteractionType(InteractionTypes::Sleep);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Spray) << "what replaces a forbidden action may be taken over";
+}
+
+TEST_F(Interaction, APressCountsNearTheButtonAndAReleaseByItsKind) {
+    Recorder pressed(InteractionView::OnInteractionButtonPressed);
+    Recorder released(InteractionView::OnInteractionButtonReleased);
+    Handler().SetInteractionType(InteractionTypes::Next);
+    PressOnView({129, 0});
+    EXPECT_EQ(pressed.Count(), 1);
+    ReleaseOnView({131, 0});
+    EXPECT_EQ(released.Count(), 0) << "a Next released away from the button is a look, not a press";
+    PressOnView({131, 0});
+    EXPECT_EQ(pressed.Count(), 1);
+    EXPECT_TRUE(Controls().RotateJoystick().IsHeld()) << "the look pad has the finger all the same";
+    ReleaseOnView({});
+
+    struct Case {
+        InteractionTypes Kind;
+        Vec2 ReleaseAt;
+        bool Counts;
+    };
+    for (const Case& hold : {Case{InteractionTypes::Next, {}, false}, Case{InteractionTypes::Sleep, {300, 0}, true},
+                             Case{InteractionTypes::Collect, {300, 0}, true}}) {
+        released.Calls.clear();
+        Handler().SetInteractionType(hold.Kind);
+        PressOnView({});
+        RunFor(2.5f);
+        ReleaseOnView(hold.ReleaseAt);
+        EXPECT_EQ(released.Count(), hold.Counts ? 1 : 0) << EnumName(hold.Kind);
+    }
+}
+
+TEST_F(Interaction, TheButtonStaysWithinReachOfACountedPressOnEveryScreen) {
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720), Vec2(2560, 1440), Vec2(3840, 1600)}) {
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFrames(2);
+        Rect::LayOutNow();
+        EXPECT_LE(Rect::Of(View().Owner()).ScreenArea().Size().x / 2, InteractionView::MaxMagnitudeToCheckClick + 0.01f)
+            << size.x << " x " << size.y;
+    }
+}
+
+} // namespace
+} // namespace sequora

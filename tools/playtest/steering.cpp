@@ -1,0 +1,174 @@
+#include "playtest/steering.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/inspection.h"
+#include "engine/canvas/rect.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/navigation/navigation.h"
+#include "player/controls/joystick.h"
+#include "player/movement/first_person_character.h"
+#include "player/movement/first_person_character_look_input.h"
+#include "player/movement/mobile_controller.h"
+#include "player/player_manager.h"
+#include "playtest/failure.h"
+#include "playtest/hands.h"
+#include "playtest/session.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr float FacePatience = 6;
+constexpr float YawTolerance = 1.5f;
+constexpr float PitchTolerance = 2;
+/// A swipe of a whole pad's radius in one frame is the most the look pad takes.
+constexpr float LongestStep = 0.8f;
+/// While walking the view turns at a stroll.
+constexpr float WalkingTurnStep = 0.12f;
+constexpr float CornerReach = 0.45f;
+constexpr float ArrivalReach = 0.3f;
+constexpr float SlowingDistance = 1.2f;
+constexpr float SlowestTilt = 0.3f;
+constexpr float StuckSeconds = 3;
+constexpr float StuckProgress = 0.25f;
+
+sequora::PlayerManager& Player() {
+    const auto player = sequora::PlayerManager::Instance();
+    if (!player) throw Failure("there is no player");
+    return *player;
+}
+
+/// The centre and the radius, in pixels, of a pad's background.
+struct PadPlace {
+    Vec2 Centre;
+    Vec2 Radius;
+};
+
+/// A pad that follows the finger is worked from the middle of its area, a fixed one from its rest.
+PadPlace PlaceOf(const sequora::VariableJoystick& pad) {
+    Rect::LayOutNow();
+    Object& area = pad.Owner();
+    const Rect& background = Rect::Of(area.Require("Background"));
+    const bool isFixed = pad.Type() == sequora::JoystickType::Fixed;
+    const Vec2 centre = (isFixed ? background : Rect::Of(area)).ScreenArea().Center();
+    return {centre, background.Size() * 0.5f * Canvas::ScaleFactor()};
+}
+
+/// Degrees of yaw and pitch to look from the eye at the point. Positive pitch looks down.
+Vec2 AnglesTo(Vec3 point) {
+    const Vec3 offset = point - Player().CameraPoint().Position();
+    const float yaw = glm::degrees(std::atan2(offset.x, offset.z));
+    const float pitch = -glm::degrees(std::atan2(offset.y, glm::length(Vec2(offset.x, offset.z))));
+    // The look pad turns the view no further up or down than this.
+    constexpr float Steepest = sequora::FirstPersonCharacterLookInput::MaxPitch - PitchTolerance;
+    return {yaw, std::clamp(pitch, -Steepest, Steepest)};
+}
+
+/// A finger on the look pad that swipes the view round by so many degrees a frame.
+class LookFinger {
+public:
+    LookFinger() : _pad(PlaceOf(Player().Controller().RotateJoystick())) {
+        const sequora::MobileController& controller = Player().Controller();
+        _degreesPerPixel = controller.LookInput().Sensitivity() / _pad.Radius;
+        Put();
+    }
+    ~LookFinger() { Input::Current().LiftFinger(finger::Looking); }
+
+    /// Turns towards the angles by at most `share` of the pad's radius this frame.
+    void Turn(Vec2 yawAndPitch, float share) {
+        const sequora::FirstPersonCharacter& character = Player().Character();
+        const float yawError = DeltaAngle(character.Yaw(), yawAndPitch.x);
+        const float pitchError = yawAndPitch.y - character.Pitch();
+        const Vec2 longest = _pad.Radius * share;
+        const Vec2 step = glm::clamp(Vec2(yawError, -pitchError) / _degreesPerPixel, -longest, longest);
+        _point += step;
+        const Vec2 screen = Screen::Size();
+        if (_point.x < 0.45f * screen.x || _point.x > 0.99f * screen.x || _point.y < 0.02f * screen.y ||
+            _point.y > 0.98f * screen.y) {
+            // Out of room: the finger starts again from the middle, which turns nothing.
+            Input::Current().LiftFinger(finger::Looking);
+            _isDown = false;
+            return;
+        }
+        if (!_isDown) return Put();
+        Input::Current().MoveFinger(finger::Looking, _point);
+    }
+
+    static bool IsFacing(Vec2 yawAndPitch) {
+        const sequora::FirstPersonCharacter& character = Player().Character();
+        return std::abs(DeltaAngle(character.Yaw(), yawAndPitch.x)) < YawTolerance &&
+               std::abs(yawAndPitch.y - character.Pitch()) < PitchTolerance;
+    }
+
+private:
+    void Put() {
+        _point = _pad.Centre;
+        Input::Current().PressFinger(finger::Looking, _point);
+        _isDown = true;
+    }
+
+    PadPlace _pad;
+    Vec2 _degreesPerPixel{0.2f};
+    Vec2 _point{0};
+    bool _isDown = false;
+};
+
+Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
+
+} // namespace
+
+void Face(Session& session, const Object& target) {
+    const Handle<Object> aim(const_cast<Object&>(target));
+    LookFinger finger;
+    session.Frame();
+    for (float waited = 0; !LookFinger::IsFacing(AnglesTo(aim->Position())); waited += Session::FrameTime) {
+        if (waited > FacePatience) throw Failure("the view does not turn to {}", target.Name());
+        finger.Turn(AnglesTo(aim->Position()), LongestStep);
+        session.Frame();
+    }
+}
+
+void GoTo(Session& session, const Object& target) {
+    const Handle<Object> goal(const_cast<Object&>(target));
+    const Vec3 start = Player().Position();
+    NavPath path = navigation::FindPath(start, goal->Position());
+    if (path.Corners.empty()) path.Corners = {start, goal->Position()};
+    const PadPlace pad = PlaceOf(Player().Controller().MoveJoystick());
+    LookFinger look;
+    Input::Current().PressFinger(finger::Moving, pad.Centre);
+    session.Frame();
+
+    float sinceProgress = 0;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t corner = 1; corner < path.Corners.size(); ++corner) {
+        const bool isLast = corner + 1 == path.Corners.size();
+        const Vec3 point = isLast ? goal->Position() : path.Corners[corner];
+        const float reach = isLast ? ArrivalReach : CornerReach;
+        nearest = std::numeric_limits<float>::max();
+        for (;;) {
+            const sequora::FirstPersonCharacter& character = Player().Character();
+            const Vec3 way = Flat(point - character.Position());
+            const float distance = glm::length(way);
+            if (distance < reach) break;
+            if (distance < nearest - StuckProgress) {
+                nearest = distance;
+                sinceProgress = 0;
+            } else if ((sinceProgress += Session::FrameTime) > StuckSeconds) {
+                Input::Current().LiftFinger(finger::Moving);
+                throw Failure("the player is stuck {:.1f} m short of {}", distance, target.Name());
+            }
+            const Vec3 direction = way / distance;
+            const float tilt = isLast ? std::clamp(distance / SlowingDistance, SlowestTilt, 1.0f) : 1.0f;
+            const Vec2 local(glm::dot(direction, character.Right()), glm::dot(direction, character.Forward()));
+            Input::Current().MoveFinger(finger::Moving, pad.Centre + local * tilt * pad.Radius * 0.98f);
+            look.Turn({glm::degrees(std::atan2(direction.x, direction.z)), 0}, WalkingTurnStep);
+            session.Frame();
+        }
+    }
+    Input::Current().LiftFinger(finger::Moving);
+    session.Frame();
+}
+
+} // namespace playtest

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace playtest {
+
+class Session;
+
+/// Turns the view to the object with a finger on the look pad. Throws Failure if it does not get there.
+void Face(Session& session, const engine::Object& target);
+
+/// Walks to the object with a finger on the movement pad, along the navigation mesh, while another finger turns the
+/// view the way it goes. Throws Failure if the player gets stuck or does not arrive.
+void GoTo(Session& session, const engine::Object& target);
+
+} // namespace playtest
