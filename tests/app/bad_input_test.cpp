@@ -125,17 +125,22 @@ TEST_F(BadInput, ABrokenSettingsFileIsOneLineThatNamesIt) {
     }
 }
 
-TEST_F(BadInput, WithNoSoundDeviceTheGameRunsSilentAndQuitsCleanly) {
+TEST_F(BadInput, WithNoSoundDeviceTheGameRunsSilentSaysSoOnceAndQuitsCleanly) {
+    // A sound card that no machine has, which the sound libraries would complain of at length.
+    const playtest::TemporaryFolder sound;
+    std::ofstream(sound.Path() / "alsoft.conf") << "[alsa]\ndevice = hw:57\n";
     Program game(BuildFolder() / "sequora", InData({"--size", "640x360"}),
-                 {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "alsa"}, {"ALSA_CONFIG_PATH", "/dev/null"}});
+                 {{"SDL_VIDEODRIVER", "offscreen"},
+                  {"ALSOFT_DRIVERS", "alsa"},
+                  {"ALSOFT_CONF", (sound.Path() / "alsoft.conf").string()}});
     std::this_thread::sleep_for(4s);
     ASSERT_TRUE(game.IsRunning());
     game.Signal(SIGTERM);
     const Ending ending = game.Wait(10s);
     EXPECT_TRUE(ending.IsExit);
     EXPECT_EQ(ending.Code, 0) << ending.Errors;
-    EXPECT_THAT(ending.Errors, testing::HasSubstr("runs silent"));
-    EXPECT_THAT(ending.Errors, testing::Not(testing::HasSubstr("[error]")));
+    EXPECT_THAT(ending.ErrorLines(),
+                testing::ElementsAre("[warning] there is no sound device, so the game runs silent"));
 }
 
 } // namespace

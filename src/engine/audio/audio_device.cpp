@@ -10,7 +10,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -29,6 +32,19 @@ bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
+}
+
+/// With no sound card, ALSA and OpenAL would each print complaints of their own, which the one warning of
+/// InstallDefault says better. ALSA is loaded by OpenAL when it looks for a device, so it is reached the same way.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsa);
 }
 
 } // namespace
@@ -53,6 +69,7 @@ struct AudioDevice::Backend {
 };
 
 void AudioDevice::InstallDefault() {
+    QuietenSoundLibraries();
     if (auto backend = Backend::Open(alcOpenDevice(nullptr), nullptr))
         World::Install(std::unique_ptr<AudioDevice>(new AudioDevice(std::move(backend))));
     else

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/frame_planner.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_system.h"
@@ -107,6 +108,27 @@ TEST_F(FramePlannerTest, ShadowsOutlinesAndTransparentThingsAreEachPlannedApart)
     view = PlanView();
     EXPECT_FALSE(view.Outlines.empty());
     EXPECT_FALSE(casts(figure));
+}
+
+TEST_F(FramePlannerTest, EachQualityLevelKeepsDetailFartherAndLightsMoreLamps) {
+    MeshRenderer& figure = Figure({0, 0, 22});
+    for (int lamp = 0; lamp < 6; ++lamp)
+        World::Current().SceneRoot().AddChild("lamp", {lamp - 3.0f, 2, 6}).Add<Light>(Color::White(), 1 + lamp, 8);
+    std::vector<int> levels, lights;
+    for (int quality = 0; quality < 3; ++quality) {
+        renderer.SetQuality(quality);
+        const FrameView view = PlanView();
+        const auto draw = std::ranges::find(view.Solid, figure.GetSkin().get(), &MeshDraw::Bones);
+        ASSERT_NE(draw, view.Solid.end());
+        int level = 0;
+        while (level < figure.LevelCount() && figure.MeshAt(level) != draw->Geometry) ++level;
+        levels.push_back(level);
+        lights.push_back(static_cast<int>(planned.Lights.size()));
+        EXPECT_EQ(planned.Lights.front().Intensity, 6) << "the strongest lamp is always lit";
+    }
+    EXPECT_GE(levels[0], levels[1]);
+    EXPECT_GT(levels[0], levels[2]);
+    EXPECT_THAT(lights, testing::ElementsAre(2, 3, 4));
 }
 
 } // namespace
