@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/input/desktop_controls.h"
 #include "engine/input/device.h"
 #include "support/world_test.h"
@@ -47,6 +48,28 @@ TEST_F(InputTest, AnOpenPanelFreesTheCursor) {
     EXPECT_TRUE(MouseCapture::IsWanted());
     isOpen = true;
     EXPECT_FALSE(MouseCapture::IsWanted());
+}
+
+TEST_F(InputTest, KeysMakeOneUnitDirectionAndTheMouseLooksOnceAFrameAtAnyTimeScale) {
+    Input& input = Input::Current();
+    const std::pair<std::vector<Key>, Vec2> cases[] = {
+        {{Key::W}, {0, 1}},         {{Key::Down}, {0, -1}},         {{Key::W, Key::D}, Normalized(Vec2(1, 1))},
+        {{Key::A, Key::D}, {0, 0}}, {{Key::Left, Key::A}, {-1, 0}},
+    };
+    for (const auto& [keys, direction] : cases) {
+        for (const Key key : keys) input.SetKey(key, true);
+        RunFrames();
+        EXPECT_THAT(input.KeyDirection(), IsNear(direction, 1e-5f)) << keys.size();
+        input.ReleaseAll();
+        RunFrames();
+    }
+    Time::SetScale(0);
+    input.MoveMouse({3, 1});
+    input.MoveMouse({2, -4});
+    RunFrames();
+    EXPECT_EQ(input.MouseLook(), Vec2(5, -3)) << "a frame's motions add up, even in a pause";
+    RunFrames();
+    EXPECT_EQ(input.MouseLook(), Vec2(0));
 }
 
 TEST(Device, NamesTheLanguageOfALocale) {

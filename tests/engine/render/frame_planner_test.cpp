@@ -110,6 +110,23 @@ TEST_F(FramePlannerTest, ShadowsOutlinesAndTransparentThingsAreEachPlannedApart)
     EXPECT_FALSE(casts(figure));
 }
 
+TEST_F(FramePlannerTest, WhatIsMarkedStaticIsDrawnAsSuchUntilItMoves) {
+    Object& crate = World::Current().SceneRoot().AddChild("crate", {0, 0, 5});
+    AddModelLook(crate, "props/common/crate");
+    MarkStatic(crate);
+    const auto staticDraws = [&] {
+        const FrameView view = PlanView();
+        return std::ranges::count_if(view.Solid,
+                                     [](const MeshDraw& draw) { return static_cast<bool>(draw.StaticOwner); });
+    };
+    const auto marked = staticDraws();
+    EXPECT_GT(marked, 0);
+    ASSERT_TRUE(planned.StaticShadows);
+    EXPECT_FALSE(planned.StaticShadows->Casters.empty()) << "its shadow is kept in the still map";
+    crate.SetPosition({0, 0, 6});
+    EXPECT_EQ(staticDraws(), 0) << "having moved, it is drawn as anything else";
+}
+
 TEST_F(FramePlannerTest, EachQualityLevelKeepsDetailFartherAndLightsMoreLamps) {
     MeshRenderer& figure = Figure({0, 0, 22});
     for (int lamp = 0; lamp < 6; ++lamp)
