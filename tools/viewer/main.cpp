@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/controller.h"
+#include "engine/render/decal.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "viewer/studio.h"
@@ -22,6 +23,8 @@ struct Request {
     int Columns = 4;
     int Grid = 0;
     std::string LookAt;
+    std::vector<std::string> Marks;
+    std::vector<std::string> Looks;
     int TimedFrames = 0;
     bool IsSheet = false;
     bool IsInPlace = false;
@@ -53,6 +56,15 @@ void Describe(CLI::App& command, Request& request) {
     command.add_option("--grid", request.Grid, "Pictures to a row of the whole sheet, if not --columns");
     command.add_option("--look-at", request.LookAt,
                        "A node of each model to aim at, such as head; --target then offsets it");
+    command
+        .add_option("--marks", request.Marks,
+                    "For each model, a view from half a metre of each of these symptom marks, such as Danger_Bite, "
+                    "at its first point")
+        ->delimiter(',');
+    command
+        .add_option("--looks", request.Looks,
+                    "Likewise of each of these sick looks of the skin or eyes, such as skin_pale or eyes_red")
+        ->delimiter(',');
     command.add_option("--time", request.TimedFrames, "Draw the last view this often, and print the median time");
     command.add_flag("--sheet", request.IsSheet, "A view of its own for each model");
     command.add_flag("--in-place", request.IsInPlace, "Leave every model at the origin");
@@ -106,6 +118,42 @@ void ShootStrips(viewer::Studio& studio, const Request& request, const std::stri
     }
 }
 
+/// A look from half a metre at a node whose +Z runs into the body, as a player sees a symptom.
+viewer::Shot FacingPoint(Object& point) {
+    const Vec3 inward = point.Rotation() * axis::Forward;
+    return {.Target = point.Position(), .Eye = point.Position() - inward * 0.5f + Vec3(0, 0.05f, 0)};
+}
+
+/// Every mark projected from its first point, then every look on the skin or the eyes, each on its own.
+void ShootSymptoms(viewer::Studio& studio, const Request& request, const std::string& model,
+                   std::vector<Picture>& views) {
+    Object& body = studio.AddInRow(model);
+    body.SetLocalPosition({});
+    studio.GetWorld().Step(0);
+    for (const std::string& kind : request.Marks) {
+        Object& point = body.Require(fmt::format("Symptom {} 0", kind));
+        Object& mark = point.AddChild("Mark");
+        mark.Add<Decal>(Texture::Load("symptoms/" + kind), Vec3(0.07f, 0.07f, 0.08f));
+        studio.GetWorld().Step(0);
+        views.push_back(studio.Shoot(FacingPoint(point)));
+        mark.Destroy();
+        studio.GetWorld().Step(0);
+    }
+    for (const std::string& look : request.Looks) {
+        const bool isEye = look.starts_with("eyes");
+        for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>())
+            if (renderer->SharedMaterial()->Shader == (isEye ? "eye" : "skin"))
+                renderer->OwnMaterial().SetTexture("_SecondTex", Texture::Load("people/looks/" + look));
+        const std::string point = isEye ? "Symptom Suspicious_YellowEyes 0" : "Symptom Suspicious_LightSkin 0";
+        views.push_back(studio.Shoot(FacingPoint(body.Require(point))));
+        for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>())
+            if (renderer->SharedMaterial()->Shader == (isEye ? "eye" : "skin"))
+                renderer->OwnMaterial().SetTexture("_SecondTex", nullptr);
+    }
+    body.Destroy();
+    studio.GetWorld().Step(0);
+}
+
 void Run(const Request& request) {
     viewer::Studio studio(request.Studio);
     Renderer& renderer = World::Get<Renderer>();
@@ -120,6 +168,10 @@ void Run(const Request& request) {
     for (const std::string& model : request.Models) {
         if (!request.Clips.empty()) {
             ShootStrips(studio, request, model, views);
+            continue;
+        }
+        if (!request.Marks.empty() || !request.Looks.empty()) {
+            ShootSymptoms(studio, request, model, views);
             continue;
         }
         Object& object = studio.AddInRow(model);

@@ -68,7 +68,11 @@ public:
         };
         const Vec3 eyes = EyesMiddle();
         add("forehead", OnSkin(eyes + Vec3(0, 0.05f, 0.02f), {0, 0.25f, 1}, "head"));
-        add("mouth", OnSkin(eyes + Vec3(0, -0.072f, 0.03f), {0, 0, 1}, "head", 0.03f));
+        // The lips are looked at straight on, whichever way their skin turns.
+        if (auto mouth = OnSkin(eyes + Vec3(0, -0.072f, 0.03f), {0, 0, 1}, "head", 0.03f)) {
+            mouth->Outward = engine::axis::Forward;
+            add("mouth", mouth);
+        }
         add("chin", OnSkin(eyes + Vec3(0, -0.11f, 0.02f), {0, -0.2f, 1}, "head"));
         const Vec3 neck = (Joint("neck01") + Joint("neck03")) / 2.0f;
         for (const Side& side : BothSides) {

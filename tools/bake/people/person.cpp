@@ -92,6 +92,20 @@ std::vector<Vec3> UnderHatShape(const Part& hair, const std::vector<Vec3>& body,
     return offsets;
 }
 
+/// Lifts any fringe that would hang over the eyes up above the brows: the inspector must see them.
+void LiftFringe(Part& hair, Vec3 eyes) {
+    const float brows = eyes.y + 0.028f;
+    for (Vec3& position : hair.Positions) {
+        const float inFront = engine::Clamp01((position.z - (eyes.z - 0.035f)) / 0.02f);
+        const float across = engine::Clamp01((0.085f - std::abs(position.x)) / 0.02f);
+        const float share = inFront * across;
+        if (share <= 0 || position.y >= brows) continue;
+        // Higher strands are pressed up less, so that the fringe stays in order.
+        const float lifted = brows + (position.y - brows) * -0.15f;
+        position.y = glm::mix(position.y, lifted, share);
+    }
+}
+
 /// Copies the offsets of a part's vertices onto a mesh made from it, whose vertices keep their places exactly.
 std::vector<engine::BlendShapeData> ShapesOf(const Part& part, const Mesh& mesh) {
     std::map<std::tuple<float, float, float>, std::uint32_t> byPlace;
@@ -351,7 +365,8 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         const bool isCloth = dressing.Kind == "clothes";
         if (isCloth) ++layer;
         Part& part = parts.emplace_back(Dress(garment, positions, isCloth ? ClothLift * static_cast<float>(layer) : 0));
-        part.Material = Material("lit", dressing.Texture, dressing.Color, dressing.Blend);
+        part.Material =
+            Material(dressing.Kind == "eyes" ? "eye" : "lit", dressing.Texture, dressing.Color, dressing.Blend);
         part.Levels = dressing.Levels;
         if (isCloth)
             for (const std::uint32_t vertex : garment.HiddenBodyVertices) isHidden[vertex] = true;
@@ -416,6 +431,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
              parts[index].Material.Textures["_MainTex"].find("lashes") != std::string::npos))
             FollowShapes(parts[index], faces);
     if (!recipe.Hair.empty()) {
+        LiftFringe(parts[hairPart], (joints[BoneIndex("eye.L")] + joints[BoneIndex("eye.R")]) / 2.0f);
         const Vec3 center = joints[BoneIndex("head")] + Vec3(0, 0.07f, 0.01f);
         const float brim = (joints[BoneIndex("eye.L")].y + joints[BoneIndex("eye.R")].y) / 2 + 0.045f;
         parts[hairPart].Shapes.emplace_back("UnderHat",
