@@ -7,6 +7,9 @@
 #include "foundation/startup/agreement_ui.h"
 #include "foundation/startup/initializer.h"
 #include "foundation/startup/scene_loader.h"
+#include "monetization/ads_system.h"
+#include "monetization/iap.h"
+#include "services/publisher/startup.h"
 #include "ui/loading/init_ui.h"
 
 using namespace engine;
@@ -14,12 +17,16 @@ using namespace engine;
 namespace sequora {
 
 Routine BuildLoadingScene(Handle<Object> root) {
-    // They wake in this order: the language and the record come before whatever reads them.
+    // They wake in this order: the services start before anything can ask for an ad, and the language and the
+    // record come before whatever reads them.
+    root->AddChild("PublisherStartup").Add<publisher::Startup>();
     root->AddChild("Initializer").Add<Initializer>();
     root->AddChild("SaveSystem").Add<SaveSystem>();
     root->AddChild("Settings").Add<Settings>();
     SoundSystem::Build(root->AddChild("SoundSystem"));
     VibrateSystem::Build(root->AddChild("VibrateSystem"));
+    AdsSystem::Build(root->AddChild("AdsSystem"));
+    IAP::Build(root->AddChild("IAP"));
 
     InitUI& loadingScreen = InitUI::Build(root->AddChild("InitUI"));
     AgreementUI::Build(root->AddChild("AgreementUI"), loadingScreen);

@@ -15,7 +15,13 @@ struct Interruption {
     std::string_view Dismiss; ///< May become usable only after a while.
 };
 
-const std::vector<Interruption> Interruptions = {};
+const std::vector<Interruption> Interruptions = {
+    {"AdCard", "AdClose"},
+    {"LocalAdOverlay", "LocalAdClose"},
+    {"StoreConfirmation", "StoreCancel"},
+    {"BuyInformation", "BuyInformationClaim"},
+    {"SkipAdsOffers", "SkipAdsClose"},
+};
 
 constexpr float LongestInterruption = 60;
 

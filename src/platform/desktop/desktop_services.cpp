@@ -1,16 +1,28 @@
 #include "platform/desktop/desktop_services.h"
 
+#include "engine/storage/settings.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_ad_network.h"
 #include "platform/desktop/desktop_haptics.h"
+#include "platform/desktop/desktop_link_opener.h"
+#include "platform/desktop/desktop_store.h"
 
 namespace platform {
 namespace {
 
-template <class Service, class Form> void Install() {
-    if (!engine::World::Find<Service>()) engine::World::Install<Service>(std::make_unique<Form>());
+template <class Service, class Form, class... Args> void Install(Args&&... arguments) {
+    if (!engine::World::Find<Service>())
+        engine::World::Install<Service>(std::make_unique<Form>(std::forward<Args>(arguments)...));
 }
 
 } // namespace
 
-void InstallDesktopServices() { Install<Haptics, DesktopHaptics>(); }
+void InstallDesktopServices() {
+    Install<Haptics, DesktopHaptics>();
+    Install<Http, CurlHttp>();
+    Install<AdNetwork, DesktopAdNetwork>(engine::LoadSettings<DesktopAdSettings>("platform/desktop_ads"));
+    Install<Store, DesktopStore>();
+    Install<LinkOpener, DesktopLinkOpener>();
+}
 
 } // namespace platform
