@@ -7,10 +7,10 @@ namespace sequora {
 
 void BuildMonetizationSection(GameScene& scene) {
     // One confirmation serves every seller.
-    BuyInformationUI& buyInfo = BuyInformationUI::Build(scene.Add(Section::Monetization, "BuyInformationUI"));
-    SkipAdsOffers::Build(scene.Add(Section::Monetization, "SkipAdsOffers"), buyInfo);
-    SkipAdsCounterPanel::Build(scene.Add(Section::Monetization, "SkipAdsCounterPanel"));
-    RewardedButtonsGroup::Build(scene.Add(Section::Monetization, "RewardedButtonsGroup"));
+    BuyInformationUI& buyInfo = BuyInformationUI::Build(scene.Add(Section::Monetization, "BuyInformationScreen"));
+    SkipAdsOffers::Build(scene.Add(Section::Monetization, "SkipAdsOffersScreen"), buyInfo);
+    SkipAdsCounterPanel::Build(scene.Add(Section::Monetization, "SkipAdsCounterScreen"));
+    RewardedButtonsGroup::Build(scene.Add(Section::Monetization, "RewardedButtonsScreen"));
 }
 
 } // namespace sequora

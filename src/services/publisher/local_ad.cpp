@@ -25,7 +25,9 @@ void LocalAd::Show() {
     if (!_instance) {
         engine::Object& object = engine::Object::Create("LocalAd");
         object.KeepAcrossScenes();
+        object.SetActive(false);
         _instance = Build(object, engine::LoadSettings<Settings>("services/local_ad"));
+        object.SetActive(true);
     }
     _instance->ShowInternal();
 }
