@@ -1,6 +1,7 @@
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/polyline.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "support/canvas_test.h"
@@ -80,6 +81,20 @@ TEST_F(PaintTest, AWorldCanvasIsPaintedOnlyForANearCameraInFrontOfIt) {
     EXPECT_TRUE(Paint().empty());
     eye.SetPose({0, 0, 5}, FromEuler({0, 180, 0}));
     EXPECT_TRUE(Paint().empty());
+}
+
+TEST_F(PaintTest, ALineCoversItsLengthTimesItsWidthAlongItsPoints) {
+    Polyline& wave = Put<Polyline>(_root, box::At(anchor::BottomLeft, {100, 100}, {200, 100}), 4.0f);
+    wave.SetPoints({{0, 0}, {100, 0}, {200, 0}});
+    RunFrames();
+    const auto [straight, middle] = Measure(Paint().at(0));
+    // Its smooth edges take half a pixel more on each side.
+    EXPECT_NEAR(straight, 200 * (4 + 1), 20);
+    EXPECT_THAT(middle, IsNear(Vec2(200, 100), 2));
+
+    wave.SetPoints({{0, 0}, {100, 60}, {200, 0}});
+    RunFrames();
+    EXPECT_GT(Measure(Paint().at(0)).first, 1.05f * straight) << "a bent line is longer";
 }
 
 /// Counts its updates.
