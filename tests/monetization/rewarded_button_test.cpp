@@ -1,7 +1,9 @@
+#include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "monetization/monetization_fixture.h"
 #include "monetization/rewarded_button_panel.h"
+#include "player/stations/mini_game.h"
 #include "ui/kit/kit.h"
 
 namespace sequora {
@@ -57,6 +59,31 @@ TEST_F(RewardedButtonTest, ItsIconTurnsToATicketWhileTicketsAreHeld) {
     Data().SkipAds.TryToUseSkipAds();
     Data().SkipAds.TryToUseSkipAds();
     EXPECT_EQ(Icon(), "ads/ad");
+}
+
+} // namespace
+} // namespace sequora
+
+namespace sequora {
+namespace {
+
+TEST_F(RewardedButtonTest, TheHudsButtonsStandBackWhileAnyStationIsOpen) {
+    Built("Hud", RewardedButtonsGroup::Build);
+    RunFor(1.5f);
+    EXPECT_TRUE(engine::World::Current().FindObject("FreeMoneyButton")->IsActive());
+    const auto alpha = [] {
+        return engine::World::Current().FindObject("RewardedButtons")->Get<engine::Group>()->Alpha();
+    };
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Sleep);
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
+    EXPECT_EQ(alpha(), 0);
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
+    EXPECT_EQ(alpha(), 1);
+
+    const int money = Data().Resources.Money();
+    Tap("FreeMoneyButton");
+    RunFor(1);
+    EXPECT_EQ(Data().Resources.Money(), money + System().RewardedSoftCurrency());
 }
 
 } // namespace
