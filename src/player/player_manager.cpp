@@ -2,8 +2,10 @@
 
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "monetization/offers/buy_information_ui.h"
 #include "player/controls/control_ui.h"
 #include "player/interaction/interaction_handler.h"
 #include "player/movement/first_person_character.h"
@@ -35,6 +37,7 @@ void PlayerManager::InitializeComponents() {
 void PlayerManager::OnEnable() {
     Listen(SaveSystem::OnLoadSave, &PlayerManager::OnLoadSave);
     Listen(SaveSystem::OnPrepareSave, [this] { SaveSystem::Data().Location = Location(); });
+    Listen(BuyInformationUI::OnCloseBuyWindow, [this] { _iapFx->Play(); });
 }
 
 void PlayerManager::OnLoadSave(SaveData& data) {

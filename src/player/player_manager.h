@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace sequora {
 
@@ -77,6 +78,8 @@ private:
     engine::Handle<ControlUI> _controlUI;
     engine::Handle<sequora::PauseUI> _pauseUI;
     engine::Handle<engine::Object> _start;
+    /// Sparkles before the eyes when a purchase is confirmed.
+    engine::Handle<engine::ParticleSystem> _iapFx;
 };
 
 } // namespace sequora

@@ -3,6 +3,7 @@
 #include "engine/physics/character_motor.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
 #include "foundation/layers.h"
 #include "player/controls/control_ui.h"
@@ -31,6 +32,27 @@ constexpr float HandsFieldOfView = 50;
 constexpr float OutlineRadius = 3.2f;
 /// The motor's capsule.
 constexpr CharacterShape Body{.Radius = 0.32f, .Height = 2, .StepHeight = 0.3f, .SlopeLimit = 45};
+
+/// Gold sparkles that burst before the eyes and drift down.
+const ParticleLook PurchaseSparkles{
+    .Duration = 0.6f,
+    .PlaysOnEnable = false,
+    .RatePerSecond = 0,
+    .Burst = 40,
+    .MaxParticles = 60,
+    .Lifetime = {0.6f, 1.1f},
+    .Speed = {0.25f, 0.7f},
+    .Size = {0.012f, 0.03f},
+    .EndSize = 0.3f,
+    .StartColor = Color::Hex(0xFFD35C),
+    .EndColor = Color::Hex(0xF2B822, 0),
+    .Gravity = 0.08f,
+    .Drag = 1.5f,
+    .Radius = 0.05f,
+    .SimulatesInWorld = false,
+    .IsAdditive = true,
+    .UsesRealTime = true,
+};
 
 std::vector<SurfaceSound> StepSounds() {
     using enum SurfaceType;
@@ -90,7 +112,10 @@ PlayerManager& PlayerManager::Build(Object& object, ControlUI& controls, Object&
     hands.IsOverlay = true;
     hands.SetFieldOfView(HandsFieldOfView);
 
+    Object& sparkles = eye.AddChild("PurchaseSparkles", {0, -0.05f, 0.55f});
+
     auto& player = object.Add<PlayerManager>();
+    player._iapFx = sparkles.Add<ParticleSystem>(PurchaseSparkles);
     player._controller = controller;
     player._vision = sight;
     player._interaction = interaction;

@@ -2,6 +2,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
 #include "engine/input/screen.h"
+#include "engine/render/outline.h"
 #include "player/interaction/interactable.h"
 #include "player/interaction/interaction_handler.h"
 #include "player/interaction/interaction_view.h"
@@ -41,6 +42,7 @@ public:
         station._interactionCollider = AddLookVolume(object, Layers::MiniGame, Vec3(1));
         station._miniGameUITemplate = {"TestPanel", TestPanel::Build};
         station.AddCloseUp({0, 0.5f, -1}, {}, 50);
+        station._outline = object.Add<Outline>();
         return station;
     }
 
@@ -50,6 +52,7 @@ public:
         return true;
     }
     bool IsColliderOn() const { return _interactionCollider->IsEnabled(); }
+    bool IsGlowing() const { return _outline->IsShown(); }
 
 private:
     void OnExitButtonClicked() override { FinishMiniGame(true, 1); }
@@ -257,6 +260,44 @@ TEST_F(Interaction, TheButtonStaysWithinReachOfACountedPressOnEveryScreen) {
         EXPECT_LE(Rect::Of(View().Owner()).ScreenArea().Size().x / 2, InteractionView::MaxMagnitudeToCheckClick + 0.01f)
             << size.x << " x " << size.y;
     }
+}
+
+TEST_F(Interaction, StationsNearThePlayerGlowOnceTheBallHasGrownAfterALoad) {
+    TestStation& near = AddStation({1.5f, 1, 1});
+    TestStation& far = AddStation({20, 1, 20});
+    // The player's load has just been published: the ball starts growing half a second later.
+    RunFor(0.45f);
+    EXPECT_FALSE(near.IsGlowing()) << "the ball has not begun to grow";
+    RunFor(0.6f);
+    EXPECT_TRUE(near.IsGlowing());
+    EXPECT_FALSE(far.IsGlowing());
+    Walk({0, -1}, 1.5f);
+    EXPECT_FALSE(near.IsGlowing()) << "it goes out behind the player";
+}
+
+TEST_F(Interaction, DuringTheTutorialOnlyItsTargetStationMayGlowAndTheRestLightUpAfterIt) {
+    TestStation& bed = AddStation({1.5f, 1, 1});
+    TutorialStateSetting step;
+    step.State = TutorialStates::GoToShop;
+    Tutorial::OnUpdateTutorialState.Raise(step);
+    PublishSave();
+    RunFor(1.2f);
+    EXPECT_FALSE(bed.IsGlowing()) << "the tutorial sends the player to the shop";
+
+    step.State = TutorialStates::GoToBed_Day1;
+    Tutorial::OnUpdateTutorialState.Raise(step);
+    EXPECT_FALSE(bed.IsGlowing()) << "nothing changes until the bed is asked to glow again";
+    PublishSave();
+    RunFor(1.2f);
+    EXPECT_TRUE(bed.IsGlowing());
+
+    step.State = TutorialStates::GoToShop;
+    Tutorial::OnUpdateTutorialState.Raise(step);
+    EXPECT_FALSE(bed.IsGlowing());
+    PublishSave();
+    RunFor(1.2f);
+    Tutorial::OnFinishTutorial.Raise();
+    EXPECT_TRUE(bed.IsGlowing()) << "it was asked to glow while the tutorial kept it dark";
 }
 
 } // namespace

@@ -11,6 +11,8 @@ void BuildControllerSection(GameScene& scene) {
 
     GameSceneParts parts;
     parts.LoadingScreen = InitUI::Build(scene.Add(Section::Controller, "InitUI"));
+    parts.TeleportPoint = scene.Anchor("TeleportPoint");
+    parts.ArenaTeleportPoint = scene.Anchor("ArenaTeleportPoint");
     GameController::Build(scene.Add(Section::Controller, "GameController"), parts);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/add_model.h"
 #include "foundation/layers.h"
 #include "player/controls/control_ui.h"
+#include "player/movement/stucked_teleport.h"
 #include "player/player_manager.h"
 #include "player/world/door.h"
 #include "scenes/game/sections.h"
@@ -21,6 +22,15 @@ void BuildHutDoor(GameScene& scene) {
     Door::Build(door, {{.RotateTransform = leaf, .OpenAngleY = 100, .CloseAngleY = 0}}, {});
 }
 
+/// Far below the post, to notice a player who has fallen out of it.
+void BuildFallTrigger(GameScene& scene) {
+    Object& trigger = scene.Add(Section::Player, "StuckedTeleport");
+    trigger.SetLayer(Layers::Trigger);
+    trigger.SetPosition({0, -30, 0});
+    trigger.Add<BoxCollider>(Vec3(600, 4, 600)).SetTrigger(true);
+    StuckedTeleport::Build(trigger, {scene.Anchor("TeleportPoint")}, {scene.Anchor("ArenaTeleportPoint")});
+}
+
 } // namespace
 
 void BuildPlayerSection(GameScene& scene) {
@@ -29,6 +39,7 @@ void BuildPlayerSection(GameScene& scene) {
     Object& view = scene.Add(Section::Player, "MainCamera");
     PlayerManager::Build(scene.Add(Section::Player, "Player"), controls, view, scene.Anchor("PlayerStart"));
     BuildHutDoor(scene);
+    BuildFallTrigger(scene);
 }
 
 } // namespace sequora
