@@ -147,6 +147,62 @@ TEST_F(IAPTest, EveryProductsGrantSurvivesARestartStraightAfterThePurchase) {
     }
 }
 
+TEST_F(IAPTest, EveryOfferOfEveryListIsRecordedWithItsBonusThroughItsOwnProduct) {
+    struct Bought {
+        std::string Name;
+        Products Product;
+        int Price;
+        int Soft;
+        std::function<void()> Grant;
+        std::function<bool(const SaveData&)> Recorded;
+    };
+    std::vector<Bought> offers;
+    for (const SpecialOfferDataObject& offer : SpecialOffersList::Load().SpecialOffers)
+        offers.push_back({offer.NameCode, offer.InAppProductName, static_cast<int>(offer.Price),
+                          offer.GameCurrencyBonus, [type = offer.Type] { IAP::Instance()->OnBuySpecialOffer(type); },
+                          [type = offer.Type](const SaveData& data) { return data.IAP.IsSpecialOfferBuyed(type); }});
+    for (const StarterOfferDataObject& offer : StarterOffersList::Load().StarterOffers) {
+        // Blood and armour are two special offers, each with its own bonus.
+        const int soft = offer.Type == StarterOfferType::BloodAndArmor
+                             ? SpecialOffersList::Load().GetOffer(SpecialOfferType::Blood)->GameCurrencyBonus +
+                                   SpecialOffersList::Load().GetOffer(SpecialOfferType::Armor)->GameCurrencyBonus
+                             : offer.GameCurrencyBonus;
+        offers.push_back({offer.NameCode, offer.InAppProductName, static_cast<int>(offer.Price), soft,
+                          [type = offer.Type] { IAP::Instance()->OnBuyStarterOffer(type); },
+                          [type = offer.Type](const SaveData& data) {
+                              return data.IAP.StarterOffers[static_cast<std::size_t>(engine::ToInt(type))] == 1;
+                          }});
+    }
+    for (const SmartOfferDataObject& offer : SmartOffersList::Load().SmartOffers)
+        offers.push_back({offer.NameCode, offer.InAppProductName, static_cast<int>(offer.Price),
+                          offer.GameCurrencyBonus, [type = offer.Type] { IAP::Instance()->OnBuySmartOffer(type); },
+                          [type = offer.Type, hard = offer.HardCurrencyBonus](const SaveData& data) {
+                              return data.IAP.SmartOffers[static_cast<std::size_t>(engine::ToInt(type))] == 1 &&
+                                     data.Resources.HardCurrency() == hard;
+                          }});
+    for (const SkipAdsOfferSO& pack : SkipAdsSettingsSO::Load().SkipAdsOffers)
+        offers.push_back({std::string(engine::EnumName(pack.Type)), pack.IAP, pack.Price, 0,
+                          [type = pack.Type] { IAP::Instance()->OnBuySkipAdsSpecialOffer(type); },
+                          [pack](const SaveData& data) {
+                              return data.SkipAds.BuyedSkipAds == std::vector{pack.Type} &&
+                                     data.SkipAds.SkipAdsAmount == pack.Amount &&
+                                     data.SkipAds.IsInfiniteSkipAds == pack.IsInfinite;
+                          }});
+    for (const Bought& offer : offers) {
+        Restart();
+        Load();
+        Buy(offer.Product, offer.Price, offer.Grant);
+        Restart();
+        const SaveData stored = Stored();
+        EXPECT_TRUE(offer.Recorded(stored)) << offer.Name;
+        EXPECT_EQ(stored.Resources.Money(), offer.Soft) << offer.Name;
+        EXPECT_EQ(stored.Analytics.GetIAP(offer.Product), 1) << offer.Name;
+        EXPECT_FLOAT_EQ(stored.Analytics.Revenue, static_cast<float>(offer.Price)) << offer.Name;
+        RestartWorld();
+        Initializer::DeleteSaveFile();
+    }
+}
+
 TEST_F(IAPTest, APurchaseIsCountedBeforeItIsGrantedThenAnnounced) {
     Recorder<const std::string&, float, const std::string&, const std::string&, const std::string&> announced(
         IAP::OnInApp);

@@ -293,3 +293,35 @@ TEST_F(AdRulesTest, ABannerHiddenBeforeTheNetworkStartedStillReportsItsState) {
 
 } // namespace
 } // namespace sequora::publisher
+
+namespace sequora::publisher {
+namespace {
+
+TEST_F(AdRulesTest, ACallbackForSeveralKindsHearsEachOnceUntilItIsTakenAway) {
+    AdsSettings settings = ShippedSettings();
+    settings.FirstInterFirstSessionCooldown = 0;
+    settings.InterCooldown = 0;
+    StartAds(settings);
+    std::vector<std::string> heard;
+    const auto hear = [&](const std::string& placement) { heard.push_back(placement); };
+    const Ads::CallbackId both = Ads::AddCompletedCallback(AdType::Interstitial | AdType::Rewarded, hear);
+    const Ads::CallbackId again = Ads::AddCompletedCallback(AdType::Interstitial, hear);
+    Answer answer;
+    Ads::ShowInterstitial(answer.Callback(), "OnCallNext");
+    RunFor(0.5f);
+    Ads::ShowBanner("Banner_Default");
+    RunFor(0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnCallNext", "OnCallNext"}));
+
+    Ads::RemoveCompletedCallback(AdType::Interstitial, again);
+    Ads::RemoveCompletedCallback(AdType::Interstitial, both);
+    heard.clear();
+    Ads::ShowInterstitial(answer.Callback(), "OnExitShop");
+    RunFor(0.5f);
+    Ads::ShowRewarded(answer.Callback(), "FreeMoney");
+    RunFor(0.5f);
+    EXPECT_EQ(heard, std::vector<std::string>{"FreeMoney"});
+}
+
+} // namespace
+} // namespace sequora::publisher

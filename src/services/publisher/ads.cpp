@@ -18,15 +18,23 @@ float Now() { return engine::Time::RealNow(); }
 
 } // namespace
 
-template <class Calls, class Callback> void Ads::AddTo(Calls& table, AdType types, const Callback& call) {
+template <class Calls, class Callback> Ads::CallbackId Ads::AddTo(Calls& table, AdType types, const Callback& call) {
+    const CallbackId id = ++Current()._lastCallbackId;
     for (const AdType kind : AdTypeOrder)
-        if (HasAny(types, kind)) table[kind].push_back(call);
+        if (HasAny(types, kind)) table[kind].emplace_back(id, call);
+    return id;
+}
+
+template <class Calls> void Ads::RemoveFrom(Calls& table, AdType types, CallbackId id) {
+    for (const AdType kind : AdTypeOrder)
+        if (const auto found = table.find(kind); HasAny(types, kind) && found != table.end())
+            std::erase_if(found->second, [id](const auto& entry) { return entry.first == id; });
 }
 
 template <class Calls, class... Values> void Ads::Call(const Calls& table, AdType type, const Values&... values) {
     const auto found = table.find(type);
     if (found == table.end()) return;
-    for (const auto copy = found->second; const auto& call : copy) call(values...);
+    for (const auto copy = found->second; const auto& [id, call] : copy) call(values...);
 }
 
 Ads::Ads(const AdsSettings& settings) : _settings(settings) {}
@@ -149,21 +157,27 @@ void Ads::RemoveNoAdsReasonBits(int reasons) {
 bool Ads::HasNoAdsReasonBits(int reasons) { return AdsLogic::HasNoAdsReasons(Current()._state, reasons); }
 bool Ads::HasAnyNoAdsReason() { return AdsLogic::HasAnyNoAdsReasons(Current()._state); }
 
-void Ads::AddStartedCallback(AdType types, std::function<void(const std::string&)> callback) {
-    AddTo(Current()._startedCallbacks, types, std::move(callback));
+Ads::CallbackId Ads::AddStartedCallback(AdType types, std::function<void(const std::string&)> callback) {
+    return AddTo(Current()._startedCallbacks, types, std::move(callback));
 }
 
-void Ads::AddCompletedCallback(AdType types, std::function<void(const std::string&)> callback) {
-    AddTo(Current()._completedCallbacks, types, std::move(callback));
+Ads::CallbackId Ads::AddCompletedCallback(AdType types, std::function<void(const std::string&)> callback) {
+    return AddTo(Current()._completedCallbacks, types, std::move(callback));
 }
 
-void Ads::AddErrorCallback(AdType types, std::function<void(const std::string&, const std::string&)> callback) {
-    AddTo(Current()._errorCallbacks, types, std::move(callback));
+Ads::CallbackId Ads::AddErrorCallback(AdType types,
+                                      std::function<void(const std::string&, const std::string&)> callback) {
+    return AddTo(Current()._errorCallbacks, types, std::move(callback));
 }
 
-void Ads::AddRevenueCallback(AdType types, std::function<void(const AdRevenueData&)> callback) {
-    AddTo(Current()._revenueCallbacks, types, std::move(callback));
+Ads::CallbackId Ads::AddRevenueCallback(AdType types, std::function<void(const AdRevenueData&)> callback) {
+    return AddTo(Current()._revenueCallbacks, types, std::move(callback));
 }
+
+void Ads::RemoveStartedCallback(AdType types, CallbackId id) { RemoveFrom(Current()._startedCallbacks, types, id); }
+void Ads::RemoveCompletedCallback(AdType types, CallbackId id) { RemoveFrom(Current()._completedCallbacks, types, id); }
+void Ads::RemoveErrorCallback(AdType types, CallbackId id) { RemoveFrom(Current()._errorCallbacks, types, id); }
+void Ads::RemoveRevenueCallback(AdType types, CallbackId id) { RemoveFrom(Current()._revenueCallbacks, types, id); }
 
 void Ads::Log(std::string_view message) {
     if (engine::World::Find<Ads>()) AdsLogic::Log(Current()._settings, message);

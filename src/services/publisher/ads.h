@@ -61,11 +61,18 @@ public:
     template <class E> static bool HasNoAdsReasons(E reasons) { return HasNoAdsReasonBits(static_cast<int>(reasons)); }
     static bool HasAnyNoAdsReason();
 
-    // Tables of listeners by kind: one added for several kinds hears each of them.
-    static void AddStartedCallback(AdType types, std::function<void(const std::string&)> callback);
-    static void AddCompletedCallback(AdType types, std::function<void(const std::string&)> callback);
-    static void AddErrorCallback(AdType types, std::function<void(const std::string&, const std::string&)> callback);
-    static void AddRevenueCallback(AdType types, std::function<void(const AdRevenueData&)> callback);
+    // Tables of listeners by kind: one added for several kinds hears each of them, in the order of adding. What an
+    // add returns takes that registration away again.
+    using CallbackId = int;
+    static CallbackId AddStartedCallback(AdType types, std::function<void(const std::string&)> callback);
+    static CallbackId AddCompletedCallback(AdType types, std::function<void(const std::string&)> callback);
+    static CallbackId AddErrorCallback(AdType types,
+                                       std::function<void(const std::string&, const std::string&)> callback);
+    static CallbackId AddRevenueCallback(AdType types, std::function<void(const AdRevenueData&)> callback);
+    static void RemoveStartedCallback(AdType types, CallbackId id);
+    static void RemoveCompletedCallback(AdType types, CallbackId id);
+    static void RemoveErrorCallback(AdType types, CallbackId id);
+    static void RemoveRevenueCallback(AdType types, CallbackId id);
 
     /// "[Ads] " and the message, if the settings ask for a log.
     static void Log(std::string_view message);
@@ -74,13 +81,15 @@ public:
     ~Ads() override;
 
 private:
-    template <class... Args> using Table = std::map<AdType, std::vector<std::function<void(Args...)>>>;
+    template <class... Args>
+    using Table = std::map<AdType, std::vector<std::pair<CallbackId, std::function<void(Args...)>>>>;
 
     static Ads& Current() { return engine::World::Get<Ads>(); }
     static void AddNoAdsReasonBits(int reasons);
     static void RemoveNoAdsReasonBits(int reasons);
     static bool HasNoAdsReasonBits(int reasons);
-    template <class Calls, class Callback> static void AddTo(Calls& table, AdType types, const Callback& call);
+    template <class Calls, class Callback> static CallbackId AddTo(Calls& table, AdType types, const Callback& call);
+    template <class Calls> static void RemoveFrom(Calls& table, AdType types, CallbackId id);
     template <class Calls, class... Values> static void Call(const Calls& table, AdType type, const Values&... values);
     void Subscribe();
 
@@ -93,6 +102,7 @@ private:
     Table<const AdRevenueData&> _revenueCallbacks;
     std::vector<engine::Subscription> _providerSubscriptions;
     std::vector<engine::Subscription> _appSubscriptions;
+    CallbackId _lastCallbackId = 0;
 };
 
 } // namespace sequora::publisher
