@@ -15,7 +15,7 @@ constexpr Shading LevelShading{.Reach = 1.6f, .ShortestEdge = 1.5f};
 constexpr float ShadedRange = 45;
 /// From this far off a place is drawn coarsely: shaded at its corners only, and without its smallest things. Shadows
 /// are always cast by the coarse level, as the finer shade and the little things do not show in them.
-constexpr float CoarseDistance = 35;
+constexpr float CoarseDistance = 20;
 /// The diagonal of the largest thing that the coarse level leaves out.
 constexpr float SmallestCoarseThing = 0.25f;
 
