@@ -64,7 +64,8 @@ void RewardedButtonPanel::Activate(std::function<void()> actionOnSuccess, std::s
     _shine->SetAnchors({0, 0}, {0, 1});
     _rewardedButtonText->SetText(label);
     _rewardedButton->Owner().SetActive(true);
-    StartRoutine(ShineEffect());
+    _shineRoutine.Stop();
+    _shineRoutine = StartRoutine(ShineEffect());
 }
 
 void RewardedButtonPanel::Deactivate() {

@@ -58,6 +58,7 @@ private:
     /// A highlight that sweeps across the button.
     engine::Handle<engine::Rect> _shine;
     float _shineEffect = -0.25f;
+    engine::RoutineHandle _shineRoutine;
     bool _isActive = false;
     std::function<void()> _actionOnSuccess;
 };

@@ -131,7 +131,8 @@ void DesktopAdNetwork::OpenCard(AdFormat format, const std::string& unit, const 
     kit::AddIcon(window.Body, "ads/ad", {.Box = box::Sized(120), .Color = kit::theme::Accent});
     kit::AddLabel(window.Body, isRewarded ? "Ad_RewardedPlaceholder" : "Ad_Placeholder");
     Text& countdown = kit::AddValue(window.Body, "", {.Name = "AdCountdown", .Color = kit::theme::Muted});
-    Button& close = kit::AddButton(window.Body, "AdClose", {.Label = "Ad_Close", .Look = kit::Look::Primary});
+    Button& close =
+        kit::AddButton(window.Body, "AdClose", {.Label = "Ad_Close", .Look = kit::Look::Primary, .Key = Key::Escape});
     close.Owner().SetActive(false);
 
     const float seconds = isRewarded ? _settings.RewardedSeconds : _settings.InterstitialSeconds;

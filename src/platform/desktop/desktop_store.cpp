@@ -18,7 +18,7 @@ DesktopStore::~DesktopStore() = default;
 void DesktopStore::Purchase(const Product& product, std::function<void(PurchaseResult)> onDone) {
     if (_asking) {
         // One purchase at a time, as on a phone.
-        _answer.emplace(std::move(onDone), PurchaseResult::Failed);
+        _answers.emplace_back(std::move(onDone), PurchaseResult::Failed);
         return;
     }
     Object& object = Object::Create("StoreScreen");
@@ -33,9 +33,10 @@ void DesktopStore::Purchase(const Product& product, std::function<void(PurchaseR
         kit::AddLabel(window.Body, "", {.Name = "StoreTerm"}).SetText(Localize("Store_Term", product.SubscriptionDays));
     kit::AddLabel(window.Body, "Store_NoCharge", {.Color = kit::theme::Muted});
     Object& row = kit::AddRow(window.Body, {.Box = box::Sized(Auto, kit::theme::ButtonHeight)});
-    Button& cancel = kit::AddButton(row, "StoreCancel", {.Label = "Store_Cancel", .Box = box::Grow()});
-    Button& buy =
-        kit::AddButton(row, "StoreBuy", {.Label = "Store_Buy", .Look = kit::Look::Primary, .Box = box::Grow()});
+    Button& cancel =
+        kit::AddButton(row, "StoreCancel", {.Label = "Store_Cancel", .Box = box::Grow(), .Key = Key::Escape});
+    Button& buy = kit::AddButton(
+        row, "StoreBuy", {.Label = "Store_Buy", .Look = kit::Look::Primary, .Box = box::Grow(), .Key = Key::Enter});
 
     _asking = Asking{.Product = product,
                      .OnDone = std::move(onDone),
@@ -61,14 +62,12 @@ void DesktopStore::Answer(PurchaseResult result) {
         Preferences::Current().SetString(SubscriptionKey(asking.Product.Id), end.ToString());
     }
     // The store answers in the frame after the touch, as a phone's would.
-    _answer.emplace(std::move(asking.OnDone), result);
+    _answers.emplace_back(std::move(asking.OnDone), result);
 }
 
 void DesktopStore::Run(Phase phase) {
-    if (phase != Phase::Input || !_answer) return;
-    auto [onDone, result] = std::move(*_answer);
-    _answer.reset();
-    onDone(result);
+    if (phase != Phase::Input || _answers.empty()) return;
+    for (auto answers = std::exchange(_answers, {}); auto& [onDone, result] : answers) onDone(result);
 }
 
 } // namespace platform

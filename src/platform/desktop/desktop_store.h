@@ -5,6 +5,7 @@
 #include "platform/store.h"
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -35,7 +36,7 @@ private:
     void Answer(PurchaseResult result);
 
     std::optional<Asking> _asking;
-    std::optional<std::pair<std::function<void(PurchaseResult)>, PurchaseResult>> _answer;
+    std::vector<std::pair<std::function<void(PurchaseResult)>, PurchaseResult>> _answers;
 };
 
 } // namespace platform
