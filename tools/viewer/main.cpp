@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/controller.h"
+#include "engine/render/add_model.h"
 #include "engine/render/decal.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -24,6 +25,7 @@ struct Request {
     int Grid = 0;
     std::string LookAt;
     std::vector<std::string> Marks;
+    std::vector<std::string> Wear;
     std::vector<std::string> Looks;
     int TimedFrames = 0;
     bool IsSheet = false;
@@ -65,6 +67,11 @@ void Describe(CLI::App& command, Request& request) {
         .add_option("--looks", request.Looks,
                     "Likewise of each of these sick looks of the skin or eyes, such as skin_pale or eyes_red")
         ->delimiter(',');
+    command
+        .add_option("--wear", request.Wear,
+                    "MODEL@NODE: put these models on each model's node, such as props/clothes/hat_cap@Hat Spawn "
+                    "Point; a hat presses the hair down")
+        ->delimiter(',');
     command.add_option("--time", request.TimedFrames, "Draw the last view this often, and print the median time");
     command.add_flag("--sheet", request.IsSheet, "A view of its own for each model");
     command.add_flag("--in-place", request.IsInPlace, "Leave every model at the origin");
@@ -83,6 +90,19 @@ void PrintMedianTime(Renderer& renderer, int frames) {
     fmt::print("{:.1f} ms a frame, {:.1f} at best\n", times[times.size() / 2] * 1000, times.front() * 1000);
 }
 
+/// Dresses a person in what the request asks for.
+void PutOn(const Request& request, Object& body) {
+    for (const std::string& piece : request.Wear) {
+        const auto at = piece.find('@');
+        if (at == std::string::npos) throw FatalError("--wear takes MODEL@NODE, not " + piece);
+        const std::string node = piece.substr(at + 1);
+        AddModelLook(body.Require(node), piece.substr(0, at));
+        if (node != "Hat Spawn Point") continue;
+        for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>())
+            renderer->SetBlendShapeWeight(renderer->FindBlendShape("UnderHat"), 100);
+    }
+}
+
 /// The request's shot, aimed at the named node of `subject` if it asks for one.
 viewer::Shot AimAt(const Request& request, Object& subject) {
     viewer::Shot shot = request.Shot;
@@ -98,6 +118,7 @@ void ShootStrips(viewer::Studio& studio, const Request& request, const std::stri
     for (const std::string& name : request.Clips) {
         Object& body = studio.AddInRow(model);
         body.SetLocalPosition({});
+        PutOn(request, body);
         const float height = DrawnBounds(body).Max.y * Headroom;
         viewer::Shot shot = request.Shot;
         shot.Target = shot.Target.value_or(Vec3(0, 0.45f * height, 0));
@@ -176,6 +197,7 @@ void Run(const Request& request) {
         }
         Object& object = studio.AddInRow(model);
         if (request.IsInPlace) object.SetLocalPosition({});
+        PutOn(request, object);
         if (!request.IsSheet) continue;
         shootAllRound(&object);
         object.Destroy();

@@ -144,8 +144,7 @@ public:
 
     void AddSlots() {
         const Vec3 eyes = EyesMiddle();
-        const Vec3 head = Joint("head");
-        AddSlot("Hat Spawn Point", Vec3(0, _body.HairTop, head.z - 0.005f));
+        AddSlot("Hat Spawn Point", _body.Crown);
         AddSlot("Glasses Spawn Point", Vec3(0, eyes.y, eyes.z + 0.012f));
         const Vec3 mouth = eyes + Vec3(0, -0.065f, 0.0f);
         float front = mouth.z;

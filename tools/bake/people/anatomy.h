@@ -44,7 +44,7 @@ struct BodyPlan {
     const std::vector<Vec3>& Normals;
     const std::vector<bool>& IsBare;
     const std::array<Vec3, Rig.size()>& Joints;
-    float HairTop; ///< The highest point of the hair, or of the scalp.
+    Vec3 Crown; ///< The top of the head, over the middle of the skull, with the hair pressed down by a hat.
 };
 
 /// Adds the nodes and colliders after the rig's.

@@ -410,16 +410,25 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         model.Bones.push_back({.Node = static_cast<int>(bone), .InverseBind = glm::translate(Mat4(1), -joints[bone])});
     }
 
-    float hairTop = 0;
+    // A hat sits on the hair as it lies pressed under it.
+    Vec3 crown(0);
+    float front = -1e9f;
+    float back = 1e9f;
+    const float brows = joints[BoneIndex("eye.L")].y + 0.03f * recipe.Scale;
     for (std::size_t vertex = 0; vertex < positions.size(); ++vertex)
-        if (body.Skin[vertex].Bones[0] == BoneIndex("head")) hairTop = std::max(hairTop, positions[vertex].y);
-    if (!recipe.Hair.empty())
-        for (const Vec3& position : parts[hairPart].Positions) hairTop = std::max(hairTop, position.y);
+        if (body.Skin[vertex].Bones[0] == BoneIndex("head")) {
+            crown.y = std::max(crown.y, positions[vertex].y);
+            if (positions[vertex].y > brows) {
+                front = std::max(front, positions[vertex].z);
+                back = std::min(back, positions[vertex].z);
+            }
+        }
+    crown.y += recipe.Hair.empty() ? 0.0f : 0.008f * recipe.Scale;
+    crown.z = (front + back) / 2;
     std::vector<bool> isBare(positions.size());
     for (std::size_t vertex = 0; vertex < positions.size(); ++vertex) isBare[vertex] = !isHidden[vertex];
     const std::vector<Vec3> normals = VertexNormals(positions, body.Faces);
-    AddAnatomy(model,
-               {.Positions = positions, .Normals = normals, .IsBare = isBare, .Joints = joints, .HairTop = hairTop});
+    AddAnatomy(model, {.Positions = positions, .Normals = normals, .IsBare = isBare, .Joints = joints, .Crown = crown});
 
     ShapeOffsets faces = FaceShapes(recipe, Shape(recipe.Body));
     for (auto& [name, offsets] : faces)
