@@ -6,7 +6,9 @@
 #include "engine/render/add_model.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "foundation/layers.h"
 #include "player/surface.h"
 #include "ui/kit/labels.h"
@@ -35,7 +37,17 @@ constexpr Lamp Lamps[] = {
     {"ShopLamp", Tungsten, 1.1f, 5},
     {"ArmouryLamp", Tungsten, 0.9f, 4},
     {"LabLamp", Color::Hex(0xe4f4ff), 1.2f, 5.2f},
+    {"CampFire", Color::Hex(0xff9c4a), 0.9f, 4.5f},
 };
+
+struct Effect {
+    std::string_view Anchor;
+    std::string_view Preset;
+    float Height = 0; ///< Above the anchor.
+};
+
+/// What burns for ever: effects of settings/effects/. Smoke rises from above the flames, so as not to veil them.
+constexpr Effect Effects[] = {{"CampFire", "flame"}, {"CampFire", "embers"}, {"CampFire", "smoke", 0.5f}};
 
 /// The anchor's tag is the key of the text.
 void AddPlaceSign(Object& anchor) {
@@ -70,6 +82,10 @@ Level::Level(Object& root) : _root(root) {
         if (node->Name() == "PlaceSign") AddPlaceSign(*node);
     }
     for (const Lamp& lamp : Lamps) Anchor(lamp.Anchor).Add<Light>(lamp.Tint, lamp.Intensity, lamp.Range);
+    for (const Effect& effect : Effects)
+        Anchor(effect.Anchor)
+            .AddChild(std::string(effect.Preset), {0, effect.Height, 0})
+            .Add<ParticleSystem>(LoadSettings<ParticleLook>(Format("effects/{0}", effect.Preset)));
     navigation::Load(ReadContent("level/post.nav"));
 }
 
