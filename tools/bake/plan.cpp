@@ -5,6 +5,7 @@
 #include "bake/level/level_plan.h"
 #include "bake/motion/clip_baker.h"
 #include "bake/people/cast_plan.h"
+#include "bake/people/lungs.h"
 #include "bake/people/symptom_art.h"
 #include "bake/props/props_plan.h"
 #include "bake/sound/sound_jobs.h"
@@ -34,6 +35,7 @@ Plan PlanContent() {
     motion::PlanClips(plan);
     people::PlanCast(plan);
     people::PlanSymptomArt(plan);
+    people::PlanLungs(plan);
     PlanFonts(plan);
     PlanSprites(plan);
     PlanSurfaces(plan);

@@ -26,6 +26,7 @@ struct Request {
     std::string LookAt;
     std::vector<std::string> Marks;
     std::vector<std::string> Wear;
+    bool IsEachWornApart = false;
     std::vector<std::string> Looks;
     int TimedFrames = 0;
     bool IsSheet = false;
@@ -72,6 +73,8 @@ void Describe(CLI::App& command, Request& request) {
                     "MODEL@NODE: put these models on each model's node, such as props/clothes/hat_cap@Hat Spawn "
                     "Point; a hat presses the hair down")
         ->delimiter(',');
+    command.add_flag("--each-worn", request.IsEachWornApart,
+                     "With --sheet, a view of its own for each piece of --wear");
     command.add_option("--time", request.TimedFrames, "Draw the last view this often, and print the median time");
     command.add_flag("--sheet", request.IsSheet, "A view of its own for each model");
     command.add_flag("--in-place", request.IsInPlace, "Leave every model at the origin");
@@ -90,17 +93,29 @@ void PrintMedianTime(Renderer& renderer, int frames) {
     fmt::print("{:.1f} ms a frame, {:.1f} at best\n", times[times.size() / 2] * 1000, times.front() * 1000);
 }
 
-/// Dresses a person in what the request asks for.
-void PutOn(const Request& request, Object& body) {
-    for (const std::string& piece : request.Wear) {
+/// Dresses a person in these pieces; returns what was put on.
+std::vector<Handle<Object>> PutOn(const std::vector<std::string>& pieces, Object& body) {
+    std::vector<Handle<Object>> worn;
+    for (const std::string& piece : pieces) {
         const auto at = piece.find('@');
         if (at == std::string::npos) throw FatalError("--wear takes MODEL@NODE, not " + piece);
         const std::string node = piece.substr(at + 1);
-        AddModelLook(body.Require(node), piece.substr(0, at));
+        Object& holder = body.Require(node).AddChild("Worn");
+        AddModelLook(holder, piece.substr(0, at));
+        worn.emplace_back(holder);
         if (node != "Hat Spawn Point") continue;
         for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>())
             renderer->SetBlendShapeWeight(renderer->FindBlendShape("UnderHat"), 100);
     }
+    return worn;
+}
+
+void TakeOff(std::vector<Handle<Object>>& worn, Object& body) {
+    for (Handle<Object>& piece : worn)
+        if (piece) piece->Destroy();
+    worn.clear();
+    for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>())
+        renderer->SetBlendShapeWeight(renderer->FindBlendShape("UnderHat"), 0);
 }
 
 /// The request's shot, aimed at the named node of `subject` if it asks for one.
@@ -118,7 +133,7 @@ void ShootStrips(viewer::Studio& studio, const Request& request, const std::stri
     for (const std::string& name : request.Clips) {
         Object& body = studio.AddInRow(model);
         body.SetLocalPosition({});
-        PutOn(request, body);
+        PutOn(request.Wear, body);
         const float height = DrawnBounds(body).Max.y * Headroom;
         viewer::Shot shot = request.Shot;
         shot.Target = shot.Target.value_or(Vec3(0, 0.45f * height, 0));
@@ -197,7 +212,19 @@ void Run(const Request& request) {
         }
         Object& object = studio.AddInRow(model);
         if (request.IsInPlace) object.SetLocalPosition({});
-        PutOn(request, object);
+        if (request.IsSheet && request.IsEachWornApart) {
+            for (const std::string& piece : request.Wear) {
+                std::vector<Handle<Object>> worn = PutOn({piece}, object);
+                studio.GetWorld().Step(0);
+                shootAllRound(&object);
+                TakeOff(worn, object);
+                studio.GetWorld().Step(0);
+            }
+            object.Destroy();
+            studio.GetWorld().Step(0);
+            continue;
+        }
+        PutOn(request.Wear, object);
         if (!request.IsSheet) continue;
         shootAllRound(&object);
         object.Destroy();

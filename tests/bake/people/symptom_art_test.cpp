@@ -1,4 +1,5 @@
 #include "bake/people/anatomy.h"
+#include "bake/people/lungs.h"
 #include "bake/people/symptom_art.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,34 @@ TEST(SymptomArtTest, EveryMarkStandsOutOnLightAndDarkSkinAndTheInfectedFormIsThe
     for (const auto& [mild, infected] : pairs)
         EXPECT_GT(Coverage(PaintSymptomMark(infected)), Coverage(PaintSymptomMark(mild)) * 1.1f) << infected;
     EXPECT_THROW(PaintSymptomMark("Suspicious_Temperature"), std::runtime_error);
+}
+
+TEST(LungsTest, BreatheInAndOutAsShapesZeroAndOne) {
+    const engine::ModelData lungs = BakeLungs();
+    ASSERT_EQ(lungs.Renderers.size(), 1u);
+    const engine::MeshData& mesh = lungs.Renderers[0].Levels.at(0);
+    ASSERT_EQ(mesh.BlendShapes.size(), 2u);
+    EXPECT_EQ(mesh.BlendShapes[0].Name, "Inhale");
+    EXPECT_EQ(mesh.BlendShapes[1].Name, "Exhale");
+    // Breathing in makes them wider, breathing out narrower.
+    const auto width = [&](int shape) {
+        float lowest = 1e9f;
+        float highest = -1e9f;
+        for (std::size_t vertex = 0; vertex < mesh.Vertices.size(); ++vertex) {
+            engine::Vec3 position = mesh.Vertices[vertex].Position;
+            if (shape >= 0) {
+                const auto& blend = mesh.BlendShapes[shape];
+                const auto found = std::ranges::find(blend.Vertices, vertex);
+                if (found != blend.Vertices.end()) position += blend.PositionOffsets[found - blend.Vertices.begin()];
+            }
+            lowest = std::min(lowest, position.x);
+            highest = std::max(highest, position.x);
+        }
+        return highest - lowest;
+    };
+    EXPECT_NEAR(width(-1), 0.23f, 0.03f);
+    EXPECT_GT(width(0), width(-1) * 1.05f);
+    EXPECT_LT(width(1), width(-1) * 0.97f);
 }
 
 } // namespace
