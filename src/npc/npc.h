@@ -2,8 +2,15 @@
 
 #include "combat/hittable.h"
 #include "engine/scene/behaviour.h"
+#include "foundation/global_constants.h"
 #include "npc/npc_navigation_target.h"
 #include "npc/npc_save_data.h"
+
+#include <memory>
+
+namespace engine {
+class Collider;
+}
 
 namespace sequora {
 
@@ -13,9 +20,9 @@ class NPCHealth;
 class NPCInfo;
 class NPCMeshHandler;
 class NPCThought;
-class NPCVoice;
 struct BribeData;
 struct ClothesData;
+struct NPCAttackSettingsSO;
 struct NPCMeshSettingsSO;
 
 /// One person at the post. It owns the saved record, and turns each step of a life (arrival, decision, attack,
@@ -39,7 +46,7 @@ public:
 
     /// Begins a new life in that body, with a new identity and nothing left of the last.
     void Create(const NPCMeshSettingsSO& body);
-    /// After Create: becomes the saved NPC, and from now on works on that very record.
+    /// After Create with the record's body: becomes the saved NPC, and from now on works on that very record.
     void Load(std::shared_ptr<NPCSaveData> record);
     void SetHealth(HealthStatusData health);
     void SetBaggage(NPCBaggageSaveData baggage);
@@ -68,7 +75,6 @@ public:
     void SetInjectedState();
     /// The cure takes hold part of the way through the reaction.
     void SetVaccinedState();
-    void OnEnterSequoraZone(bool isZoneContaminated);
     void OnCollectBribe();
     /// A mechanism has taken the corpse, so the player may no longer grab it.
     void OnStartDestroyProccess() { _isInDestroyProccess = true; }
@@ -96,6 +102,7 @@ public:
     const NPCMeshSettingsSO& MeshSettings() const { return *_meshSettings; }
     NPCHealth& Health() const { return *_health; }
     NPCInfo& Info() const { return *_info; }
+    NPCThought& Thought() const { return *_thought; }
     NPCAnimator& Animator() const { return *_animator; }
     NPCAgent& Agent() const { return *_agent; }
 
@@ -124,29 +131,30 @@ private:
     void OnNewDay();
     void OnLaunchBossFightMode();
 
-    void ShowHealth();
+    void ResetLife();
     void OnReachDestination(NPCNavigationTarget target);
     void StandForInspection(NPCNavigationTarget spot);
     void SettleInCamp();
-    void StopSettling();
     void AttackPlayer();
     bool IsIn(ZoneTypes zone) const { return Data().Location.Zone == zone; }
     float DamageAt(const engine::Collider& collider, float damageCoefficient) const;
+    engine::Routine RollForAttack(ZoneTypes decision, float seconds);
+    engine::Routine TakeVaccine(float seconds);
 
+    const NPCAttackSettingsSO* _attackSettings = nullptr; ///< Lives as long as the world.
     engine::Handle<NPCAgent> _agent;
     engine::Handle<NPCAnimator> _animator;
     engine::Handle<NPCHealth> _health;
     engine::Handle<NPCInfo> _info;
     engine::Handle<NPCThought> _thought;
-    engine::Handle<NPCVoice> _voice;
-    /// The upright capsule that blocks the player and opens doors.
+    /// The upright capsule that blocks the player and opens doors. It leaves the head free to be looked at.
     engine::Handle<engine::Collider> _walkerCollider;
 
     engine::Handle<NPCMeshHandler> _meshHandler;
     const NPCMeshSettingsSO* _meshSettings = nullptr; ///< Lives as long as the world.
     std::shared_ptr<NPCSaveData> _saveData = std::make_shared<NPCSaveData>();
-    engine::RoutineHandle _settleMove;
-    engine::RoutineHandle _settleTurn;
+    engine::RoutineHandle _attackRoll;
+    engine::RoutineHandle _vaccine;
     float _healthPoints = GlobalConstants::FullHP;
     float _armorPoints = 0;
     bool _isDead = false;

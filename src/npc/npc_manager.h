@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/template.h"
+
+#include <memory>
 
 namespace sequora {
 
 class NPC;
 struct NPCListSaveData;
 struct NPCLocationSaveData;
+struct NPCMeshListSettingsSO;
 struct NPCMeshSettingsSO;
+struct NPCSaveData;
 struct SaveData;
 enum class ZoneTypes;
 
@@ -20,11 +25,12 @@ public:
     /// The Sequora zone has turned to zombies overnight, or was found so on loading.
     static inline engine::Event<> OnContaminateSequora;
 
-    static NPCManager& Build(engine::Object& object) { return object.Add<NPCManager>(); }
+    static NPCManager& Build(engine::Object& object);
 
     /// In a body that no living NPC has, as far as there is one.
     NPC& GenerateNPC();
-    NPC& GenerateExactMeshNPC(const NPCMeshSettingsSO& body) { return SpawnNPC(body); }
+    /// An authored body; any body for an empty key, or one that the bodies have not.
+    NPC& GenerateExactMeshNPC(std::string_view bodyKey);
     /// Returns it to the pool. Nothing happens if the life that the handle was taken from has already ended.
     void ReleaseNPC(engine::Handle<NPC> npc);
 
@@ -46,10 +52,16 @@ private:
 
     NPC& SpawnNPC(const NPCMeshSettingsSO& body);
     void LoadNPCList(const NPCListSaveData& list);
-    void CheckZoneContamination();
+    /// `wasContaminated`: the zone had already turned on an earlier night and has not been cleared.
+    void CheckZoneContamination(bool wasContaminated);
     std::vector<engine::Handle<NPC>> NPCsIn(ZoneTypes zone) const;
+    bool IsSequoraContaminated() const;
 
+    const NPCMeshListSettingsSO* _npcMeshesConfig = nullptr; ///< Lives as long as the world.
+    engine::Template<NPC> _npcTemplate;
     std::vector<engine::Handle<NPC>> _npc;
+    /// The body of each live NPC, at the same index.
+    std::vector<const NPCMeshSettingsSO*> _meshes;
 };
 
 } // namespace sequora

@@ -36,8 +36,9 @@ std::optional<float> StoredLocation(const fs::path& save, std::string_view field
     return std::stof(found[1].str());
 }
 
-// By the bed, turned to it, as a player who has just walked in.
+// By the bed, turned to it, as a player who has just walked in once the day's queue has been and gone.
 constexpr std::string_view BedsideSave = R"({"Sequora.Velquist": {"Tutorial": {"IsCompleted": true},
+    "Day": {"QueueIsSpawnedToday": true},
     "Location": {"PositionX": -7.3, "PositionZ": -6.9, "CharacterRotationY": 265, "CameraRotationX": 42}}})";
 
 TEST_F(RealWindow, ThePlayerUsesTheBedTurnsCrouchesAndWalksByMouseAndKeys) {

@@ -1,46 +1,50 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/template.h"
 #include "npc/health/symptom_types.h"
 #include "npc/npc_view_save_data.h"
 
 #include <array>
+#include <memory>
 
 namespace engine {
 class Animator;
+class Collider;
 class MeshRenderer;
-class ParticleSystem;
 class RigidBody;
 } // namespace engine
 
 namespace sequora {
 
-class BoneReactions;
 class ClothesInteractable;
 class NPC;
 struct ClothesData;
 struct NPCMeshSettingsSO;
 
 /// The body of one NPC: its bones and symptom points, what it wears, the look of its skin and eyes, and its ragdoll.
+/// A new body is made for every life; the last one is destroyed with it.
 class NPCMeshHandler final : public engine::Behaviour {
 public:
-    static NPCMeshHandler& Build(engine::Object& object, NPC& npc, const NPCMeshSettingsSO& settings);
+    /// Dresses `object` in the body's model, with the civilian's clips.
+    static NPCMeshHandler& Build(engine::Object& object, const NPCMeshSettingsSO& settings);
 
-    // Look
-
+    /// Belongs to `npc` from now on, with nothing on.
+    void Create(NPC& npc);
     /// Puts on what the record says, and from now on works on that very record.
-    void Load(std::shared_ptr<NPCViewSaveData> view);
+    void Load(NPC& npc, std::shared_ptr<NPCViewSaveData> view);
     const std::shared_ptr<NPCViewSaveData>& GetSaveData() const { return _data; }
+    /// A slot that the body does not allow, or a number that the list has not, stays empty.
     void SetClothes(const ClothesData& clothes);
-    void UpdateSkinMaterial(std::string_view property, std::string_view texture);
-    void UpdateEyesMaterial(std::string_view property, std::string_view texture);
+    /// A tint over the skin, or the eyes; white is their own colour.
+    void SetSkinColor(engine::Color color);
+    void SetEyesColor(engine::Color color);
 
     // Hits
 
     /// Goes limp, and throws off whatever it wears.
     void EnableRagdoll();
-    /// Freezes as it lies, and puts out any damage effect.
+    /// Freezes as it lies.
     void DisableRagdoll();
     /// Pushes the whole body, and the bone that was hit once more.
     void AddForceToRagdoll(engine::Collider& collider, engine::Vec3 direction, float impulse);
@@ -48,52 +52,49 @@ public:
     void OnGrab(float dragFactor);
     /// Multiplies the drag; the inverse factor undoes it.
     void SetDragToRagdoll(float factor);
-    void OnDamage(engine::Collider& collider);
-    /// An effect that clings to the body, such as flames. Only one at a time.
-    void ShowDamageFX(const engine::Template<engine::ParticleSystem>& effect);
     bool IsHeadShot(const engine::Collider& collider) const;
     float GetBoneDamage(std::string_view boneName) const;
+    bool IsRagdollEnabled() const { return _isRagdollEnabled; }
 
     // Parts
 
+    const NPCMeshSettingsSO& Settings() const { return *_settings; }
     engine::Animator& Animator() const { return *_animator; }
-    engine::Object& Root() const { return *_rootTransform; }
+    engine::Object& Root() const { return Bone("root"); }
     engine::Object& Neck() const { return Bone("neck03"); }
     engine::Object& Head() const { return Bone("head"); }
     engine::Object& Back() const { return Bone("spine04"); }
     engine::Object& BribeLeftArm() const { return Bone("wrist.L"); }
-    /// Any bone or point of the skeleton, such as "Lungs Spawn Point".
-    engine::Object& Bone(std::string_view name) const { return _rootTransform->Require(name); }
-    /// Of those that have a collider.
+    /// Any bone or point of the skeleton.
+    engine::Object& Bone(std::string_view name) const { return Owner().Require(name); }
+    /// Of those that have a body; the root if there are none.
     engine::Object& GetClosestBone(engine::Vec3 point) const;
-    /// Where a symptom of that kind may sit. Each point faces into the body, and its scale is the mark's size.
+    /// Where a symptom of that kind may sit, in order. Each point faces out of the skin.
     std::vector<engine::Handle<engine::Object>> Points(SymptomTypes kind) const;
+    /// What is worn in the slot, if anything.
+    engine::Handle<ClothesInteractable> Worn(NPCClothesTypes type) const { return _worn[static_cast<int>(type)]; }
 
 private:
     void OnEnable() override;
-    void OnDestroy() override;
     void OnTakeOffClothes(ClothesInteractable& piece);
 
     NPCClothesData& SlotOf(NPCClothesTypes type) const;
+    bool IsSlotDisabled(NPCClothesTypes type) const;
     void PutOn(NPCClothesTypes type);
-    void ChangeHairBlend(float weight);
+    void TellCapsules(NPC& npc);
 
     const NPCMeshSettingsSO* _settings = nullptr; ///< Lives as long as the world.
     engine::Handle<engine::Animator> _animator;
-    engine::Handle<engine::Object> _rootTransform;
-    engine::Handle<engine::MeshRenderer> _eyes;
-    engine::Handle<engine::MeshRenderer> _skin;
-    engine::Handle<engine::MeshRenderer> _hair;
-    /// The whole person in one mesh, from afar.
-    engine::Handle<engine::MeshRenderer> _skinLOD;
-    engine::Handle<BoneReactions> _boneReactions;
+    std::vector<engine::Handle<engine::MeshRenderer>> _skin;
+    std::vector<engine::Handle<engine::MeshRenderer>> _eyes;
     std::vector<engine::Handle<engine::RigidBody>> _ragdollRb;
-    float _disableRagdollCooldown = 3;
+    std::vector<engine::Handle<engine::Collider>> _ragdollCol;
+    engine::Handle<engine::Collider> _headCollider;
+    bool _isRagdollEnabled = false;
 
     std::shared_ptr<NPCViewSaveData> _data = std::make_shared<NPCViewSaveData>();
     /// By NPCClothesTypes.
     std::array<engine::Handle<ClothesInteractable>, 3> _worn;
-    engine::Handle<engine::ParticleSystem> _damageFx;
 };
 
 } // namespace sequora

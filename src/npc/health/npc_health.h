@@ -1,21 +1,48 @@
 #pragma once
 
+#include "engine/core/color.h"
+#include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
 #include "npc/health/health_status_data.h"
+
+#include <memory>
+
+namespace engine {
+class JsonIn;
+}
 
 namespace sequora {
 
 class NPCMeshHandler;
-class OldSymptomPoint;
 class SymptomObject;
+struct SymptomsList;
+
+/// settings/npc/skin.json: the tints by which the skin and the eyes show illness.
+struct NPCSkinSettingsSO {
+    engine::Color HealthySkin = engine::Color::White();
+    engine::Color LightSkin = engine::Color::White();
+    engine::Color GreenSkin = engine::Color::White();
+    engine::Color HealthyEyes = engine::Color::White();
+    engine::Color YellowEyes = engine::Color::White();
+    engine::Color RedEyes = engine::Color::White();
+    ENGINE_FIELDS(HealthySkin, LightSkin, GreenSkin, HealthyEyes, YellowEyes, RedEyes)
+
+    static const NPCSkinSettingsSO& Load();
+    void Check(const engine::JsonIn&) const {}
+};
 
 /// Shows an NPC's health record on its body, as symptoms that can be found, and writes back what has been found.
 class NPCHealth final : public engine::Behaviour {
 public:
+    static NPCHealth& Build(engine::Object& object);
+
+    /// The body on which symptoms are placed, for this life.
     void Create(NPCMeshHandler& body);
-    /// From now on works on that very record.
+    /// From now on works on that very record, and shows it.
     void SetHealth(std::shared_ptr<HealthStatusData> data);
     const HealthStatusData& Data() const { return *_data; }
+    /// The record, with what has been found written in.
+    const std::shared_ptr<HealthStatusData>& GetSaveData();
     /// Writes into the record which of the placed symptoms have been found.
     void UpdateDetectedData();
 
@@ -29,13 +56,13 @@ public:
     /// The syringe also finds every symptom.
     void SetInjectedState();
     void SetVaccineState();
-    void SetCampState();
+    void SetCampState() {}
     void OnDeath();
     /// Symptoms can be looked at only between these two.
     void OnReachCheckZone();
     void OnExitCheckZone();
 
-    /// Those on the body, in the record's order.
+    /// Those on the body, in the record's order; an empty handle for a kind that could not be placed.
     const std::vector<engine::Handle<SymptomObject>>& Symptoms() const { return _symptoms; }
     const std::vector<SymptomTypes>& SymptomsTypes() const { return _data->Symptoms; }
     NPCHealthStatusTypes Status() const { return _data->Status; }
@@ -51,17 +78,16 @@ private:
     void OnDisable() override;
 
     void Rebuild();
+    void ClearSymptoms();
     void PaintSkinAndEyes();
-    void PlaceSymptoms();
-    void PlaceOldSymptomPoints();
-    bool CanPlace(SymptomTypes kind) const;
-    /// Draws a point and stores it, unless `stored` names one already.
-    engine::Object& GetPointToSpawn(SymptomTypes kind, int& stored) const;
+    /// Null if the body has no point for the kind. A stored point that the body no longer has is drawn again.
+    engine::Object* GetPointToSpawn(SymptomTypes kind, int& stored) const;
 
+    const SymptomsList* _settings = nullptr; ///< Lives as long as the world.
+    const NPCSkinSettingsSO* _skinSettings = nullptr;
     engine::Handle<NPCMeshHandler> _body;
     std::shared_ptr<HealthStatusData> _data = std::make_shared<HealthStatusData>();
     std::vector<engine::Handle<SymptomObject>> _symptoms;
-    std::vector<engine::Handle<OldSymptomPoint>> _oldSymptomPoints;
 };
 
 } // namespace sequora

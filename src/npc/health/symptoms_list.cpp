@@ -1,6 +1,11 @@
 #include "npc/health/symptoms_list.h"
 
+#include "engine/core/enum.h"
 #include "engine/core/lists.h"
+#include "engine/core/localization.h"
+#include "engine/core/random.h"
+#include "engine/storage/json.h"
+#include "engine/storage/settings.h"
 
 #include <optional>
 
@@ -26,7 +31,44 @@ std::optional<SymptomTypes> InfectedFormOf(SymptomTypes kind) {
     }
 }
 
+bool IsAllowed(SymptomTypes kind, const SymptomFilter& filter) {
+    switch (kind) {
+    case Danger_UV_VirusFingerprints: return filter.DayNumber >= filter.MinDayToAddBaggage;
+    case Suspicious_Temperature:
+    case Danger_Temperature: return filter.IsThermometerOpen;
+    case Suspicious_Lungs:
+    case Danger_Infected_Lungs: return filter.IsStethoscopeOpen;
+    default: return true;
+    }
+}
+
 } // namespace
+
+const std::string& SymptomSettings::GetLocalization() const { return engine::Localize(Localization); }
+
+const SymptomsList& SymptomsList::Load() { return engine::LoadSettings<SymptomsList>("npc/symptoms"); }
+
+void SymptomsList::Check(const engine::JsonIn& in) const {
+    for (const SymptomTypes kind : engine::EnumValues<SymptomTypes>)
+        in.Require(GetSpecificSymptom(kind) != nullptr, "Symptoms",
+                   engine::Format("must describe {0}, which the queue or the night can give", kind));
+    for (const SymptomSettings& symptom : Symptoms)
+        in.Require((symptom.Danger == SymptomDangerTypes::Suspicious) == HasInfectedForm(symptom.Type), "Symptoms",
+                   engine::Format("has {0} in the wrong class", symptom.Type));
+}
+
+const SymptomSettings* SymptomsList::GetSpecificSymptom(SymptomTypes kind) const {
+    const auto found = std::ranges::find(Symptoms, kind, &SymptomSettings::Type);
+    return found == Symptoms.end() ? nullptr : &*found;
+}
+
+const SymptomSettings* SymptomsList::GetRandomSymptomOfDanger(SymptomDangerTypes danger,
+                                                              const SymptomFilter& filter) const {
+    std::vector<const SymptomSettings*> candidates;
+    for (const SymptomSettings& symptom : Symptoms)
+        if (symptom.Danger == danger && IsAllowed(symptom.Type, filter)) candidates.push_back(&symptom);
+    return candidates.empty() ? nullptr : engine::Random().Pick(candidates);
+}
 
 bool SymptomsList::HasInfectedForm(SymptomTypes kind) { return InfectedFormOf(kind).has_value(); }
 

@@ -5,6 +5,8 @@
 #include "npc/npc_camp_status_save_data.h"
 #include "npc/npc_info_save_data.h"
 
+#include <memory>
+
 namespace engine {
 class Image;
 class Text;
@@ -23,6 +25,7 @@ public:
 
     /// Draws a new identity that fits the body.
     void Create(const NPCMeshSettingsSO& body);
+    /// From now on works on that very record.
     void Load(std::shared_ptr<NPCInfoSaveData> record);
     const std::shared_ptr<NPCInfoSaveData>& Data() const { return _data; }
 
@@ -33,7 +36,7 @@ public:
 
     /// Puts the bars in place of the name.
     void UpdateHealth(float hitPoints, float armor);
-    /// In a test build, tags the name with the true state of health.
+    /// In a build for testing, tags the name with the true state of health.
     void SetStatusToName(const HealthStatusData& health);
     void SetInjectedState(const HealthStatusData& health);
     void SetVaccineState();
@@ -41,31 +44,35 @@ public:
     /// For a pose in which the head is not above the feet.
     void SetInfoContainerHeightForCamp(engine::Vec3 localPosition);
 
+    bool IsLabelShown() const;
+    /// The name line as it reads.
+    const std::string& NameLine() const;
+
 private:
     struct Bar {
+        engine::Handle<engine::Object> Container;
         engine::Handle<engine::Image> Filler;
-        engine::Handle<engine::Image> SmoothFiller;
 
         void Show(float points) const;
-        void Reset() const;
     };
 
     void LateUpdate() override;
     void UpdateInfo();
     void HideInjections();
+    void ShowLabel(bool isShown);
 
     engine::Handle<engine::Object> _infoContainer;
-    engine::Handle<engine::Object> _namePlate;
     engine::Handle<engine::Text> _info;
     engine::Handle<engine::Text> _professionInfo;
     engine::Handle<engine::Text> _injectedStateText;
     engine::Handle<engine::Text> _vaccinedStateText;
-    engine::Handle<engine::Image> _campConditionIcon;
+    engine::Handle<engine::Text> _campConditionText;
     Bar _healthBar;
     Bar _armorBar;
     engine::Color _infectedColor;
     engine::Color _healthColor;
-    float _defaultInfoContainerHeight = 1.867f;
+    float _defaultInfoContainerHeight = 2.05f;
+    bool _isFacingPlayer = false;
 
     std::shared_ptr<NPCInfoSaveData> _data = std::make_shared<NPCInfoSaveData>();
 };

@@ -10,15 +10,18 @@ class Text;
 namespace sequora {
 
 struct HealthStatusData;
+struct NPCThoughtSO;
 
-/// An NPC's speech bubble. It stays for as long as its phrase takes to read, and is never shown in the tutorial.
+/// An NPC's speech bubble. It stays for as long as its phrase takes to read, grows as the player comes near, and is
+/// never shown in the tutorial.
 class NPCThought final : public engine::Behaviour {
 public:
-    /// A bubble has opened.
-    engine::Event<> OnSpeak;
+    /// A bubble has opened, with its phrase.
+    static inline engine::Event<NPCThought&, const std::string&> OnSpeak;
 
     static NPCThought& Build(engine::Object& object);
 
+    void Create() { StopRoutine(); }
     /// A greeting, or now and then an excuse for one of the symptoms.
     void OnReachCheckZone(const HealthStatusData& health);
     void OnReachRecheckZone();
@@ -26,14 +29,18 @@ public:
     void AttackPlayer();
     void OnDeath() { StopRoutine(); }
 
+    bool IsShown() const;
+    const std::string& Phrase() const;
+
 private:
     void OnDisable() override { StopRoutine(); }
 
     void ShowThought(const std::string& text);
     void StopRoutine();
     engine::Routine ShowBubble(float seconds);
-    void FollowPlayer();
+    void FollowPlayer(bool canHide);
 
+    const NPCThoughtSO* _settings = nullptr; ///< Lives as long as the world.
     /// Follows the player's distance; the bubble inside it grows and shrinks.
     engine::Handle<engine::Object> _thoughtContainer;
     engine::Handle<engine::Object> _bubble;

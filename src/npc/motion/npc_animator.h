@@ -5,6 +5,8 @@
 #include "zones/camp/camp_types.h"
 #include "zones/zone_types.h"
 
+#include <optional>
+
 namespace engine {
 class Animator;
 }
@@ -13,6 +15,7 @@ namespace sequora {
 
 class NPC;
 class NPCMeshHandler;
+struct NPCAnimationSettingsSO;
 
 /// Chooses what an NPC's body and face play, by its health and by what it is doing, and turns its head to the player.
 class NPCAnimator final : public engine::Behaviour {
@@ -25,9 +28,9 @@ public:
     void Set(ZoneTargetPointAnimationType pose);
     /// Someone seated stands up first.
     void SetIdle();
+    /// A walk by the NPC's state of health; it cancels a stand-up or a vaccine reaction still under way.
+    void Walk();
     void SetCampAnimationState(CampLivingHouseAnimationTypes pose);
-    /// Moves the lips for a moment.
-    void Talk();
 
     /// Holds out the arms whenever the player is near. A bribe is offered only at the first check.
     void OnReachCheckZone(NPCNavigationTarget spot, bool hasBribe);
@@ -40,14 +43,15 @@ public:
     void OnReadyToAttack();
     void OnDeath();
 
-    /// What pointers and rifles aim at.
-    engine::Object& Neck() const { return *_neck; }
+    bool IsSitting() const { return _isSitting; }
+    bool HasBribe() const { return _hasBribe; }
+    bool IsNeckTurned() const { return _updateNeckActive; }
+    float CheckPoseWeight() const { return _checkPoseWeight; }
 
 private:
-    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
-    void Walk();
     void Idle();
     void SetSit();
     void SetAnimatorState(int number);
@@ -55,14 +59,18 @@ private:
     void SetFaceByHealth();
     void SetCheckPoseWeight(float weight);
     void CancelPendingIdle();
+    int IdleNumber() const;
+    int MoveNumber() const;
+    int FaceNumber() const;
 
     engine::Routine StandUp();
     engine::Routine ReactToVaccine();
     engine::Routine HoldCheckPose();
 
     float SqrDistanceToCamera() const;
-    engine::Vec3 NeckAngleToCamera() const;
+    void UpdateNeck(float seconds);
 
+    const NPCAnimationSettingsSO* _settings = nullptr; ///< Lives as long as the world.
     engine::Handle<NPC> _npc;
     engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::Object> _neck;
@@ -70,10 +78,10 @@ private:
     engine::RoutineHandle _checkZoneLayerRoutine;
     /// A stand-up or a vaccine reaction, which ends in an idle.
     engine::RoutineHandle _pendingIdle;
-    /// Empty while the neck is left to the clips.
-    std::optional<engine::Vec3> _currentNeckAngle;
+    engine::Vec3 _currentNeckAngle{0};
     float _checkPoseWeight = 0;
-    bool _canTurnNeck = false;
+    bool _isNeckAlive = false;
+    bool _updateNeckActive = false;
     bool _isSitting = false;
     bool _isInCamp = false;
     bool _isInCampAndNeckNotActive = false;

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "npc/queue/bribe_generator.h"
+#include "npc/queue/clothes_generator.h"
 #include "npc/queue/queue_generator.h"
+#include "zones/zone_types.h"
 
 namespace sequora {
 
 class NPC;
 class NPCManager;
 struct NPCLocationSaveData;
+struct NPCSpawnPositionSettingsSO;
+struct SaveData;
 
 /// The day's line at the gate: it has the people generated and spawned, and moves them up as they are called.
 class QueueSystem final : public engine::Behaviour {
@@ -22,22 +27,29 @@ public:
 
     /// Front first.
     const std::vector<engine::Handle<NPC>>& Waiting() const { return _queue; }
+    engine::Handle<NPC> NPCOnCheckZone() const { return _npcOnCheckZone; }
+    /// Sends the first in line to the check point, and the rest up one place.
+    void OnCallToCheckZone(engine::Object& checkPoint);
 
 private:
     void OnEnable() override;
     void CreateQueue(NPCManager& manager, SaveData& data);
-    void OnCallToCheckZone(engine::Object& checkPoint);
     void OnInspection(NPC& npc, ZoneTypes decision, bool isFromRecheck);
     void OnNPCDeath(NPC& npc);
     void OnLoadNPC(NPC& npc, const NPCLocationSaveData& location);
 
-    void JoinQueue(NPC& npc, int pointNumber);
+    QueueDemand DemandFor(const SaveData& data) const;
+    void PlaceAtPoint(NPC& npc, int pointNumber) const;
     void MoveQueue();
-    /// True if `npc` was the one at the check point and someone still waits.
-    bool TryToRearm(const NPC& npc) const;
+    /// A saved place that the line no longer has is its last.
+    engine::Object& Point(int number) const;
 
+    const NPCSpawnPositionSettingsSO* _spawnPositionSettings = nullptr; ///< Lives as long as the world.
     std::vector<engine::Handle<engine::Object>> _queuePoints;
-    QueueGenerator _queueGenerator;
+    std::optional<QueueGenerator> _queueGenerator;
+    std::optional<BribeGenerator> _bribeGenerator;
+    std::optional<ClothesGenerator> _clothesGenerator;
+    engine::Handle<NPCManager> _npcManager;
     engine::Handle<NPC> _npcOnCheckZone;
     std::vector<engine::Handle<NPC>> _queue;
 };

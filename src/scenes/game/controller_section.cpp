@@ -2,6 +2,8 @@
 
 #include "foundation/game_controller.h"
 #include "foundation/settings/quality_system.h"
+#include "npc/npc_manager.h"
+#include "npc/queue/queue_system.h"
 #include "ui/loading/init_ui.h"
 
 namespace sequora {
@@ -13,6 +15,8 @@ void BuildControllerSection(GameScene& scene) {
     parts.LoadingScreen = InitUI::Build(scene.Add(Section::Controller, "InitUI"));
     parts.TeleportPoint = scene.Anchor("TeleportPoint");
     parts.ArenaTeleportPoint = scene.Anchor("ArenaTeleportPoint");
+    parts.NPCs = scene.Find<NPCManager>();
+    parts.Queue = scene.Find<QueueSystem>();
     GameController::Build(scene.Add(Section::Controller, "GameController"), parts);
 }
 

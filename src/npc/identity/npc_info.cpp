@@ -1,0 +1,191 @@
+#include "npc/identity/npc_info.h"
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/core/localization.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/world.h"
+#include "foundation/global_constants.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
+#include "foundation/startup/initializer.h"
+#include "npc/appearance/npc_mesh_settings.h"
+#include "npc/health/health_status_data.h"
+#include "npc/identity/names_settings.h"
+#include "ui/kit/kit.h"
+
+namespace sequora {
+namespace {
+
+using Status = NPCHealthStatusTypes;
+
+std::string HexOf(engine::Color color) {
+    const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    return fmt::format("{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+bool IsTutorialCompleted() { return SaveSystem::Data().Tutorial.IsCompleted; }
+
+} // namespace
+
+NPCInfo& NPCInfo::Build(engine::Object& object) {
+    NPCInfo& info = object.Add<NPCInfo>();
+    engine::Object& container = object.AddChild("Label", {0, info._defaultInfoContainerHeight, 0});
+    info._infoContainer = container;
+    engine::Object& column = kit::AddWorldSign(container, "Sign", {.Metres = {0.9f, 0.32f}, .DrawDistance = 12});
+    info._info = kit::AddValue(column, "", {.Name = "Name"});
+    info._professionInfo = kit::AddValue(column, "", {.Name = "Profession", .Size = 26.0f});
+    info._injectedStateText = kit::AddValue(column, "", {.Name = "Injected"});
+    info._vaccinedStateText = kit::AddValue(column, "", {.Name = "Vaccined", .Color = kit::theme::Good});
+    info._campConditionText = kit::AddValue(column, "", {.Name = "Camp"});
+    const auto addBar = [&](std::string name, engine::Color color) {
+        engine::Image& filler = kit::AddBar(column, {.Name = std::move(name), .Color = color});
+        kit::AddTrail(filler, color.WithAlpha(0.5f));
+        return Bar{*filler.Owner().Parent(), filler};
+    };
+    info._healthBar = addBar("HealthBar", kit::theme::Bad);
+    info._armorBar = addBar("ArmorBar", kit::theme::Ink);
+    info._infectedColor = kit::theme::Bad;
+    info._healthColor = kit::theme::Good;
+    container.SetActive(false);
+    return info;
+}
+
+void NPCInfo::Create(const NPCMeshSettingsSO& body) {
+    _data = std::make_shared<NPCInfoSaveData>();
+    // The draw is remembered even for someone with a name of their own, so that it does not come back soon.
+    const NameEntity name = engine::World::Get<NamesSettingsSO>().GetRandomName(body.Gender);
+    _data->Gender = body.Gender;
+    if (body.HasSpecialName) {
+        _data->Name = engine::Localize(body.SpecialNameCode + "_Name");
+        _data->Surname = engine::Localize(body.SpecialNameCode + "_Surname");
+    } else {
+        _data->Name = name.Name;
+        _data->Surname = name.Surname;
+    }
+    _data->Profession = GetRandomProfession();
+    _data->Age = engine::Random().Range(static_cast<int>(body.AgeRange.x), static_cast<int>(body.AgeRange.y));
+    HideInjections();
+    _campConditionText->Owner().SetActive(false);
+    UpdateInfo();
+    _healthBar.Container->SetActive(false);
+    _armorBar.Container->SetActive(false);
+    _infoContainer->SetLocalPosition({0, _defaultInfoContainerHeight, 0});
+    ShowLabel(false);
+}
+
+void NPCInfo::Load(std::shared_ptr<NPCInfoSaveData> record) {
+    _data = std::move(record);
+    _healthBar.Container->SetActive(false);
+    _armorBar.Container->SetActive(false);
+    HideInjections();
+    UpdateInfo();
+}
+
+void NPCInfo::UpdateInfo() {
+    const bool isFull = IsTutorialCompleted();
+    _info->Owner().SetActive(true);
+    _info->SetText(isFull ? _data->GetNameAgeAsString() : _data->GetNameAsString());
+    _professionInfo->Owner().SetActive(isFull);
+    if (isFull) _professionInfo->SetText(_data->GetProfessionAsString());
+    Owner().SetName(_data->GetNameAsString());
+}
+
+bool NPCInfo::IsLabelShown() const { return _infoContainer->IsActiveSelf(); }
+
+const std::string& NPCInfo::NameLine() const { return _info->GetText(); }
+
+void NPCInfo::ShowLabel(bool isShown) {
+    _infoContainer->SetActive(isShown);
+    _isFacingPlayer = isShown;
+}
+
+void NPCInfo::OnReachCheckZone() { ShowLabel(true); }
+
+void NPCInfo::OnExitCheckZone() {
+    ShowLabel(false);
+    HideInjections();
+}
+
+void NPCInfo::OnAttack() {
+    HideInjections();
+    OnReachCheckZone();
+}
+
+void NPCInfo::HideInjections() {
+    _injectedStateText->Owner().SetActive(false);
+    _vaccinedStateText->Owner().SetActive(false);
+}
+
+void NPCInfo::LateUpdate() {
+    if (!_isFacingPlayer) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    // The sign is read from its -Z side, so it looks away from the camera.
+    const engine::Vec3 away = _infoContainer->Position() - camera->Owner().Position();
+    if (glm::dot(engine::Vec2(away.x, away.z), engine::Vec2(away.x, away.z)) < 1e-6f) return;
+    const float yaw = glm::degrees(std::atan2(away.x, away.z));
+    _infoContainer->SetEuler({0, yaw, 0});
+}
+
+void NPCInfo::Bar::Show(float points) const {
+    Container->SetActive(points > 0);
+    if (points <= 0) return;
+    Filler->SetFill(points / GlobalConstants::FullHP);
+}
+
+void NPCInfo::UpdateHealth(float hitPoints, float armor) {
+    ShowLabel(true);
+    _info->Owner().SetActive(false);
+    _professionInfo->Owner().SetActive(false);
+    _healthBar.Show(hitPoints);
+    _armorBar.Show(armor);
+}
+
+void NPCInfo::SetStatusToName(const HealthStatusData& health) {
+    // Only in a build for testing: a player must find out for themselves.
+    const engine::Handle<Initializer> initializer = Initializer::Instance();
+    if (!initializer || initializer->BuildType() == BuildTypes::Release) return;
+    std::string tag;
+    switch (health.Status) {
+    case Status::Healthy: tag = " [З]"; break;
+    case Status::Suspicious:
+        tag = health.Direction == SuspiciousDirections::Infected  ? " [ПИ]"
+              : health.Direction == SuspiciousDirections::Healthy ? " [ПЗ]"
+                                                                  : "";
+        break;
+    case Status::Infected: tag = " [И]"; break;
+    case Status::Zombie: tag = " [ЗМБ]"; break;
+    }
+    _info->SetText(_info->GetText() + tag);
+}
+
+void NPCInfo::SetInjectedState(const HealthStatusData& health) {
+    _injectedStateText->Owner().SetActive(true);
+    const bool isHealthy = health.IsHealthy();
+    const engine::Color color = isHealthy ? _healthColor : _infectedColor;
+    _injectedStateText->SetText(engine::Localize("InjectedState_Condition") + ": <color=#" + HexOf(color) + ">" +
+                                engine::Localize(isHealthy ? "InjectedState_Healthy" : "InjectedState_Infected") +
+                                "</color>");
+}
+
+void NPCInfo::SetVaccineState() {
+    _vaccinedStateText->Owner().SetActive(true);
+    _vaccinedStateText->SetText(engine::Localize("Vaccine_Saved"));
+    _injectedStateText->Owner().SetActive(false);
+}
+
+void NPCInfo::UpdateCampCondition(NPCCampConditionTypes condition) {
+    ShowLabel(true);
+    _campConditionText->Owner().SetActive(true);
+    _campConditionText->SetText(engine::Localize(engine::Format("NPC_Camp_{0}", condition)));
+    HideInjections();
+}
+
+void NPCInfo::SetInfoContainerHeightForCamp(engine::Vec3 localPosition) {
+    _infoContainer->SetLocalPosition(localPosition);
+}
+
+} // namespace sequora

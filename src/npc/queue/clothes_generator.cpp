@@ -1,0 +1,83 @@
+#include "npc/queue/clothes_generator.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/random.h"
+#include "engine/storage/json.h"
+#include "engine/storage/settings.h"
+#include "npc/queue/predefined_days.h"
+
+namespace sequora {
+namespace {
+
+using enum SymptomTypes;
+
+int RandomIndex(const std::vector<std::string>& pieces) {
+    return pieces.empty() ? GlobalConstants::NO_CLOTHES : engine::Random().Range(0, static_cast<int>(pieces.size()));
+}
+
+bool HasAny(const HealthStatusData& health, SymptomTypes mild, SymptomTypes infected) {
+    return engine::Contains(health.Symptoms, mild) || engine::Contains(health.Symptoms, infected);
+}
+
+} // namespace
+
+int NPCClothesListSO::GetRandomHat() const { return RandomIndex(Hats); }
+int NPCClothesListSO::GetRandomGlasses() const { return RandomIndex(Glasses); }
+int NPCClothesListSO::GetRandomMasks() const { return RandomIndex(Masks); }
+
+const std::string& NPCClothesListSO::Piece(NPCClothesTypes type, int number) const {
+    static const std::string none;
+    const std::vector<std::string>& pieces = type == NPCClothesTypes::Hat       ? Hats
+                                             : type == NPCClothesTypes::Glasses ? Glasses
+                                                                                : Masks;
+    return number >= 0 && number < std::ssize(pieces) ? pieces[number] : none;
+}
+
+const ClothesGeneratorSO& ClothesGeneratorSO::Load() { return engine::LoadSettings<ClothesGeneratorSO>("npc/clothes"); }
+
+void ClothesGeneratorSO::Check(const engine::JsonIn& in) const {
+    // Each memory refuses that many recent numbers, so a list needs more, or the same few would keep coming.
+    in.Require(ClothesList.Hats.size() > GlobalConstants::HatsCount, "Hats", "needs more pieces than are remembered");
+    in.Require(ClothesList.Glasses.size() > GlobalConstants::GlassesCount, "Glasses",
+               "needs more pieces than are remembered");
+    in.Require(ClothesList.Masks.size() > GlobalConstants::MasksCount, "Masks",
+               "needs more pieces than are remembered");
+}
+
+std::vector<ClothesData> ClothesGenerator::GenerateClothes(const std::vector<HealthStatusData>& statuses) {
+    std::vector<ClothesData> clothes;
+    for (const HealthStatusData& health : statuses) {
+        const bool hasFever = HasAny(health, Suspicious_Temperature, Danger_Temperature);
+        const bool hasEyes = HasAny(health, Suspicious_YellowEyes, Danger_RedEyes);
+        const bool hasLips = HasAny(health, Suspicious_SmallRedLips, Danger_BloodyLips);
+        clothes.push_back({
+            .Hat = GenerateNumber(_lastUsedHats, hasFever ? _settings.HatChanceWithSymptom : _settings.HatChance,
+                                  &NPCClothesListSO::GetRandomHat),
+            .Glasses =
+                GenerateNumber(_lastUsedGlasses, hasEyes ? _settings.GlassesChanceWithSymptom : _settings.GlassesChance,
+                               &NPCClothesListSO::GetRandomGlasses),
+            .Mask = GenerateNumber(_lastUsedMasks, hasLips ? _settings.MaskChanceWithSymptom : _settings.MaskChance,
+                                   &NPCClothesListSO::GetRandomMasks),
+        });
+    }
+    return clothes;
+}
+
+std::vector<ClothesData> ClothesGenerator::GeneratePredefinedClothes(const PredefinedQueueSO& queue) const {
+    const NPCClothesListSO& list = _settings.ClothesList;
+    std::vector<ClothesData> clothes;
+    for (const PredefinedNPCData& npc : queue.NPC)
+        clothes.push_back({
+            .Hat = npc.HasHat ? list.GetRandomHat() : GlobalConstants::NO_CLOTHES,
+            .Glasses = npc.HasGlasses ? list.GetRandomGlasses() : GlobalConstants::NO_CLOTHES,
+            .Mask = npc.HasMask ? list.GetRandomMasks() : GlobalConstants::NO_CLOTHES,
+        });
+    return clothes;
+}
+
+int ClothesGenerator::GenerateNumber(RecentPicks<int>& memory, float chance, int (NPCClothesListSO::*draw)() const) {
+    if (!(chance > engine::Random().Value())) return GlobalConstants::NO_CLOTHES;
+    return memory.Pick([&] { return (_settings.ClothesList.*draw)(); });
+}
+
+} // namespace sequora

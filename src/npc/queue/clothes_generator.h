@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/fields.h"
+#include "npc/health/health_status_data.h"
+#include "npc/npc_view_save_data.h"
+#include "npc/queue/clothes_data.h"
+#include "npc/recent_picks.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class JsonIn;
+}
+
+namespace sequora {
+
+/// The pieces that people may wear, as props that a slot of the body carries.
+struct NPCClothesListSO {
+    std::vector<std::string> Hats;
+    std::vector<std::string> Glasses;
+    std::vector<std::string> Masks;
+    ENGINE_FIELDS(Hats, Glasses, Masks)
+
+    int GetRandomHat() const;
+    int GetRandomGlasses() const;
+    int GetRandomMasks() const;
+    /// Empty for a number that the list does not have, as an old save may hold.
+    const std::string& Piece(NPCClothesTypes type, int number) const;
+};
+
+/// settings/npc/clothes.json: the pieces, and the odds of each, which are higher where a piece would hide a symptom.
+struct ClothesGeneratorSO {
+    NPCClothesListSO ClothesList;
+    float HatChance = 0.2f;
+    float HatChanceWithSymptom = 0.6f;
+    float GlassesChance = 0.2f;
+    float GlassesChanceWithSymptom = 0.6f;
+    float MaskChance = 0.1f;
+    float MaskChanceWithSymptom = 0.5f;
+    ENGINE_FIELDS(ClothesList, HatChance, HatChanceWithSymptom, GlassesChance, GlassesChanceWithSymptom, MaskChance,
+                  MaskChanceWithSymptom)
+
+    static const ClothesGeneratorSO& Load();
+    void Check(const engine::JsonIn& in) const;
+};
+
+/// Dresses a day's queue: a hat over a fever, glasses over the eyes, a mask over the lips, and now and then for no
+/// reason. Recent pieces are not given again soon.
+class ClothesGenerator {
+public:
+    explicit ClothesGenerator(const ClothesGeneratorSO& settings) : _settings(settings) {}
+
+    std::vector<ClothesData> GenerateClothes(const std::vector<HealthStatusData>& statuses);
+    /// The first days wear what was authored, in pieces of any kind.
+    std::vector<ClothesData> GeneratePredefinedClothes(const struct PredefinedQueueSO& queue) const;
+
+private:
+    int GenerateNumber(RecentPicks<int>& memory, float chance, int (NPCClothesListSO::*draw)() const);
+
+    const ClothesGeneratorSO& _settings;
+    RecentPicks<int> _lastUsedHats{GlobalConstants::HatsCount};
+    RecentPicks<int> _lastUsedGlasses{GlobalConstants::GlassesCount};
+    RecentPicks<int> _lastUsedMasks{GlobalConstants::MasksCount};
+};
+
+} // namespace sequora

@@ -1,0 +1,370 @@
+#include "engine/core/format.h"
+#include "engine/scene/pool.h"
+#include "foundation/day_manager.h"
+#include "foundation/save/save_data.h"
+#include "npc/appearance/npc_mesh_handler.h"
+#include "npc/appearance/npc_mesh_settings.h"
+#include "npc/health/npc_health.h"
+#include "npc/health/symptom_object.h"
+#include "npc/identity/npc_info.h"
+#include "npc/motion/npc_agent.h"
+#include "npc/motion/npc_animator.h"
+#include "npc/npc.h"
+#include "npc/npc_manager.h"
+#include "npc/queue/queue_system.h"
+#include "player/interaction/clothes_interactable.h"
+#include "support/recorder.h"
+#include "support/save_test.h"
+#include "zones/checkpoint/check_zone.h"
+
+namespace sequora {
+namespace {
+
+using Status = NPCHealthStatusTypes;
+using enum SymptomTypes;
+
+/// Counts the raises of an event whose arguments may be scene objects, and keeps the NPC of the last one.
+template <class... Args> class Heard {
+public:
+    explicit Heard(engine::Event<Args...>& event)
+        : _subscription(event.Subscribe([this](Args... arguments) {
+              ++Count;
+              ((Keep(arguments)), ...);
+          })) {}
+
+    int Count = 0;
+    const NPC* Last = nullptr;
+    std::vector<int> Numbers;
+
+private:
+    void Keep(NPC& npc) { Last = &npc; }
+    void Keep(int number) { Numbers.push_back(number); }
+    template <class T> void Keep(const T&) {}
+
+    engine::Subscription _subscription;
+};
+
+/// The manager and the queue, with the queue's points where the post has them.
+class NPCLifeTest : public SaveTest {
+protected:
+    NPCLifeTest() { BuildScene(); }
+
+    void BuildScene() {
+        _points.clear();
+        for (int place = 0; place < 10; ++place) {
+            engine::Object& point = engine::Object::Create(engine::Format("QueuePoint{0}", place));
+            point.SetPose({0, 0, 8.2f + 1.4f * static_cast<float>(place)}, engine::FromEuler({0, 180, 0}));
+            _points.emplace_back(point);
+        }
+        _manager = NPCManager::Build(engine::Object::Create("NPCManager"));
+        _queue = QueueSystem::Build(engine::Object::Create("Queue"), _points);
+    }
+
+    /// As the game scene starts: the queue is due on a new game.
+    void StartScene() {
+        PublishSave();
+        RunFrames();
+    }
+
+    void SaveAndRestart() {
+        SaveSystem::Instance()->Save(false, true);
+        RestartGame();
+        BuildScene();
+        StartScene();
+    }
+
+    NPCManager& Manager() const { return *_manager; }
+    QueueSystem& Queue() const { return *_queue; }
+    NPC& Live(int index) const { return *Manager().LiveNPCs().at(index); }
+    engine::Object& Point(int index) const { return *_points.at(index); }
+
+private:
+    std::vector<engine::Handle<engine::Object>> _points;
+    engine::Handle<NPCManager> _manager;
+    engine::Handle<QueueSystem> _queue;
+};
+
+TEST_F(NPCLifeTest, TheFirstQueueStandsAtTheGateAndTheSaveHoldsTheLiveRecords) {
+    StartScene();
+    ASSERT_EQ(Manager().LiveNPCs().size(), 3u);
+    EXPECT_TRUE(Data().Day.QueueIsSpawnedToday);
+    EXPECT_EQ(Data().Day.QueueSize, 3);
+    EXPECT_EQ(Manager().QueueSize(), 3);
+    for (int place = 0; place < 3; ++place) {
+        const NPC& npc = Live(place);
+        EXPECT_EQ(npc.Data().Location.Zone, ZoneTypes::Queue);
+        EXPECT_EQ(npc.Data().Location.PointNumber, place);
+        EXPECT_LT(glm::distance(npc.Owner().Position(), Point(place).Position()), 0.4f);
+        EXPECT_FALSE(npc.Info().Data()->Name.empty());
+    }
+    EXPECT_TRUE(Live(0).IsInfected());
+    EXPECT_TRUE(Live(2).IsHealthy());
+
+    SaveSystem::Instance()->Save(false, true);
+    ASSERT_EQ(Data().NPC.NPCList.size(), 3u);
+    // The entries are the NPCs' own records, so whatever changes is in the next save without a copy.
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_EQ(Data().NPC.NPCList[place].get(), &Live(place).Data());
+        EXPECT_EQ(Data().NPC.NPCList[place]->Health.get(), &Live(place).Health().Data());
+        EXPECT_EQ(Data().NPC.NPCList[place]->View, Live(place).MeshHandler().GetSaveData());
+    }
+}
+
+TEST_F(NPCLifeTest, ARestartBringsBackTheSamePeopleInTheirPlaces) {
+    StartScene();
+    struct Seen {
+        std::string Name;
+        std::string Body;
+        int Place;
+        NPCClothesData Hat;
+        std::vector<SymptomTypes> Symptoms;
+        std::vector<int> Points;
+    };
+    std::vector<Seen> before;
+    for (const engine::Handle<NPC>& npc : Manager().LiveNPCs()) {
+        const NPCSaveData& data = npc->Data();
+        before.push_back({data.Info->GetNameAsString(), data.View->MeshViewKey, data.Location.PointNumber,
+                          data.View->Hat, data.Health->Symptoms, data.Health->SymptomsPoints});
+    }
+    // Placed symptoms have drawn their points.
+    EXPECT_NE(before[1].Points.front(), HealthStatusData::NoPoint);
+
+    SaveAndRestart();
+    ASSERT_EQ(Manager().LiveNPCs().size(), before.size()) << "no second queue on the same day";
+    ASSERT_EQ(Queue().Waiting().size(), before.size());
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        const NPC& npc = *Queue().Waiting()[index];
+        const NPCSaveData& data = npc.Data();
+        EXPECT_EQ(data.Info->GetNameAsString(), before[index].Name);
+        EXPECT_EQ(data.View->MeshViewKey, before[index].Body);
+        EXPECT_EQ(data.Location.PointNumber, before[index].Place);
+        EXPECT_EQ(data.View->Hat.Number, before[index].Hat.Number);
+        EXPECT_EQ(npc.MeshHandler().Worn(NPCClothesTypes::Hat).Get() != nullptr, before[index].Hat.HasItem());
+        EXPECT_EQ(data.Health->Symptoms, before[index].Symptoms);
+        EXPECT_EQ(data.Health->SymptomsPoints, before[index].Points);
+        EXPECT_LT(glm::distance(npc.Owner().Position(), Point(before[index].Place).Position()), 0.4f);
+    }
+}
+
+TEST_F(NPCLifeTest, WhatTheContentNoLongerHasDoesNotStopALoad) {
+    StartScene();
+    SaveSystem::Instance()->Save(false, true);
+    NPCSaveData& first = *Data().NPC.NPCList[0];
+    first.View->MeshViewKey = "somebody_long_gone";
+    first.View->Glasses = NPCClothesData::Wearing(999);
+    first.Location.PointNumber = 40;
+    const std::string name = first.Info->GetNameAsString();
+    SaveSystem::Instance()->Save(false, true);
+
+    RestartGame();
+    BuildScene();
+    StartScene();
+    const NPC& back = *Queue().Waiting().front();
+    EXPECT_EQ(back.Data().Info->GetNameAsString(), name) << "the same person, in another body";
+    EXPECT_NE(NPCMeshListSettingsSO::Load().GetConfigByKey(back.Data().View->MeshViewKey), nullptr);
+    EXPECT_FALSE(back.Data().View->HasGlasses());
+    EXPECT_LT(glm::distance(back.Owner().Position(), Point(9).Position()), 0.4f) << "at the last point";
+}
+
+TEST_F(NPCLifeTest, TheFrontOfTheLineIsCalledAndTheRestMoveUp) {
+    StartScene();
+    Heard<NPC&, int, int> called(QueueSystem::OnCallFromQueue);
+    std::vector<NPCNavigationTarget> arrived;
+    const engine::Subscription arrivals =
+        NPC::OnReachDestinationEvent.Subscribe([&](NPC&, NPCNavigationTarget target) { arrived.push_back(target); });
+    const engine::Handle<NPC> first = Queue().Waiting().front();
+    // A check point within reach: the arrival comes inside the call, after the walk has begun.
+    engine::Object& checkPoint = engine::Object::Create("CheckPoint");
+    checkPoint.SetPosition(first->Owner().Position() + engine::Vec3{0.1f, 0, 0});
+    CheckZone::OnCallToCheckZone.Raise(checkPoint);
+
+    ASSERT_EQ(called.Count, 1);
+    EXPECT_EQ(called.Last, first.Get());
+    EXPECT_THAT(called.Numbers, testing::ElementsAre(3, 2));
+    EXPECT_EQ(first->Data().Location.Zone, ZoneTypes::Check);
+    EXPECT_THAT(arrived, testing::ElementsAre(NPCNavigationTarget::CheckZone));
+    EXPECT_FALSE(first->IsMoving());
+    EXPECT_TRUE(first->Info().IsLabelShown());
+    ASSERT_EQ(Queue().Waiting().size(), 2u);
+    for (int place = 0; place < 2; ++place) {
+        EXPECT_EQ(Queue().Waiting()[place]->Data().Location.PointNumber, place);
+        EXPECT_TRUE(Queue().Waiting()[place]->IsMoving()) << "walking up to point " << place;
+    }
+
+    Recorder<float> rearmed(QueueSystem::OnReadyToCallNextNPC);
+    first->OnInspectionCompleted(ZoneTypes::Elimination);
+    ASSERT_EQ(rearmed.Count(), 1);
+    EXPECT_FALSE(first->Info().IsLabelShown());
+}
+
+TEST_F(NPCLifeTest, ADeathIsCountedOnceAndAtTheCheckPointItCostsTheCombo) {
+    StartScene();
+    Heard<NPC&> deaths(NPC::OnDeath);
+    NPC& waiting = Live(1);
+    NPC& checked = Live(0);
+    checked.SetLocation(ZoneTypes::Check, 0);
+    const int eliminated = Data().Elimination.Eliminated;
+
+    waiting.Kill(true);
+    waiting.Kill(true);
+    EXPECT_EQ(deaths.Count, 1);
+    EXPECT_TRUE(Data().DayResult.ComboLine.empty());
+    EXPECT_EQ(Queue().Waiting().size(), 2u) << "gone from the line, the others keep their places";
+    EXPECT_EQ(Queue().Waiting()[1]->Data().Location.PointNumber, 2);
+
+    checked.Kill(false);
+    EXPECT_EQ(deaths.Count, 2);
+    EXPECT_EQ(Data().DayResult.ComboLine.size(), 1u);
+    EXPECT_EQ(Data().Elimination.Eliminated, eliminated + 2);
+    EXPECT_EQ(Manager().LiveNPCs().size(), 1u);
+
+    SaveSystem::Instance()->Save(false, true);
+    EXPECT_EQ(Data().NPC.NPCList.size(), 1u) << "corpses are not saved";
+}
+
+TEST_F(NPCLifeTest, APooledNPCCarriesNothingOverFromItsLastLife) {
+    StartScene();
+    Data().Tools.OpenTool(ToolTypes::Weapon);
+    NPC& npc = Live(0);
+    const engine::Handle<NPC> firstLife = npc;
+    const std::shared_ptr<NPCSaveData> oldRecord = npc.GetSaveData();
+    npc.SetLocation(ZoneTypes::Elimination, 0);
+    npc.TryToAttackPlayer(ZoneTypes::Elimination);
+    ASSERT_TRUE(npc.IsAttacked());
+    npc.Agent().TryToMoveAway();
+    npc.Kill(true);
+    Manager().ReleaseNPC(firstLife);
+    Manager().ReleaseNPC(firstLife);
+    EXPECT_FALSE(firstLife.IsSameLife());
+
+    // The night and a mechanism can both hand over the same corpse; the second must not free a new life.
+    NPC& reused = Manager().GenerateNPC();
+    const engine::Handle<NPC> secondLife = reused;
+    Manager().ReleaseNPC(firstLife);
+    EXPECT_TRUE(secondLife.IsSameLife());
+    EXPECT_EQ(&reused, &npc) << "the pool gave the same object back";
+    EXPECT_FALSE(reused.IsDead());
+    EXPECT_FALSE(reused.IsAttacked());
+    EXPECT_FALSE(reused.Agent().IsAttackPlayer());
+    EXPECT_EQ(reused.Agent().SpeedCoefficient(), 1);
+    EXPECT_FALSE(reused.Animator().IsSitting());
+    EXPECT_FALSE(reused.Animator().HasBribe());
+    EXPECT_EQ(reused.HealthPoints(), GlobalConstants::FullHP);
+    EXPECT_EQ(reused.ArmorPoints(), 0);
+    EXPECT_EQ(reused.Data().CampState.Condition, NPCCampConditionTypes::Healthy);
+    EXPECT_NE(&reused.Data(), oldRecord.get());
+    EXPECT_FALSE(reused.Data().Info->HasBribe);
+}
+
+TEST_F(NPCLifeTest, TheAttackRollComesToNothingOnACorpse) {
+    StartScene();
+    Data().Tools.OpenTool(ToolTypes::Weapon);
+    Heard<NPC&> attacks(NPC::OnStartAttackPlayer);
+    NPC& infected = Live(0);
+    infected.OnInspectionCompleted(ZoneTypes::Camp);
+    infected.Kill(true);
+    RunFor(3);
+    EXPECT_EQ(attacks.Count, 0);
+
+    // While the player has not yet been shown how to fight back, every infected NPC attacks.
+    NPC& zombie = Live(0);
+    zombie.SetZombieState();
+    zombie.OnInspectionCompleted(ZoneTypes::Camp);
+    RunFor(1);
+    EXPECT_EQ(attacks.Count, 1);
+    EXPECT_TRUE(zombie.Agent().IsAttackPlayer());
+    SaveSystem::Instance()->Save(false, true);
+    EXPECT_EQ(Data().NPC.NPCList.size(), 1u) << "the attacker is not saved";
+}
+
+TEST_F(NPCLifeTest, IllnessAdvancesOvernightAndOneZombieTurnsTheSequoraZone) {
+    StartScene();
+    NPC& infected = Live(0);
+    NPC& doubtful = Live(1);
+    NPC& healthy = Live(2);
+    for (NPC* npc : {&infected, &doubtful, &healthy}) npc->SetLocation(ZoneTypes::Sequora, 0);
+    const HealthStatusData doubtfulBefore = doubtful.Data().Health->Snapshot();
+    Recorder<> contaminated(NPCManager::OnContaminateSequora);
+    ++Data().Day.Number;
+    Data().Day.QueueIsSpawnedToday = false;
+    DayManager::OnNewDay.Raise(Data().Day.Number);
+
+    EXPECT_TRUE(infected.IsZombie());
+    EXPECT_EQ(infected.Data().Health->Symptoms, SymptomsList::GetZombieSymptoms());
+    EXPECT_TRUE(doubtful.IsZombie()) << "the zone turned";
+    EXPECT_TRUE(healthy.IsZombie());
+    EXPECT_EQ(contaminated.Count(), 1);
+    ASSERT_EQ(Data().NPC.ContaminationList.size(), 3u);
+    // The records from before the turn, so that clearing the zone pays by what each truly was.
+    EXPECT_TRUE(Data().NPC.ContaminationList[1].IsInfected()) << "the bruise worsened first";
+    EXPECT_EQ(Data().NPC.ContaminationList[1].SymptomsPoints, doubtfulBefore.SymptomsPoints);
+    EXPECT_TRUE(Data().NPC.ContaminationList[2].IsHealthy());
+    EXPECT_EQ(Data().Analytics.NightInSequoraNPC, 3);
+
+    // A second night with the zone still uncleared keeps those records.
+    ++Data().Day.Number;
+    DayManager::OnNewDay.Raise(Data().Day.Number);
+    ASSERT_EQ(Data().NPC.ContaminationList.size(), 3u);
+    EXPECT_TRUE(Data().NPC.ContaminationList[2].IsHealthy());
+    EXPECT_EQ(Data().Analytics.NightInSequoraNPC, 6);
+}
+
+TEST_F(NPCLifeTest, ANightBringsTheNextQueueAndSweepsAwayEarlyCorpses) {
+    StartScene();
+    Live(0).SetLocation(ZoneTypes::Camp, 0);
+    const engine::Handle<NPC> corpse = Live(1);
+    corpse->Kill(true);
+    Live(1).SetLocation(ZoneTypes::Camp, 1);
+    ++Data().Day.Number;
+    Data().Day.QueueIsSpawnedToday = false;
+    DayManager::OnNewDay.Raise(Data().Day.Number);
+    RunFrames();
+    EXPECT_TRUE(Data().Day.QueueIsSpawnedToday);
+    EXPECT_EQ(Manager().QueueSize(), 4) << "day 1's authored queue";
+    EXPECT_EQ(Queue().Waiting().size(), 4u);
+    EXPECT_FALSE(corpse.IsSameLife()) << "before the destruction zone opens, the night takes the dead";
+}
+
+TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
+    StartScene();
+    NPC& npc = Live(0);
+    HealthStatusData health{.Status = Status::Infected};
+    health.FillSimptoms({Danger_RedEyes, Danger_UV_VirusFingerprints, Danger_Bite});
+    health.SymptomsPoints = {0, HealthStatusData::NoPoint, 57};
+    npc.SetHealth(health);
+    const std::vector<engine::Handle<SymptomObject>>& placed = npc.Health().Symptoms();
+    ASSERT_EQ(placed.size(), 2u) << "fingerprints show on a bag, never on the body";
+    EXPECT_EQ(placed[1]->Symptom().Type, Danger_Bite);
+    EXPECT_GE(npc.Data().Health->SymptomsPoints[2], 0) << "a point that the body has not is drawn again";
+    EXPECT_LT(npc.Data().Health->SymptomsPoints[2], 57);
+
+    // Looking finds it only while the NPC stands at a check point.
+    int found = 0;
+    const engine::Subscription finds = SymptomObject::OnSuccessDetection.Subscribe([&](SymptomObject&) { ++found; });
+    placed[1]->StartLooking();
+    RunFor(2);
+    EXPECT_EQ(found, 0);
+    npc.Health().OnReachCheckZone();
+    const int money = SaveSystem::Resources().Money();
+    placed[1]->StartLooking();
+    RunFor(0.5f);
+    placed[1]->StopLooking();
+    placed[1]->StartLooking();
+    RunFor(0.9f);
+    EXPECT_EQ(found, 0) << "looking away starts the timer again";
+    RunFor(1);
+    ASSERT_EQ(found, 1);
+    EXPECT_GT(SaveSystem::Resources().Money(), money);
+    EXPECT_THAT(npc.Data().Health->Detected, testing::ElementsAre(false, true));
+
+    // After a restart the bite, not its neighbour, is the one found.
+    SaveSystem::Instance()->Save(false, true);
+    SaveAndRestart();
+    const NPC& back = *Queue().Waiting().front();
+    ASSERT_EQ(back.Health().Symptoms().size(), 2u);
+    EXPECT_FALSE(back.Health().Symptoms()[0]->IsDetected());
+    EXPECT_TRUE(back.Health().Symptoms()[1]->IsDetected());
+}
+
+} // namespace
+} // namespace sequora
