@@ -170,6 +170,21 @@ TEST_F(LevelTest, ThoseHeldAreWithinReachThroughTheWire) {
     }
 }
 
+TEST_F(LevelTest, TheArenaHasRoomForAGiantAHordeAndTheChestsFlight) {
+    const auto isClear = [](Vec3 middle, float radius) {
+        return physics::OverlapSphere(middle, radius, LayerMask::Of(Layers::Default, Layers::Barrier)).empty();
+    };
+    EXPECT_TRUE(isClear(At("BossSpawn") + axis::Up * 2.5f, 2.4f)) << "the giant";
+    EXPECT_TRUE(isClear(At("ArenaCenter") + axis::Up * 2.5f, 2.4f)) << "the giant's fight";
+    for (const Handle<Object>& spawn : _level.Anchors("HordeSpawn"))
+        EXPECT_TRUE(isClear(spawn->Position() + axis::Up, 0.6f)) << spawn->Name();
+    // The chest lands anywhere between these two, along world Z.
+    const Vec3 nearest = At("ChestNearest"), farthest = At("ChestFarthest");
+    EXPECT_NEAR(nearest.x, farthest.x, 0.01f);
+    EXPECT_FALSE(physics::SphereCast(nearest + axis::Up, 0.6f, farthest - nearest, Distance(nearest, farthest)));
+    EXPECT_TRUE(navigation::FindPath(At("ArenaStart"), farthest).IsComplete);
+}
+
 TEST_F(LevelTest, NoViewOfTheEmptyPostNeedsMoreThanTheLowestQualityAffords) {
     constexpr int MostDrawCalls = 70, MostTriangles = 80'000;
     Screen::Resize(1280, 720);
