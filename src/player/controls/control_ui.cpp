@@ -90,10 +90,9 @@ void ControlUI::OnChangeTool(ToolTypes type) {
     _currentDefaultCursorType = CursorIconTypes::Empty;
 }
 
-// The banner's close button waits for a banner: a close button with nothing to close would only puzzle.
 void ControlUI::OnLoadSave(SaveData& data) {
-    _closeBannerButton->Owner().SetActive(false);
     _isAdsEnabled = data.Ads.IsAdsEnabled;
+    _closeBannerButton->Owner().SetActive(data.Ads.IsAdsEnabled && data.Tutorial.IsCompleted);
     FitCursor(_currentDefaultCursorType);
 }
 

@@ -21,6 +21,8 @@ constexpr float MoveKnobSize = 96;
 /// A look swipe of this many units, in one frame, is an input of 1.
 constexpr float LookRadius = 30;
 constexpr float ButtonRadius = 88;
+/// About a sixth of a degree for each pixel of mouse travel on a 720-line screen.
+constexpr float MouseShare = 0.6f;
 
 /// A rectangle that catches the touches of its whole area and shows nothing.
 Object& AddTouchArea(Object& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax) {
@@ -49,8 +51,9 @@ VariableJoystick& AddLookPad(Object& pads) {
     // It shows nothing: the swipe is measured against an unseen pad under the finger.
     Object& background = kit::AddBox(area, "Background", box::Around(anchor::Center, {}, Vec2(2 * LookRadius)));
     Object& handle = kit::AddBox(background, "Handle", box::Around(anchor::Center, {}, Vec2(1)));
-    return VariableJoystick::Build(area, Rect::Of(background), Rect::Of(handle), nullptr, nullptr,
-                                   {.Type = JoystickType::Swipe, .Hide = true, .Desktop = DesktopInput::Mouse});
+    return VariableJoystick::Build(
+        area, Rect::Of(background), Rect::Of(handle), nullptr, nullptr,
+        {.Type = JoystickType::Swipe, .Hide = true, .Desktop = DesktopInput::Mouse, .MouseShare = MouseShare});
 }
 
 InteractionView& AddInteractionButton(Object& hud, Joystick& lookPad) {
@@ -138,9 +141,10 @@ ControlUI& ControlUI::Build(Object& object) {
 
     ui._interactionButton = AddInteractionButton(hud, *ui._rotateJoystick);
     AddCrawlButton(hud);
+    // Beside the right end of a banner along the bottom edge.
     ui._closeBannerButton = kit::AddButton(
         hud, "CloseBannerButton",
-        {.Icon = "kit/close", .Look = kit::Look::Round, .Box = box::Around(anchor::Bottom, {0, 130}, Vec2(56))});
+        {.Icon = "kit/close", .Look = kit::Look::Round, .Box = box::Around(anchor::Bottom, {244, 26}, Vec2(44))});
     ui._closeBannerButton->Owner().SetActive(false);
     ui._dailyRewardButton =
         kit::AddButton(hud, "DailyRewardButton",

@@ -193,7 +193,7 @@ void VariableJoystick::ReadDesktop() {
         }
     } else if (_spec.Desktop == DesktopInput::Mouse && MouseCapture::IsWanted() && input.MouseLook() != Vec2(0)) {
         const Vec2 radius = glm::max(_background->Size() / 2.0f, Vec2(Tiny));
-        const Vec2 swipe = input.MouseLook() / (radius * Canvas::ScaleFactor());
+        const Vec2 swipe = input.MouseLook() * _spec.MouseShare / (radius * Canvas::ScaleFactor());
         SetInput(swipe);
         HandleInput(glm::length(swipe), Normalised(swipe), radius);
         _drop = _frameInd;

@@ -92,6 +92,8 @@ public:
         /// The background is hidden while not fixed, until a finger comes down.
         bool Hide = false;
         DesktopInput Desktop = DesktopInput::None;
+        /// A mouse moves much further than a thumb for the same turn; this scales its travel.
+        float MouseShare = 1;
         float InactiveAlpha = 0.4f;
         float ActiveAlpha = 1;
         float AlphaDuration = 1;
