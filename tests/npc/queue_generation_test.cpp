@@ -200,12 +200,15 @@ TEST_F(QueueGenerationTest, ClothesHideSymptomsAndRecentPiecesWaitTheirTurn) {
     EXPECT_NE(clothes[1].Glasses, GlobalConstants::NO_CLOTHES) << "glasses over yellow eyes";
     EXPECT_EQ(clothes[1].Mask, GlobalConstants::NO_CLOTHES);
 
+    // Five hats are remembered, but never every hat there is.
+    const std::size_t remembered = std::min<std::size_t>(5, settings.ClothesList.Hats.size() - 1);
+    ASSERT_GT(remembered, 1u);
     std::vector<int> hats;
     for (int day = 0; day < 40; ++day)
         for (const ClothesData& piece : generator.GenerateClothes({HealthStatusData{}})) hats.push_back(piece.Hat);
     for (std::size_t index = 0; index < hats.size(); ++index)
-        for (std::size_t before = index >= 5 ? index - 5 : 0; before < index; ++before)
-            EXPECT_NE(hats[index], hats[before]) << "a hat came back within five";
+        for (std::size_t before = index >= remembered ? index - remembered : 0; before < index; ++before)
+            EXPECT_NE(hats[index], hats[before]) << "a hat came back too soon";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/add_model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/npc.h"
 #include "npc/npc_damage_settings.h"
@@ -21,6 +22,9 @@ namespace sequora {
 namespace {
 
 constexpr float DefaultDrag = 2;
+constexpr std::string_view UnderHatShape = "UnderHat";
+constexpr float HairUnderHatBlend = 100;
+constexpr float HairBlend = 0;
 constexpr float DefaultAngularDrag = 1;
 
 constexpr std::array<std::string_view, 3> SlotPoints{"Hat Spawn Point", "Glasses Spawn Point", "Mask Spawn Point"};
@@ -59,10 +63,12 @@ NPCMeshHandler& NPCMeshHandler::Build(engine::Object& object, const NPCMeshSetti
     NPCMeshHandler& body = object.Add<NPCMeshHandler>();
     body._settings = &settings;
     body._animator = object.Add<engine::Animator>("civilian");
-    // A person's skin is drawn first, and then the eyes.
-    const std::vector<engine::Handle<engine::MeshRenderer>> renderers = object.GetAllInChildren<engine::MeshRenderer>();
-    if (renderers.size() > 0) body._skin.push_back(renderers[0]);
-    if (renderers.size() > 1) body._eyes.push_back(renderers[1]);
+    for (const engine::Handle<engine::MeshRenderer>& renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
+        const std::string& shader = renderer->SharedMaterial()->Shader;
+        if (shader == "skin") body._skin.push_back(renderer);
+        if (shader == "eye") body._eyes.push_back(renderer);
+        if (renderer->FindBlendShape(UnderHatShape) >= 0) body._hair.push_back(renderer);
+    }
     if (object.Find("head") && object.Require("head").Get<engine::Collider>()) {
         for (const engine::Handle<engine::RigidBody>& bone : engine::AddRagdoll(object)) {
             bone->SetDrag(DefaultDrag);
@@ -147,6 +153,7 @@ void NPCMeshHandler::PutOn(NPCClothesTypes type) {
     engine::AddModelLook(object, "props/" + piece);
     const engine::Vec3 size = PieceSizes[slot];
     _worn[slot] = ClothesInteractable::Build(object, type, std::string(CursorTexts[slot]), size, {0, size.y / 2, 0});
+    if (type == NPCClothesTypes::Hat) ChangeHairBlend(HairUnderHatBlend);
 }
 
 void NPCMeshHandler::OnTakeOffClothes(ClothesInteractable& piece) {
@@ -155,15 +162,23 @@ void NPCMeshHandler::OnTakeOffClothes(ClothesInteractable& piece) {
         if (worn.Get() != &piece) continue;
         worn = {};
         SlotOf(type).TakeOff();
+        if (type == NPCClothesTypes::Hat) ChangeHairBlend(HairBlend);
     }
 }
 
-void NPCMeshHandler::SetSkinColor(engine::Color color) {
-    for (const engine::Handle<engine::MeshRenderer>& skin : _skin) skin->OwnMaterial().SetMainColor(color);
+void NPCMeshHandler::UpdateSkinMaterial(std::string_view property, const std::string& texture) {
+    for (const engine::Handle<engine::MeshRenderer>& skin : _skin)
+        skin->OwnMaterial().SetTexture(property, engine::Texture::Load(texture));
 }
 
-void NPCMeshHandler::SetEyesColor(engine::Color color) {
-    for (const engine::Handle<engine::MeshRenderer>& eyes : _eyes) eyes->OwnMaterial().SetMainColor(color);
+void NPCMeshHandler::UpdateEyesMaterial(std::string_view property, const std::string& texture) {
+    for (const engine::Handle<engine::MeshRenderer>& eyes : _eyes)
+        eyes->OwnMaterial().SetTexture(property, engine::Texture::Load(texture));
+}
+
+void NPCMeshHandler::ChangeHairBlend(float weight) {
+    for (const engine::Handle<engine::MeshRenderer>& hair : _hair)
+        hair->SetBlendShapeWeight(hair->FindBlendShape(UnderHatShape), weight);
 }
 
 void NPCMeshHandler::EnableRagdoll() {

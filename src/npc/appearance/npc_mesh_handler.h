@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
 #include "npc/health/symptom_types.h"
 #include "npc/npc_view_save_data.h"
@@ -36,9 +35,9 @@ public:
     const std::shared_ptr<NPCViewSaveData>& GetSaveData() const { return _data; }
     /// A slot that the body does not allow, or a number that the list has not, stays empty.
     void SetClothes(const ClothesData& clothes);
-    /// A tint over the skin, or the eyes; white is their own colour.
-    void SetSkinColor(engine::Color color);
-    void SetEyesColor(engine::Color color);
+    /// Lays a look over the skin, or the eyes, as the texture `property` of their own materials.
+    void UpdateSkinMaterial(std::string_view property, const std::string& texture);
+    void UpdateEyesMaterial(std::string_view property, const std::string& texture);
 
     // Hits
 
@@ -79,6 +78,8 @@ private:
     void OnTakeOffClothes(ClothesInteractable& piece);
 
     NPCClothesData& SlotOf(NPCClothesTypes type) const;
+    /// Flattens the hair under a hat (100), or lets it be (0).
+    void ChangeHairBlend(float weight);
     bool IsSlotDisabled(NPCClothesTypes type) const;
     void PutOn(NPCClothesTypes type);
     void TellCapsules(NPC& npc);
@@ -87,6 +88,7 @@ private:
     engine::Handle<engine::Animator> _animator;
     std::vector<engine::Handle<engine::MeshRenderer>> _skin;
     std::vector<engine::Handle<engine::MeshRenderer>> _eyes;
+    std::vector<engine::Handle<engine::MeshRenderer>> _hair;
     std::vector<engine::Handle<engine::RigidBody>> _ragdollRb;
     std::vector<engine::Handle<engine::Collider>> _ragdollCol;
     engine::Handle<engine::Collider> _headCollider;

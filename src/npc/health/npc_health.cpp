@@ -6,11 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/decal.h"
+#include "engine/render/texture.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
-#include "npc/health/symptom_marks.h"
 #include "npc/health/symptom_object.h"
 #include "npc/health/symptom_settings.h"
 #include "npc/health/symptoms_list.h"
@@ -20,12 +20,31 @@ namespace {
 
 using enum SymptomTypes;
 
-/// The box by which a mark is looked at, in metres.
-constexpr engine::Vec3 LookSize{0.12f, 0.12f, 0.08f};
+/// The box by which a mark is looked at, in metres; it stands out of the skin by half its depth.
+constexpr engine::Vec3 LookSize{0.1f, 0.1f, 0.05f};
+/// A mark's picture across, and the depth into the body that it colours.
+constexpr engine::Vec3 MarkSize{0.07f, 0.07f, 0.04f};
 
 } // namespace
 
 const NPCSkinSettingsSO& NPCSkinSettingsSO::Load() { return engine::LoadSettings<NPCSkinSettingsSO>("npc/skin"); }
+
+void NPCSkinSettingsSO::Check(const engine::JsonIn& in) const {
+    for (const std::string& look : Skin) in.Require(!look.empty(), "Skin", "needs three looks");
+    for (const std::string& look : Eye) in.Require(!look.empty(), "Eye", "needs three looks");
+}
+
+const std::string& NPCSkinSettingsSO::GetSkinTexture(const std::vector<SymptomTypes>& symptoms) const {
+    return engine::Contains(symptoms, Danger_GreenSkin)       ? Skin[2]
+           : engine::Contains(symptoms, Suspicious_LightSkin) ? Skin[1]
+                                                              : Skin[0];
+}
+
+const std::string& NPCSkinSettingsSO::GetEyeTexture(const std::vector<SymptomTypes>& symptoms) const {
+    return engine::Contains(symptoms, Danger_RedEyes)          ? Eye[2]
+           : engine::Contains(symptoms, Suspicious_YellowEyes) ? Eye[1]
+                                                               : Eye[0];
+}
 
 NPCHealth& NPCHealth::Build(engine::Object& object) {
     NPCHealth& health = object.Add<NPCHealth>();
@@ -48,6 +67,8 @@ void NPCHealth::Create(NPCMeshHandler& body) {
 
 void NPCHealth::SetHealth(std::shared_ptr<HealthStatusData> data) {
     _data = std::move(data);
+    // A record cut short by an old or damaged save gets a point to draw for each symptom; its flags read as unfound.
+    _data->SymptomsPoints.resize(_data->Symptoms.size(), HealthStatusData::NoPoint);
     Rebuild();
 }
 
@@ -96,8 +117,12 @@ void NPCHealth::Rebuild() {
         engine::Object& object = point->Parent()->AddChild(engine::Format("Symptom {0}", kind));
         object.SetPose(point->Position(), point->Rotation());
         object.SetLocalScale(point->LocalScale());
-        if (const std::optional<SymptomMark> mark = engine::World::Get<SymptomMarks>().MarkOf(kind))
-            object.AddChild("Mark").Add<engine::Decal>(mark->Picture, mark->Size);
+        if (!settings->Templates.empty()) {
+            // The last picture is drawn only when it is the only one.
+            const int count = static_cast<int>(settings->Templates.size());
+            const std::string& picture = settings->Templates[engine::Random().Range(0, std::max(1, count - 1))];
+            object.AddChild("Mark").Add<engine::Decal>(engine::Texture::Load(picture), MarkSize);
+        }
         SymptomObject& symptom = SymptomObject::Build(object, *settings, LookSize);
         symptom.LoadDetectedState(_data->GetDetected(placed), _data->GetDetectedBySpray(placed));
         _symptoms.emplace_back(symptom);
@@ -105,14 +130,10 @@ void NPCHealth::Rebuild() {
 }
 
 void NPCHealth::PaintSkinAndEyes() {
+    // Today's symptoms alone decide, so a healed or cured NPC looks well again.
     const NPCSkinSettingsSO& skin = *_skinSettings;
-    const auto has = [&](SymptomTypes kind) { return engine::Contains(_data->Symptoms, kind); };
-    _body->SetEyesColor(has(Danger_RedEyes)          ? skin.RedEyes
-                        : has(Suspicious_YellowEyes) ? skin.YellowEyes
-                                                     : skin.HealthyEyes);
-    _body->SetSkinColor(has(Danger_GreenSkin)       ? skin.GreenSkin
-                        : has(Suspicious_LightSkin) ? skin.LightSkin
-                                                    : skin.HealthySkin);
+    _body->UpdateSkinMaterial(skin.ShaderTextName, skin.GetSkinTexture(_data->Symptoms));
+    _body->UpdateEyesMaterial(skin.ShaderTextName, skin.GetEyeTexture(_data->Symptoms));
 }
 
 engine::Object* NPCHealth::GetPointToSpawn(SymptomTypes kind, int& stored) const {

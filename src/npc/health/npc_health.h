@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
 #include "npc/health/health_status_data.h"
+#include <array>
+#include <string>
 
 #include <memory>
 
@@ -17,18 +18,22 @@ class NPCMeshHandler;
 class SymptomObject;
 struct SymptomsList;
 
-/// settings/npc/skin.json: the tints by which the skin and the eyes show illness.
+/// settings/npc/skin.json: the looks by which the skin and the eyes show illness.
 struct NPCSkinSettingsSO {
-    engine::Color HealthySkin = engine::Color::White();
-    engine::Color LightSkin = engine::Color::White();
-    engine::Color GreenSkin = engine::Color::White();
-    engine::Color HealthyEyes = engine::Color::White();
-    engine::Color YellowEyes = engine::Color::White();
-    engine::Color RedEyes = engine::Color::White();
-    ENGINE_FIELDS(HealthySkin, LightSkin, GreenSkin, HealthyEyes, YellowEyes, RedEyes)
+    /// The material texture of the skin's and the eyes' shaders that takes a look.
+    std::string ShaderTextName = "_SecondTex";
+    /// Healthy, Suspicious_LightSkin, Danger_GreenSkin.
+    std::array<std::string, 3> Skin;
+    /// Healthy, Suspicious_YellowEyes, Danger_RedEyes.
+    std::array<std::string, 3> Eye;
+    ENGINE_FIELDS(ShaderTextName, Skin, Eye)
 
     static const NPCSkinSettingsSO& Load();
-    void Check(const engine::JsonIn&) const {}
+    void Check(const engine::JsonIn& in) const;
+
+    /// The look that today's symptoms give.
+    const std::string& GetSkinTexture(const std::vector<SymptomTypes>& symptoms) const;
+    const std::string& GetEyeTexture(const std::vector<SymptomTypes>& symptoms) const;
 };
 
 /// Shows an NPC's health record on its body, as symptoms that can be found, and writes back what has been found.

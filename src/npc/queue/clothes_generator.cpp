@@ -19,6 +19,10 @@ bool HasAny(const HealthStatusData& health, SymptomTypes mild, SymptomTypes infe
     return engine::Contains(health.Symptoms, mild) || engine::Contains(health.Symptoms, infected);
 }
 
+int MemorySize(int remembered, const std::vector<std::string>& pieces) {
+    return std::max(0, std::min(remembered, static_cast<int>(pieces.size()) - 1));
+}
+
 } // namespace
 
 int NPCClothesListSO::GetRandomHat() const { return RandomIndex(Hats); }
@@ -36,13 +40,15 @@ const std::string& NPCClothesListSO::Piece(NPCClothesTypes type, int number) con
 const ClothesGeneratorSO& ClothesGeneratorSO::Load() { return engine::LoadSettings<ClothesGeneratorSO>("npc/clothes"); }
 
 void ClothesGeneratorSO::Check(const engine::JsonIn& in) const {
-    // Each memory refuses that many recent numbers, so a list needs more, or the same few would keep coming.
-    in.Require(ClothesList.Hats.size() > GlobalConstants::HatsCount, "Hats", "needs more pieces than are remembered");
-    in.Require(ClothesList.Glasses.size() > GlobalConstants::GlassesCount, "Glasses",
-               "needs more pieces than are remembered");
-    in.Require(ClothesList.Masks.size() > GlobalConstants::MasksCount, "Masks",
-               "needs more pieces than are remembered");
+    in.Require(!ClothesList.Hats.empty(), "Hats", "must not be empty");
+    in.Require(!ClothesList.Glasses.empty(), "Glasses", "must not be empty");
+    in.Require(!ClothesList.Masks.empty(), "Masks", "must not be empty");
 }
+
+ClothesGenerator::ClothesGenerator(const ClothesGeneratorSO& settings)
+    : _settings(settings), _lastUsedHats(MemorySize(GlobalConstants::HatsCount, settings.ClothesList.Hats)),
+      _lastUsedGlasses(MemorySize(GlobalConstants::GlassesCount, settings.ClothesList.Glasses)),
+      _lastUsedMasks(MemorySize(GlobalConstants::MasksCount, settings.ClothesList.Masks)) {}
 
 std::vector<ClothesData> ClothesGenerator::GenerateClothes(const std::vector<HealthStatusData>& statuses) {
     std::vector<ClothesData> clothes;

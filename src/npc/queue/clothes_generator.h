@@ -49,7 +49,7 @@ struct ClothesGeneratorSO {
 /// reason. Recent pieces are not given again soon.
 class ClothesGenerator {
 public:
-    explicit ClothesGenerator(const ClothesGeneratorSO& settings) : _settings(settings) {}
+    explicit ClothesGenerator(const ClothesGeneratorSO& settings);
 
     std::vector<ClothesData> GenerateClothes(const std::vector<HealthStatusData>& statuses);
     /// The first days wear what was authored, in pieces of any kind.
@@ -59,9 +59,10 @@ private:
     int GenerateNumber(RecentPicks<int>& memory, float chance, int (NPCClothesListSO::*draw)() const);
 
     const ClothesGeneratorSO& _settings;
-    RecentPicks<int> _lastUsedHats{GlobalConstants::HatsCount};
-    RecentPicks<int> _lastUsedGlasses{GlobalConstants::GlassesCount};
-    RecentPicks<int> _lastUsedMasks{GlobalConstants::MasksCount};
+    /// Each refuses at most one piece fewer than its list has, so that something is always left to give.
+    RecentPicks<int> _lastUsedHats;
+    RecentPicks<int> _lastUsedGlasses;
+    RecentPicks<int> _lastUsedMasks;
 };
 
 } // namespace sequora
