@@ -2,8 +2,10 @@
 
 #include "engine/render/outline.h"
 #include "foundation/global_constants.h"
+#include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "monetization/ads_system.h"
 #include "ui/sleep/sleep_ui.h"
 
 using namespace engine;
@@ -13,6 +15,9 @@ namespace {
 
 bool IsTutorialCompleted() { return SaveSystem::Data().Tutorial.IsCompleted; }
 bool IsQueueEmpty() { return SaveSystem::Data().NPC.IsReadyToSpawnQueue(); }
+
+/// From the ad's request to the ad, for the bed's panel to be gone.
+constexpr float InterstitialDelay = 0.2f;
 
 } // namespace
 
@@ -93,6 +98,14 @@ bool BedStation::TryToEnterMiniGame() {
 
 void BedStation::OnSleepButtonClick() { OnStartSleep.Raise(); }
 
-void BedStation::OnExitButtonClicked() { FinishMiniGame(true, GlobalConstants::AnimationDuration10); }
+void BedStation::OnExitButtonClicked() {
+    FinishMiniGame(true, GlobalConstants::AnimationDuration10);
+    StartRoutine(VLQLibrary::DelayedCall(
+        [] {
+            if (const auto ads = AdsSystem::Instance())
+                ads->TryToShowInterstitial(InterstitialPlacementTypes::OnExitSleep, InterstitialDelay);
+        },
+        GlobalConstants::AnimationDuration05));
+}
 
 } // namespace sequora

@@ -5,10 +5,23 @@
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
+#include "monetization/rewarded_button_panel.h"
+
+#include <algorithm>
 
 using namespace engine;
 
 namespace sequora {
+namespace {
+
+bool IsAnyoneInCamp() {
+    const auto& npcs = SaveSystem::Data().NPC.NPCList;
+    return std::ranges::any_of(npcs, [](const auto& npc) { return npc->Location.Zone == ZoneTypes::Camp; });
+}
+
+} // namespace
 
 void NewDayEventPanel::Initialize(NewDayEventTypes kind, int value) {
     _icon->SetSprite(_settings->GetIcon(kind));
@@ -19,6 +32,7 @@ void NewDayEventPanel::Initialize(NewDayEventTypes kind, int value) {
     _specialFx->SetActive(_settings->IsSpecial(kind));
     // No poster sends a negative number; should one come, it reads as today rather than as a countdown.
     if (value <= 0) {
+        _evacuationNowButton->Deactivate();
         ShowToday();
         return;
     }
@@ -26,13 +40,16 @@ void NewDayEventPanel::Initialize(NewDayEventTypes kind, int value) {
     _leftDaysContainer->SetActive(true);
     _leftDaysDescText->SetText(Localize("SleepUI_NewDayEvent_DaysLeft") + ":");
     _leftDaysAmountText->SetText(Format("{0}", value));
-    // The countdown to the convoy would offer a rewarded video that evacuates the camp at once; with no video to
-    // offer, the row shows the days left alone, as it does when a video is not ready.
+    if (kind == NewDayEventTypes::DaysToConvoy && SaveSystem::Data().Tutorial.IsCompleted && IsAnyoneInCamp())
+        _evacuationNowButton->TryToActivate([this] { EvacuationNow(); });
+    else
+        _evacuationNowButton->Deactivate();
 }
 
 void NewDayEventPanel::EvacuationNow() {
     log::Info("Calling the convoy at once");
     OnEvacuationNow.Raise();
+    _evacuationNowButton->Deactivate();
     _icon->SetSprite(_settings->GetIcon(NewDayEventTypes::ConvoySuccess));
     _name->SetText(_settings->GetName(NewDayEventTypes::ConvoySuccess));
     const std::string desc = _settings->GetDesc(NewDayEventTypes::ConvoySuccess);

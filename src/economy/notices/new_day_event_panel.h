@@ -10,6 +10,7 @@ class Text;
 
 namespace sequora {
 
+class RewardedButtonPanel;
 struct NewDayEventsSettingsSO;
 
 /// One notice on the sleep screen's new-day page: what it is about, and either the days left or "today". The
@@ -38,6 +39,7 @@ private:
     engine::Handle<engine::Object> _leftDaysContainer;
     engine::Handle<engine::Object> _todayContainer;
     engine::Handle<engine::Text> _todayText;
+    engine::Handle<RewardedButtonPanel> _evacuationNowButton;
 };
 
 } // namespace sequora

@@ -2,6 +2,7 @@
 
 #include "economy/notices/new_day_events_settings.h"
 #include "engine/core/format.h"
+#include "monetization/rewarded_button_panel.h"
 #include "ui/kit/kit.h"
 
 using namespace engine;
@@ -49,6 +50,9 @@ NewDayEventPanel& NewDayEventPanel::Build(Object& parent, int number) {
     panel._todayText = AddHeading(today, "", {.Name = "TodayText", .Size = 26, .Color = theme::OnAccent});
     panel._todayContainer = today;
 
+    panel._evacuationNowButton =
+        RewardedButtonPanel::Build(card, "EvacuationNowButton", RewardedPlacementTypes::EvacuationNow);
+    Rect::Of(panel._evacuationNowButton->Owner()).SetBox(box::Sized(260, 56));
     return panel;
 }
 

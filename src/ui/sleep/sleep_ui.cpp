@@ -13,6 +13,7 @@
 #include "foundation/routines/fades.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "monetization/rewarded_button_panel.h"
 
 #include <algorithm>
 #include <ranges>
@@ -87,6 +88,7 @@ void SleepUI::Initialize() {
     const bool isLearning = !IsTutorialCompleted();
     _sleepButtonTutorialFinger->SetActive(isLearning);
     _wakeButtonTutorialFinger->SetActive(isLearning);
+    _wakeUpRewardedButton->Owner().SetActive(false);
 }
 
 void SleepUI::FillResults() {
@@ -115,9 +117,11 @@ void SleepUI::OnSleepButtonClick() {
     _resultPanelGroup->SetTakesInput(false);
 
     if (IsTutorialCompleted()) {
-        // A hurt player is offered to wake up healthy for a rewarded video, beside a plain wake button that is
-        // always there. With no video to offer, that plain button stands alone.
+        // A hurt player is offered to wake up healthy for an ad, beside a plain wake button that is always there
+        // in case no ad is ready.
         const bool isHurt = SaveSystem::Data().Health < 1;
+        _wakeUpRewardedButton->Owner().SetActive(isHurt);
+        if (isHurt) _wakeUpRewardedButton->TryToActivate([this] { WakeUpHealthy(); });
         _wakeButtonForRewarded->Owner().SetActive(isHurt);
         _wakeButton->Owner().SetActive(!isHurt);
     }

@@ -15,6 +15,7 @@ class Text;
 namespace sequora {
 
 class NewDayEventPanel;
+class RewardedButtonPanel;
 
 /// One line of the day's results: a kind of earning or cost, how often it came, and what it came to.
 struct DayResultPanel {
@@ -60,6 +61,7 @@ private:
     engine::Handle<engine::Button> _wakeButton;
     engine::Handle<engine::Button> _wakeButtonForRewarded;
     engine::Handle<engine::Object> _wakeButtonTutorialFinger;
+    engine::Handle<RewardedButtonPanel> _wakeUpRewardedButton;
 
     engine::Handle<engine::Group> _resultPanelGroup;
     engine::Handle<engine::Text> _dayNumber;

@@ -3,6 +3,7 @@
 #include "economy/notices/new_day_event_panel.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
+#include "monetization/rewarded_button_panel.h"
 #include "ui/kit/kit.h"
 
 using namespace engine;
@@ -146,6 +147,9 @@ SleepUI& SleepUI::Build(Object& object) {
                                          .Align = anchor::Right,
                                          .Stretches = false});
     AddSpacer(wake);
+    ui._wakeUpRewardedButton =
+        RewardedButtonPanel::Build(wake, "WakeHealthyButton", RewardedPlacementTypes::WakeHealthy);
+    Rect::Of(ui._wakeUpRewardedButton->Owner()).SetBox(box::Sized(340, theme::ButtonHeight));
     const ButtonSpec wakeSpec{.Label = "SleepUI_WakeUp",
                               .Icon = "day/sun",
                               .Look = Look::Primary,

@@ -19,7 +19,16 @@ using enum NewDayEventTypes;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using NewDayNotices = SaveTest;
+class NewDayNotices : public SaveTest {
+protected:
+    /// One row on a screen of its own.
+    static NewDayEventPanel& MakeRow() {
+        return Instantiate(Template<NewDayEventPanel>{"Screen", [](Object& screen) -> NewDayEventPanel& {
+                                                          screen.Add<Canvas>();
+                                                          return NewDayEventPanel::Build(screen, 0);
+                                                      }});
+    }
+};
 
 TEST_F(NewDayNotices, AnArrivalIsCountedDownThenAnnouncedOnItsDayThenForgotten) {
     Instantiate(Template<NewDayEventsHandler>{"Handler", [](Object& object) -> NewDayEventsHandler& {
@@ -67,9 +76,7 @@ TEST_F(NewDayNotices, EveryListedKindHasItsOwnLookAndText) {
 }
 
 TEST_F(NewDayNotices, ARowShowsTheDaysLeftOrToday) {
-    Object& screen = Object::Create("Screen");
-    screen.Add<Canvas>();
-    NewDayEventPanel& row = NewDayEventPanel::Build(screen, 0);
+    NewDayEventPanel& row = MakeRow();
     const auto part = [&](std::string_view name) -> Object& { return row.Owner().Require(name); };
 
     row.Initialize(ConvoyFail, 4);
@@ -88,9 +95,7 @@ TEST_F(NewDayNotices, ARowShowsTheDaysLeftOrToday) {
 }
 
 TEST_F(NewDayNotices, EvacuatingAtOnceTurnsTheRowIntoTodaysConvoy) {
-    Object& screen = Object::Create("Screen");
-    screen.Add<Canvas>();
-    NewDayEventPanel& row = NewDayEventPanel::Build(screen, 0);
+    NewDayEventPanel& row = MakeRow();
     row.Initialize(DaysToConvoy, 2);
     const Recorder evacuations(NewDayEventPanel::OnEvacuationNow);
     row.EvacuationNow();
