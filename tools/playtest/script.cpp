@@ -143,9 +143,10 @@ bool Script::TryToPlay(std::string_view command, Arguments& arguments) {
         CloseInterruptions(_session);
     else if (command == "goto")
         GoTo(_session, FindTarget(arguments.Word()));
-    else if (command == "face")
-        Face(_session, FindTarget(arguments.Word()));
-    else
+    else if (command == "face") {
+        const Object& target = FindTarget(arguments.Word());
+        Face(_session, target, arguments.NumberOr(0));
+    } else
         return false;
     return true;
 }

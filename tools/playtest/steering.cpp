@@ -119,13 +119,14 @@ Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
 } // namespace
 
-void Face(Session& session, const Object& target) {
+void Face(Session& session, const Object& target, float height) {
     const Handle<Object> aim(const_cast<Object&>(target));
+    const auto point = [&] { return aim->Position() + Vec3(0, height, 0); };
     LookFinger finger;
     session.Frame();
-    for (float waited = 0; !LookFinger::IsFacing(AnglesTo(aim->Position())); waited += Session::FrameTime) {
+    for (float waited = 0; !LookFinger::IsFacing(AnglesTo(point())); waited += Session::FrameTime) {
         if (waited > FacePatience) throw Failure("the view does not turn to {}", target.Name());
-        finger.Turn(AnglesTo(aim->Position()), LongestStep);
+        finger.Turn(AnglesTo(point()), LongestStep);
         session.Frame();
     }
 }

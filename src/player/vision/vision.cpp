@@ -49,6 +49,11 @@ std::optional<RayHit> FirstHit(const VisionData& ray, Vec3 origin, Vec3 directio
     return std::nullopt;
 }
 
+bool IsFound(const Interactable& interactable) {
+    const auto* symptom = dynamic_cast<const SymptomObject*>(&interactable);
+    return symptom && symptom->IsDetected();
+}
+
 } // namespace
 
 Vision& Vision::Build(Object& object, InteractionHandler& handler, Object& eye, std::vector<VisionData> rays,
@@ -225,7 +230,8 @@ void Vision::SeeInteractable(Object& object) {
             break;
         }
         _interactionHandler->SetInteractionType(Empty);
-        OnLookAtSymptom.Raise(interactable->GetCursorIconType(), interactable->GetCursorText());
+        OnLookAtSymptom.Raise(IsFound(*interactable) ? CursorIconTypes::Empty : CursorIconTypes::Inspect,
+                              interactable->GetCursorText());
         interactable->StartLooking();
         break;
     case InteractableTypes::ClearSequora:

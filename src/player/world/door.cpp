@@ -3,10 +3,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/tween.h"
+#include "foundation/layers.h"
 #include "foundation/settings/settings.h"
 #include "npc/npc.h"
 #include "player/player_manager.h"
 #include "ui/tutorial/tutorial.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -16,6 +19,12 @@ namespace {
 constexpr AudioRange DoorRange{2, 18};
 
 bool IsSoundOn() { return !Settings::Instance() || Settings::Instance()->Sound(); }
+
+/// The NPC whose walking capsule the collider is; its limbs do not count.
+NPC* WalkerOf(const Collider& collider) {
+    if (collider.Owner().GetLayer() != Layer(Layers::Character)) return nullptr;
+    return collider.Owner().GetInParents<NPC>();
+}
 
 } // namespace
 
@@ -38,8 +47,15 @@ void Door::OnEnable() {
 
 void Door::ChangePlayerAccess(bool isAllowed) { _isReadPlayer = isAllowed; }
 
-// During the tutorial the player neither opens nor closes doors.
+// During the tutorial the player neither opens nor closes doors. An NPC that stands still where it came in, as
+// one waiting in a line, opens nothing.
 void Door::OnTriggerEnter(Collider& other) {
+    if (NPC* npc = WalkerOf(other)) {
+        if (!_isReadNPC || IsListed(*npc) || !npc->IsMoving()) return;
+        _npcs.emplace_back(npc);
+        TryToOpen();
+        return;
+    }
     if (!PlayerManager::IsPlayer(other) || !_isReadPlayer || Tutorial::IsUnderWay()) return;
     _hasPlayer = true;
     TryToOpen();
@@ -47,9 +63,17 @@ void Door::OnTriggerEnter(Collider& other) {
 
 // Leaving always counts, so that a door whose access was withdrawn meanwhile still shuts.
 void Door::OnTriggerExit(Collider& other) {
+    if (NPC* npc = WalkerOf(other)) {
+        if (std::erase_if(_npcs, [&](const Handle<NPC>& listed) { return listed == npc || !listed; }) > 0) TryToClose();
+        return;
+    }
     if (!PlayerManager::IsPlayer(other) || Tutorial::IsUnderWay()) return;
     _hasPlayer = false;
     TryToClose();
+}
+
+bool Door::IsListed(const NPC& npc) const {
+    return std::ranges::any_of(_npcs, [&](const Handle<NPC>& listed) { return listed == &npc; });
 }
 
 void Door::TryToOpen() {

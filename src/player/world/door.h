@@ -48,6 +48,7 @@ private:
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    bool IsListed(const NPC& npc) const;
     void TurnLeaves(bool isOpen);
     void SetLeavesSolid(bool isSolid);
 
