@@ -326,6 +326,9 @@ std::array<Vec3, Rig.size()> JointsOf(const std::vector<Vec3>& positions) {
 void PersonRecipe::Check(const engine::JsonIn& in) const {
     in.Require(!Skin.empty(), "Skin", "must name a skin of the people package");
     in.Require(!Clothes.empty(), "Clothes", "must dress the person");
+    in.Require(SkinLook.empty() || SkinLook == "pale" || SkinLook == "green", "SkinLook", "must be pale or green");
+    in.Require(EyeLook.empty() || EyeLook == "yellow" || EyeLook == "red", "EyeLook", "must be yellow or red");
+    in.Require(Scale > 0, "Scale", "must be above 0");
 }
 
 std::string TextureName(const TextureUse& texture) {
@@ -354,6 +357,7 @@ std::vector<fs::path> InputsOf(const PersonRecipe& recipe) {
 engine::ModelData BakePerson(const PersonRecipe& recipe) {
     const BaseBody& body = Body();
     std::vector<Vec3> positions = Shape(recipe.Body);
+    for (const auto& [unit, weight] : recipe.Expression) AddExpressionUnit(unit, weight, recipe.Body, positions);
 
     std::vector<Part> parts;
     std::vector<bool> isHidden(positions.size());
@@ -376,10 +380,9 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         }
     }
 
-    Part skin{.Material = Material("skin", {DiffuseTexture("skins", recipe.Skin)}, recipe.SkinColor),
-              .Positions = positions,
-              .Uvs = body.Uvs,
-              .Skin = body.Skin};
+    engine::MaterialData skinMaterial = Material("skin", {DiffuseTexture("skins", recipe.Skin)}, recipe.SkinColor);
+    if (!recipe.SkinLook.empty()) skinMaterial.Textures["_SecondTex"] = "people/looks/skin_" + recipe.SkinLook;
+    Part skin{.Material = skinMaterial, .Positions = positions, .Uvs = body.Uvs, .Skin = body.Skin};
     for (const Face& face : body.Faces)
         if (std::none_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
                          [&](std::uint32_t vertex) { return isHidden[vertex]; }))

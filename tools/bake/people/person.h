@@ -27,11 +27,15 @@ struct PersonRecipe {
     engine::Color HairColor{0.25f, 0.17f, 0.1f, 1};
     std::string Eyebrows = "eyebrow001";
     std::string Eyelashes = "Eyelashes01";
-    std::vector<Wear> Clothes; ///< Innermost first.
-    engine::Color SkinColor;   ///< Multiplies the skin: the dead are grey.
-    float Scale = 1;           ///< The giant is a person made larger.
-    bool IsOnlyArms = false;   ///< First-person hands: the forearms and hands, and the cuffs over them.
-    ENGINE_FIELDS(Body, Skin, Eyes, Hair, HairColor, Eyebrows, Eyelashes, Clothes, SkinColor, Scale, IsOnlyArms)
+    std::vector<Wear> Clothes;               ///< Innermost first.
+    engine::Color SkinColor;                 ///< Multiplies the skin: the dead are grey.
+    std::string SkinLook;                    ///< A sick look for good, "pale" or "green", as a symptom lays it.
+    std::string EyeLook;                     ///< Likewise "yellow" or "red".
+    std::map<std::string, float> Expression; ///< Expression units of the package set in the face for good.
+    float Scale = 1;                         ///< The giant is a person made larger.
+    bool IsOnlyArms = false;                 ///< First-person hands: the forearms and hands, and the cuffs over them.
+    ENGINE_FIELDS(Body, Skin, Eyes, Hair, HairColor, Eyebrows, Eyelashes, Clothes, SkinColor, SkinLook, EyeLook,
+                  Expression, Scale, IsOnlyArms)
     void Check(const engine::JsonIn& in) const;
 };
 
