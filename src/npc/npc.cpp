@@ -58,6 +58,9 @@ void NPC::OnEnable() {
     Listen(_agent->OnReadyToAttack, [this] { _animator->OnReadyToAttack(); });
     Listen(_agent->OnBreakAttackDistance, [this] { _animator->MoveToAttackPlayer(); });
     Listen(BossFightHandler::OnLaunchBossFightMode, &NPC::OnLaunchBossFightMode);
+    Listen(NPCThought::OnSpeak, [this](NPCThought& thought, const std::string&) {
+        if (&thought == _thought.Get()) _animator->Talk();
+    });
 }
 
 void NPC::OnNewDay() {

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
@@ -364,6 +365,25 @@ TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
     ASSERT_EQ(back.Health().Symptoms().size(), 2u);
     EXPECT_FALSE(back.Health().Symptoms()[0]->IsDetected());
     EXPECT_TRUE(back.Health().Symptoms()[1]->IsDetected());
+}
+
+TEST_F(NPCLifeTest, AWalkCutsShortTheVaccinesReactionAndItsPose) {
+    StartScene();
+    NPC& npc = Live(0);
+    npc.SetVaccinedState();
+    EXPECT_TRUE(npc.Animator().IsSitting()) << "the reaction holds the neck";
+    RunFor(0.5f);
+    engine::Object& far = engine::Object::Create("Far");
+    far.SetPosition(npc.Owner().Position() + engine::Vec3{0, 0, -20});
+    npc.MoveTo(NPCNavigationTarget::Elimination, far);
+    RunFor(5);
+    const engine::Animator& body = npc.MeshHandler().Animator();
+    EXPECT_FALSE(npc.Animator().IsSitting());
+    EXPECT_EQ(npc.Animator().CheckPoseWeight(), 0) << "no check pose on the way";
+    EXPECT_GE(body.GetInteger("AnimState"), 31) << "still walking, not idling on the spot";
+    EXPECT_LE(body.GetInteger("AnimState"), 53);
+    EXPECT_TRUE(npc.IsVaccined()) << "the cure itself took hold";
+    EXPECT_TRUE(npc.IsHealthy());
 }
 
 } // namespace

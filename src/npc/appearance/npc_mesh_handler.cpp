@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "npc/appearance/npc_mesh_settings.h"
+#include "npc/motion/npc_animation_event_handler.h"
 #include "npc/npc.h"
 #include "npc/npc_damage_settings.h"
 #include "npc/npc_scanner_capsule.h"
@@ -63,6 +64,7 @@ NPCMeshHandler& NPCMeshHandler::Build(engine::Object& object, const NPCMeshSetti
     NPCMeshHandler& body = object.Add<NPCMeshHandler>();
     body._settings = &settings;
     body._animator = object.Add<engine::Animator>("civilian");
+    NPCAnimationEventHandler::Build(object, *body._animator);
     for (const engine::Handle<engine::MeshRenderer>& renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
         const std::string& shader = renderer->SharedMaterial()->Shader;
         if (shader == "skin") body._skin.push_back(renderer);

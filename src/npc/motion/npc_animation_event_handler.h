@@ -17,7 +17,10 @@ public:
     /// It hurts the player if the player is within reach.
     static inline engine::Event<NPC&> OnAttackAnimationSignal;
 
+    /// On the body, beside its animator.
     static NPCAnimationEventHandler& Build(engine::Object& object, engine::Animator& animator);
+
+    NPCAnimationEventHandler(engine::Animator& animator, engine::AudioSource& source);
 
 private:
     void OnEnable() override;

@@ -91,6 +91,7 @@ void NPCAnimator::Create(NPCMeshHandler& body) {
     _isNeckAlive = true;
     _updateNeckActive = false;
     _isSitting = false;
+    _isReactingToVaccine = false;
     _isInCamp = false;
     _isInCampAndNeckNotActive = false;
     _hasBribe = false;
@@ -158,7 +159,15 @@ void NPCAnimator::Walk() {
     SetAnimatorState(MoveNumber());
 }
 
-void NPCAnimator::CancelPendingIdle() { _pendingIdle.Stop(); }
+void NPCAnimator::CancelPendingIdle() {
+    _pendingIdle.Stop();
+    // A reaction cut short by a walk or a death lets the neck go again, and leaves the check pose out.
+    if (std::exchange(_isReactingToVaccine, false)) _isSitting = false;
+}
+
+void NPCAnimator::Talk() {
+    if (_animator && _animator->IsEnabled()) _animator->SetTrigger("Talk");
+}
 
 void NPCAnimator::Set(ZoneTargetPointAnimationType pose) {
     switch (pose) {
@@ -227,6 +236,7 @@ void NPCAnimator::OnExitCheckZone() {
 float NPCAnimator::OnUseVaccine() {
     CancelPendingIdle();
     _isSitting = true;
+    _isReactingToVaccine = true;
     SetCheckPoseWeight(0);
     SetAnimatorState(_settings->VaccineNumber);
     _pendingIdle = StartRoutine(ReactToVaccine());
@@ -235,6 +245,7 @@ float NPCAnimator::OnUseVaccine() {
 
 engine::Routine NPCAnimator::ReactToVaccine() {
     co_await engine::Seconds(_settings->VaccineDuration);
+    _isReactingToVaccine = false;
     _isSitting = false;
     SetIdle();
     SetCheckPoseWeight(1);

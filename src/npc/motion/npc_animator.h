@@ -31,6 +31,8 @@ public:
     /// A walk by the NPC's state of health; it cancels a stand-up or a vaccine reaction still under way.
     void Walk();
     void SetCampAnimationState(CampLivingHouseAnimationTypes pose);
+    /// Moves the lips for a moment, as a phrase is said.
+    void Talk();
 
     /// Holds out the arms whenever the player is near. A bribe is offered only at the first check.
     void OnReachCheckZone(NPCNavigationTarget spot, bool hasBribe);
@@ -83,6 +85,8 @@ private:
     bool _isNeckAlive = false;
     bool _updateNeckActive = false;
     bool _isSitting = false;
+    /// The vaccine holds the neck still for as long as its reaction plays.
+    bool _isReactingToVaccine = false;
     bool _isInCamp = false;
     bool _isInCampAndNeckNotActive = false;
     bool _hasBribe = false;
