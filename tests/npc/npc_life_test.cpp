@@ -6,6 +6,7 @@
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/health/npc_health.h"
+#include "npc/health/old_symptom_point.h"
 #include "npc/health/symptom_object.h"
 #include "npc/identity/npc_info.h"
 #include "npc/motion/npc_agent.h"
@@ -365,6 +366,28 @@ TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
     ASSERT_EQ(back.Health().Symptoms().size(), 2u);
     EXPECT_FALSE(back.Health().Symptoms()[0]->IsDetected());
     EXPECT_TRUE(back.Health().Symptoms()[1]->IsDetected());
+}
+
+TEST_F(NPCLifeTest, YesterdaysFoundSymptomsLeaveAMarkUntilItIsLookedAt) {
+    StartScene();
+    NPC& npc = Live(0);
+    // Yesterday's flags count only what was on the body: the fingerprints, first, had none.
+    HealthStatusData health{.Status = Status::Suspicious, .Direction = SuspiciousDirections::Infected};
+    health.OldSymptoms = {Danger_UV_VirusFingerprints, Suspicious_Bruises, Suspicious_Scratches};
+    health.OldSymptomsPoints = {HealthStatusData::NoPoint, 1, 0};
+    health.OldSymptomsDetected = {true, false};
+    npc.SetHealth(health);
+    ASSERT_EQ(npc.Health().OldSymptomPoints().size(), 1u);
+    const engine::Handle<OldSymptomPoint> marker = npc.Health().OldSymptomPoints().front();
+    EXPECT_LT(
+        glm::distance(marker->Owner().Position(), npc.MeshHandler().Bone("Symptom Suspicious_Bruises 1").Position()),
+        0.001f);
+    marker->StartLooking();
+    EXPECT_FALSE(marker->IsShown());
+
+    npc.Kill(false);
+    RunFrames();
+    EXPECT_FALSE(marker) << "the dead keep no marks";
 }
 
 TEST_F(NPCLifeTest, AWalkCutsShortTheVaccinesReactionAndItsPose) {

@@ -11,6 +11,7 @@
 #include "engine/storage/settings.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
+#include "npc/health/old_symptom_point.h"
 #include "npc/health/symptom_object.h"
 #include "npc/health/symptom_settings.h"
 #include "npc/health/symptoms_list.h"
@@ -57,10 +58,14 @@ void NPCHealth::OnEnable() {
     Listen(SymptomObject::OnSuccessDetection, [this] { UpdateDetectedData(); });
 }
 
-void NPCHealth::OnDisable() { ClearSymptoms(); }
+void NPCHealth::OnDisable() {
+    ClearSymptoms();
+    ClearOldSymptomPoints();
+}
 
 void NPCHealth::Create(NPCMeshHandler& body) {
     ClearSymptoms();
+    ClearOldSymptomPoints();
     _body = body;
     _data = std::make_shared<HealthStatusData>();
 }
@@ -97,10 +102,35 @@ void NPCHealth::ClearSymptoms() {
     _symptoms.clear();
 }
 
+void NPCHealth::ClearOldSymptomPoints() {
+    for (const engine::Handle<OldSymptomPoint>& point : _oldSymptomPoints)
+        if (point) point->Owner().Destroy();
+    _oldSymptomPoints.clear();
+}
+
+void NPCHealth::PlaceOldSymptomPoints() {
+    ClearOldSymptomPoints();
+    // Yesterday's flags, like today's, are one for each symptom that was on the body: fingerprints had none.
+    int placed = 0;
+    for (int number = 0; number < std::ssize(_data->OldSymptoms); ++number) {
+        const SymptomTypes kind = _data->OldSymptoms[number];
+        if (kind == Danger_UV_VirusFingerprints) continue;
+        const bool wasFound = placed < std::ssize(_data->OldSymptomsDetected) && _data->OldSymptomsDetected[placed];
+        ++placed;
+        if (!wasFound || number >= std::ssize(_data->OldSymptomsPoints)) continue;
+        engine::Object* point = GetPointToSpawn(kind, _data->OldSymptomsPoints[number]);
+        if (!point) continue;
+        engine::Object& object = point->Parent()->AddChild(engine::Format("Yesterday's {0}", kind));
+        object.SetPose(point->Position(), point->Rotation());
+        _oldSymptomPoints.emplace_back(OldSymptomPoint::Build(object));
+    }
+}
+
 void NPCHealth::Rebuild() {
     ClearSymptoms();
     if (!_body) return;
     PaintSkinAndEyes();
+    PlaceOldSymptomPoints();
     for (int number = 0; number < std::ssize(_data->Symptoms); ++number) {
         const SymptomTypes kind = _data->Symptoms[number];
         // Fingerprints are found on the bag's items, never on the body, and have no flag of their own here.
@@ -179,6 +209,7 @@ void NPCHealth::SetVaccineState() {
 }
 
 void NPCHealth::OnDeath() {
+    ClearOldSymptomPoints();
     for (const engine::Handle<SymptomObject>& symptom : _symptoms)
         if (symptom) symptom->OnDeath();
 }

@@ -15,6 +15,7 @@ class JsonIn;
 namespace sequora {
 
 class NPCMeshHandler;
+class OldSymptomPoint;
 class SymptomObject;
 struct SymptomsList;
 
@@ -61,7 +62,8 @@ public:
     /// The syringe also finds every symptom.
     void SetInjectedState();
     void SetVaccineState();
-    void SetCampState() {}
+    /// Yesterday's marks go.
+    void SetCampState() { ClearOldSymptomPoints(); }
     void OnDeath();
     /// Symptoms can be looked at only between these two.
     void OnReachCheckZone();
@@ -69,6 +71,8 @@ public:
 
     /// Those on the body, in the record's order; an empty handle for a kind that could not be placed.
     const std::vector<engine::Handle<SymptomObject>>& Symptoms() const { return _symptoms; }
+    /// Where yesterday's found symptoms were.
+    const std::vector<engine::Handle<OldSymptomPoint>>& OldSymptomPoints() const { return _oldSymptomPoints; }
     const std::vector<SymptomTypes>& SymptomsTypes() const { return _data->Symptoms; }
     NPCHealthStatusTypes Status() const { return _data->Status; }
     float MeasuredTemperature() const { return _data->MeasuredTemperature; }
@@ -84,6 +88,8 @@ private:
 
     void Rebuild();
     void ClearSymptoms();
+    void ClearOldSymptomPoints();
+    void PlaceOldSymptomPoints();
     void PaintSkinAndEyes();
     /// Null if the body has no point for the kind. A stored point that the body no longer has is drawn again.
     engine::Object* GetPointToSpawn(SymptomTypes kind, int& stored) const;
@@ -93,6 +99,7 @@ private:
     engine::Handle<NPCMeshHandler> _body;
     std::shared_ptr<HealthStatusData> _data = std::make_shared<HealthStatusData>();
     std::vector<engine::Handle<SymptomObject>> _symptoms;
+    std::vector<engine::Handle<OldSymptomPoint>> _oldSymptomPoints;
 };
 
 } // namespace sequora
