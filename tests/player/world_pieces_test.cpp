@@ -1,7 +1,10 @@
+#include "engine/core/enum.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "foundation/game_controller.h"
 #include "player/movement/camera_shake.h"
 #include "player/movement/stucked_teleport.h"
+#include "player/movement/surface_handler.h"
 #include "player/player_test.h"
 #include "player/world/hinge_door.h"
 #include "support/recorder.h"
@@ -84,6 +87,40 @@ TEST_F(WorldPieces, ACameraShakeSwellsAndDiesAwayAndThenRestsWhereItStarted) {
     EXPECT_EQ(shake.Strength(), 0);
     RunFrames();
     EXPECT_THAT(camera.Position(), IsNear(Vec3(1, 2, 3), 1e-5f));
+}
+
+} // namespace
+} // namespace sequora
+
+namespace sequora {
+namespace {
+
+TEST_F(WorldPieces, TheGroundUnderfootChoosesTheStepsAndBushesSoftenThem) {
+    using namespace engine;
+    const auto addSurface = [](SurfaceType type, float z) {
+        Object& patch = Object::Create(std::string(EnumName(type)));
+        patch.Add<BoxCollider>(Vec3(4, 0.2f, 2), Vec3(0, 0, z)).SetTrigger(true);
+        patch.Add<Surface>(type);
+    };
+    addSurface(SurfaceType::Wood, 3);
+    addSurface(SurfaceType::Bushes, 6);
+    // The plain ground's steps are for the game scene only.
+    GameController::Build(Object::Create("GameController"), {});
+    Recorder sounds(SurfaceHandler::OnChangeSurface);
+    Recorder bushes(SurfaceHandler::OnChangeBushes);
+    RunFor(1.1f);
+    ASSERT_EQ(sounds.Count(), 1) << "plain ground, once the feet listen";
+
+    Walk({0, 1}, 0.8f);
+    EXPECT_THAT(std::get<0>(sounds.Calls.back()), testing::Contains(AudioClip("steps/wood_1")));
+    Walk({0, 1}, 0.7f);
+    ASSERT_EQ(bushes.Count(), 1);
+    EXPECT_TRUE(std::get<0>(bushes.Calls[0]));
+    Walk({0, 1}, 1);
+    ASSERT_EQ(bushes.Count(), 2);
+    EXPECT_FALSE(std::get<0>(bushes.Calls[1]));
+    EXPECT_THAT(std::get<0>(sounds.Calls.back()), testing::Contains(AudioClip("steps/ground_1")))
+        << "off every surface, the steps are plain ground's again";
 }
 
 } // namespace

@@ -28,8 +28,8 @@ Vec2 ReadPoint(Arguments& arguments) {
     return Vec2(x, 1 - arguments.Number()) * Screen::Size();
 }
 
-const Object& FindTarget(std::string_view name) {
-    if (const Object* object = FindShown(name)) return *object;
+Object& FindTarget(std::string_view name) {
+    if (Object* object = FindShown(name)) return *object;
     throw Failure("{} is not shown", name);
 }
 
@@ -144,7 +144,7 @@ bool Script::TryToPlay(std::string_view command, Arguments& arguments) {
     else if (command == "goto")
         GoTo(_session, FindTarget(arguments.Word()));
     else if (command == "face") {
-        const Object& target = FindTarget(arguments.Word());
+        Object& target = FindTarget(arguments.Word());
         Face(_session, target, arguments.NumberOr(0));
     } else
         return false;

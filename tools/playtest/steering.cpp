@@ -119,8 +119,8 @@ Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
 } // namespace
 
-void Face(Session& session, const Object& target, float height) {
-    const Handle<Object> aim(const_cast<Object&>(target));
+void Face(Session& session, Object& target, float height) {
+    const Handle<Object> aim(target);
     const auto point = [&] { return aim->Position() + Vec3(0, height, 0); };
     LookFinger finger;
     session.Frame();
@@ -131,8 +131,8 @@ void Face(Session& session, const Object& target, float height) {
     }
 }
 
-void GoTo(Session& session, const Object& target) {
-    const Handle<Object> goal(const_cast<Object&>(target));
+void GoTo(Session& session, Object& target) {
+    const Handle<Object> goal(target);
     const Vec3 start = Player().Position();
     NavPath path = navigation::FindPath(start, goal->Position());
     if (path.Corners.empty()) path.Corners = {start, goal->Position()};
