@@ -8,4 +8,13 @@ enum class ShopCategories { Scanners, Thermometers, Stethoscopes, Weapons, Spray
 /// The shop's three counters.
 enum class ShopTypes { Tools, Consumables, Currency };
 
+/// What a good stands for beyond its category.
+enum class GoodTypes {
+    None,
+    GameCurrency, ///< A money pack: it adds soft currency.
+};
+
+/// The size and template of a good's card.
+enum class ShopPanelSizes { Small, Default, Big };
+
 } // namespace sequora

@@ -1,11 +1,22 @@
 #include "scenes/game/sections.h"
 
 #include "economy/notices/new_day_events_handler.h"
+#include "economy/shop/shop_station.h"
+#include "economy/shop/shop_ui.h"
 
 namespace sequora {
 
 void BuildEconomySection(GameScene& scene) {
     NewDayEventsHandler::Build(scene.Add(Section::Economy, "NewDayEventsHandler"), UnlockDaysSettings::Load().Unlocks);
+
+    // The money overlay comes first, so that it hears a buy press before any shop window does.
+    CurrencyShopUI::Build(scene.Add(Section::Economy, "CurrencyShopUI"));
+    ShopStation::Build(scene.AddAt(Section::Economy, "ToolsShop", "ShopTools"), ShopTypes::Tools,
+                       scene.Anchor("ShopToolsSign"));
+    ShopStation::Build(scene.AddAt(Section::Economy, "ConsumablesShop", "ShopConsumables"), ShopTypes::Consumables,
+                       scene.Anchor("ShopConsumablesSign"));
+    CurrencyShopStation::Build(scene.AddAt(Section::Economy, "CurrencyShop", "ShopCurrency"),
+                               scene.Anchor("ShopCurrencySign"));
 }
 
 } // namespace sequora

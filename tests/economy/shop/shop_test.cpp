@@ -1,0 +1,201 @@
+#include "economy/shop/buy_button.h"
+#include "economy/shop/shop.h"
+#include "economy/shop/shop_prices.h"
+#include "economy/shop/shop_station.h"
+#include "economy/shop/shop_ui.h"
+#include "economy/shop/shop_upgrade_panel.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/group.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/template.h"
+#include "support/recorder.h"
+#include "support/save_test.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+class ShopTest : public SaveTest {
+protected:
+    ShopTest() {
+        Data().Tutorial.IsCompleted = true;
+        Data().Tools.OpenTool(ToolTypes::Thermometer);
+        Data().Weapons.OpenWeapon(WeaponTypes::Pistol_Default);
+        overlay = &Instantiate(Template<CurrencyShopUI>{"CurrencyShopUI", CurrencyShopUI::Build});
+        RunFrames();
+    }
+
+    ShopUI& OpenTools() {
+        ShopUI& ui = Instantiate(Template<ShopUI>{
+            "ShopUI", [](Object& object) -> ShopUI& { return ShopUI::Build(object, ShopTypes::Tools); }});
+        RunFrames();
+        return ui;
+    }
+
+    static ShopUpgradePanel& Card(const Shop& shop, std::string_view id) {
+        for (const Handle<ShopUpgradePanel>& panel : shop.Panels())
+            if (panel->Good().Id == id) return *panel;
+        throw std::runtime_error("no card " + std::string(id));
+    }
+    /// As a finger would: the press goes to every listener.
+    void Press(const ShopUpgradePanel& card) {
+        card.Buy().Control().Click();
+        RunFrames();
+    }
+    static int Money() { return SaveSystem::Resources().Money(); }
+    static void SetMoney(int soft, int hard = 0) {
+        SaveSystem::Resources().Resources = {{ResourceTypes::SoftCurrency, soft}, {ResourceTypes::HardCurrency, hard}};
+    }
+
+    CurrencyShopUI* overlay;
+};
+
+TEST_F(ShopTest, AnUpgradeChargesTheShownPriceOnceAndTheCardMovesOnToTheNextLevel) {
+    Shop& shop = OpenTools().Logic();
+    SetMoney(2000);
+    Recorder<const GoodData&, CurrencyData> upgrades(Shop::OnUpgrade);
+    ShopUpgradePanel& basic = Card(shop, "ScannerBasic");
+    ASSERT_EQ(basic.ActualPrice().Amount, 499);
+    Press(basic);
+    EXPECT_EQ(Money(), 2000 - 499);
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 1);
+    EXPECT_EQ(Data().Shop.Scanners.ChoosenModel, 0);
+    EXPECT_EQ(upgrades.Count(), 1);
+    EXPECT_EQ(std::get<1>(upgrades.Calls[0]).Amount, 499);
+    // The next press pays the next level's price, not the old one.
+    const int next = Card(shop, "ScannerBasic").ActualPrice().Amount;
+    EXPECT_GT(next, 499);
+    Press(Card(shop, "ScannerBasic"));
+    EXPECT_EQ(Money(), 2000 - 499 - next);
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 2);
+}
+
+TEST_F(ShopTest, ANewModelIsOpenedAndTakenInHandAndANewWeaponIsThePlayersForGood) {
+    Shop& shop = OpenTools().Logic();
+    SetMoney(30000);
+    Recorder<const GoodData&, CurrencyData> buys(Shop::OnBuy);
+    Recorder<ShopCategories> chosen(ShopUpgradePanel::OnChooseTool);
+    Press(Card(shop, "ScannerField"));
+    EXPECT_TRUE(Data().Shop.Scanners.GetIsOpenForModel(2));
+    EXPECT_EQ(Data().Shop.Scanners.ChoosenModel, 2);
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(2), 0);
+    EXPECT_EQ(buys.Count(), 1);
+    EXPECT_EQ(chosen.Count(), 1);
+
+    shop.ChangeCategory(ShopCategories::Weapons);
+    RunFrames();
+    Press(Card(shop, "WeaponBat"));
+    EXPECT_TRUE(Data().Weapons.IsOpen(WeaponTypes::Melee_Bat));
+    EXPECT_TRUE(Data().Shop.Weapons.GetIsOpenForModel(static_cast<int>(WeaponTypes::Melee_Bat)));
+    EXPECT_TRUE(Data().WeaponRent.Weapons.at(WeaponTypes::Melee_Bat).IsBuyed);
+    EXPECT_EQ(Data().Shop.Weapons.ChoosenModel, static_cast<int>(WeaponTypes::Melee_Bat));
+}
+
+TEST_F(ShopTest, ACouponPaysForAnUpgradeButNotForAFirstPurchase) {
+    Shop& shop = OpenTools().Logic();
+    SetMoney(5000);
+    Data().Shop.FreeUpgradesCoupon = 1;
+    Recorder<ResourceTypes> shortOf(Shop::OnNotEnoughCurrency);
+    Press(Card(shop, "ScannerBasic"));
+    EXPECT_EQ(Money(), 5000);
+    EXPECT_EQ(Data().Shop.FreeUpgradesCoupon, 0);
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 1);
+
+    SetMoney(0);
+    Data().Shop.FreeUpgradesCoupon = 1;
+    shop.UpdateGoodPanels();
+    Press(Card(shop, "ScannerField"));
+    EXPECT_FALSE(Data().Shop.Scanners.GetIsOpenForModel(2));
+    EXPECT_EQ(shortOf.Count(), 1);
+}
+
+TEST_F(ShopTest, RunningShortOpensTheMoneyOverlayOverTheShopWhichIgnoresPressesUntilItCloses) {
+    Shop& shop = OpenTools().Logic();
+    SetMoney(100, 0);
+    Press(Card(shop, "ScannerBasic"));
+    EXPECT_TRUE(overlay->IsShown());
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 0);
+    EXPECT_EQ(Money(), 100);
+
+    SetMoney(5000, 0);
+    Press(Card(shop, "ScannerBasic"));
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 0) << "the overlay is open";
+    overlay->Hide();
+    RunFrames();
+    Press(Card(shop, "ScannerBasic"));
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 1);
+}
+
+TEST_F(ShopTest, TheOverlayShowsThePresetOfThePacksBoughtAndMovesOnAfterABuy) {
+    const Shop& packs = overlay->Logic();
+    const auto firstOf = [&] { return packs.ActiveGoods().front().Id; };
+    overlay->Show(ResourceTypes::HardCurrency);
+    RunFrames();
+    EXPECT_EQ(firstOf(), "MoneyPouch");
+    SetMoney(0, 100);
+    Press(*packs.Panels().front());
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(SaveSystem::Resources().HardCurrency(), 90);
+    EXPECT_EQ(Data().IAP.MoneyIAPAmount, 1);
+    EXPECT_EQ(firstOf(), "MoneyStackPlus");
+    Data().IAP.MoneyIAPAmount = 7;
+    overlay->Hide();
+    overlay->Show(ResourceTypes::SoftCurrency);
+    RunFrames();
+    EXPECT_EQ(firstOf(), "MoneyStackPlus") << "the last preset stays";
+}
+
+TEST_F(ShopTest, APressOnAPackWhileTheOverlayIsClosedBuysNothing) {
+    const Shop& packs = overlay->Logic();
+    SetMoney(0, 100);
+    packs.Panels().front()->Buy().Control().Click();
+    RunFrames();
+    EXPECT_EQ(Data().IAP.MoneyIAPAmount, 0);
+    EXPECT_EQ(SaveSystem::Resources().HardCurrency(), 100);
+}
+
+TEST_F(ShopTest, AToolThatSharesARentedWeaponsNumberStillSellsAtItsOwnPrice) {
+    Data().WeaponRent.StartRentRewardWeapon(WeaponTypes::Melee_Bat, 0, 3);
+    Shop& shop = OpenTools().Logic();
+    const ShopUpgradePanel& field = Card(shop, "ScannerField");
+    EXPECT_EQ(field.ActualPrice().Amount, 4499);
+    shop.ChangeCategory(ShopCategories::Weapons);
+    RunFrames();
+    const ShopUpgradePanel& bat = Card(shop, "WeaponBat");
+    EXPECT_EQ(bat.ActualPrice(), ActualPrice(bat.Good().Upgrade.GetPriceForLevel(0))) << "a rented weapon is upgraded";
+}
+
+TEST_F(ShopTest, ALockedButtonStaysLockedThroughARefreshAndAHardPriceShowsItsIcon) {
+    Shop& shop = OpenTools().Logic();
+    SetMoney(5000);
+    ShopUpgradePanel& basic = Card(shop, "ScannerBasic");
+    basic.Buy().Lock();
+    shop.UpdateGoodPanels();
+    Press(basic);
+    EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 0);
+
+    overlay->Show(ResourceTypes::HardCurrency);
+    RunFrames();
+    const Object& pack = overlay->Logic().Panels().front()->Owner();
+    EXPECT_TRUE(pack.Require("HardCurrency").IsActiveSelf());
+    EXPECT_FALSE(pack.Require("SoftCurrency").IsActiveSelf());
+    EXPECT_EQ(pack.Require("Price").Get<Text>()->GetText(), "10");
+}
+
+TEST_F(ShopTest, NoShopOpensWhileAnyStationIsInUse) {
+    Object& sign = Instantiate(Template<Object>{"Sign", [](Object& object) -> Object& { return object; }});
+    ShopStation& station =
+        Instantiate(Template<ShopStation>{"Counter", [&sign](Object& object) -> ShopStation& {
+                                              return ShopStation::Build(object, ShopTypes::Tools, sign);
+                                          }});
+    RunFrames();
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Sleep);
+    EXPECT_FALSE(station.TryToEnterMiniGame());
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
+    EXPECT_TRUE(station.TryToEnterMiniGame());
+    EXPECT_FALSE(station.TryToEnterMiniGame()) << "a second press of the shop button";
+}
+
+} // namespace
+} // namespace sequora
