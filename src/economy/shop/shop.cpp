@@ -27,8 +27,6 @@ namespace {
 /// The tutorial's one purchase is the basic scanner's first upgrade, whatever the player holds.
 constexpr int TutorialMoney = 1100;
 
-bool IsTutorialCompleted() { return SaveSystem::Data().Tutorial.IsCompleted; }
-
 void Click(TapticTypes pulse) {
     if (VibrateSystem::Instance()) VibrateSystem::Instance()->TryToTaptic(pulse);
     if (SoundSystem::Instance()) SoundSystem::Instance()->TryToClick();
@@ -45,7 +43,7 @@ int PanelSizeRank(ShopPanelSizes size) { return -static_cast<int>(size); }
 const ShopPanelSettings& ShopPanelSettings::Load() { return LoadSettings<ShopPanelSettings>("economy/shop_panels"); }
 
 void ShopPanelSettings::Check(const JsonIn& in) const {
-    for (const Vec2 size : Sizes) in.Require(size.x > 0 && size.y > 0, "Sizes", "must be above 0");
+    for (const Vec2& size : Sizes) in.Require(size.x > 0 && size.y > 0, "Sizes", "must be above 0");
     in.Require(BetweenOffset >= 0, "BetweenOffset", "must be at least 0");
 }
 
