@@ -34,7 +34,8 @@ NPCInfo& NPCInfo::Build(engine::Object& object) {
     NPCInfo& info = object.Add<NPCInfo>();
     engine::Object& container = object.AddChild("Label", {0, info._defaultInfoContainerHeight, 0});
     info._infoContainer = container;
-    engine::Object& column = kit::AddWorldSign(container, "Sign", {.Metres = {0.9f, 0.32f}, .DrawDistance = 12});
+    engine::Object& column =
+        kit::AddWorldSign(container, "Sign", {.Metres = {0.56f, 0.15f}, .UnitsPerMetre = 580, .DrawDistance = 12});
     info._info = kit::AddValue(column, "", {.Name = "Name"});
     info._professionInfo = kit::AddValue(column, "", {.Name = "Profession", .Size = 26.0f});
     info._injectedStateText = kit::AddValue(column, "", {.Name = "Injected"});

@@ -25,7 +25,8 @@ NPCThought& NPCThought::Build(engine::Object& object) {
     thought._thoughtContainer = container;
     engine::Object& grow = container.AddChild("Grow");
     thought._bubble = grow;
-    engine::Object& column = kit::AddWorldSign(grow, "Bubble", {.Metres = {1.1f, 0.3f}, .DrawDistance = 14});
+    engine::Object& column =
+        kit::AddWorldSign(grow, "Bubble", {.Metres = {0.8f, 0.16f}, .UnitsPerMetre = 600, .DrawDistance = 14});
     thought._thoughtText = kit::AddValue(column, "", {.Name = "Phrase", .Size = 30.0f});
     container.SetActive(false);
     return thought;
