@@ -97,6 +97,14 @@ void PlanCast(Plan& plan) {
     std::set<TextureUse> textures;
     for (const fs::path& file : FilesIn(CastFolder, ".json")) {
         for (const auto& [key, recipe] : engine::ReadAuthoredFile<Cast>(file)) {
+            for (const Wear& wear : recipe.Clothes) {
+                const auto look = Looks().find(wear.Name);
+                const std::size_t colorways = look == Looks().end() ? 0 : look->second.Colorways.size();
+                if (wear.Colorway < 0 || static_cast<std::size_t>(wear.Colorway) > colorways)
+                    throw std::runtime_error(fmt::format("{}: {} wears {} in colourway {}, of which {} has {}",
+                                                         file.string(), key, wear.Name, wear.Colorway,
+                                                         GarmentsFile.string(), colorways));
+            }
             std::vector<fs::path> inputs = InputsOf(recipe);
             inputs.insert(inputs.end(), OwnSource.begin(), OwnSource.end());
             plan.push_back({.Name = "people/" + key,
