@@ -3,6 +3,8 @@
 #include "engine/core/enum.h"
 #include "engine/input/screen.h"
 #include "engine/render/outline.h"
+#include "npc/npc_view_save_data.h"
+#include "player/interaction/clothes_interactable.h"
 #include "player/interaction/interactable.h"
 #include "player/interaction/interaction_handler.h"
 #include "player/interaction/interaction_view.h"
@@ -158,6 +160,33 @@ TEST_F(Interaction, TheLungsAreLetGoOfWhateverTheViewMovesTo) {
     RunFor(0.3f);
     EXPECT_EQ(lost.Count(), 1);
     EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Next);
+}
+
+TEST_F(Interaction, AHatLookedAtComesOffAtAPressAndIsOfferedNoMore) {
+    Object& head = Object::Create("Head");
+    head.SetPosition({0, 1.5f, 1.2f});
+    ClothesInteractable& hat =
+        Instantiate(Template<ClothesInteractable>{"Hat",
+                                                  [](Object& object) -> ClothesInteractable& {
+                                                      return ClothesInteractable::Build(object, NPCClothesTypes::Hat,
+                                                                                        "Cursor_Hat", Vec3(0.3f), {});
+                                                  }},
+                    head);
+    hat.Owner().SetLocalPosition({0, 0.12f, 0});
+    Recorder crosshair(InteractionHandler::OnStartLookAtSomething);
+    RunFor(0.3f);
+    ASSERT_EQ(Handler().CurrentType(), InteractionTypes::TakeOff);
+    ASSERT_GE(crosshair.Count(), 1);
+    EXPECT_EQ(std::get<1>(crosshair.Calls.back()), "Hat");
+
+    int takenOff = 0;
+    const Subscription counting = ClothesInteractable::OnTakeOffClothes.Subscribe([&](auto&) { ++takenOff; });
+    Press(ButtonCentre());
+    EXPECT_EQ(takenOff, 1);
+    EXPECT_FALSE(hat.IsWeared());
+    EXPECT_NE(hat.Owner().Parent(), &head) << "it leaves the head";
+    RunFor(0.5f);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Empty);
 }
 
 TEST_F(Interaction, NothingIsUsedThroughAWall) {
