@@ -308,6 +308,7 @@ void NPC::TryToAffectHit(engine::Collider& collider, engine::Vec3 direction, flo
     _armorPoints -= absorbed;
     if (damage - absorbed > 0) _healthPoints -= damage - absorbed;
     _agent->TryToMoveAway();
+    _meshHandler->OnDamage(collider);
     _info->UpdateHealth(_healthPoints, _armorPoints);
 }
 

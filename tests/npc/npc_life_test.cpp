@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
 #include "foundation/save/save_data.h"
@@ -388,6 +389,34 @@ TEST_F(NPCLifeTest, YesterdaysFoundSymptomsLeaveAMarkUntilItIsLookedAt) {
     npc.Kill(false);
     RunFrames();
     EXPECT_FALSE(marker) << "the dead keep no marks";
+}
+
+TEST_F(NPCLifeTest, ArmourTakesAHitFirstAndOnlyTheInfectedAwayFromTheGateSurviveOne) {
+    StartScene();
+    NPC& infected = Live(0);
+    NPC& healthy = Live(2);
+    const engine::Collider& head = *infected.MeshHandler().Head().Get<engine::Collider>();
+    EXPECT_TRUE(infected.IsHeadShot(head));
+    // Half a head shot is 50 points.
+    EXPECT_TRUE(infected.IsFatalHit(head, 0.5f)) << "anyone still in the queue dies of any hit";
+    infected.SetLocation(ZoneTypes::Elimination, 0);
+    EXPECT_FALSE(infected.IsFatalHit(head, 0.5f));
+    healthy.SetLocation(ZoneTypes::Camp, 0);
+    EXPECT_TRUE(healthy.IsFatalHit(*healthy.MeshHandler().Head().Get<engine::Collider>(), 0.01f));
+
+    Data().Tools.OpenTool(ToolTypes::Weapon);
+    Data().Day.Number = 30;
+    infected.TryToAttackPlayer(ZoneTypes::Elimination);
+    ASSERT_TRUE(infected.IsAttacked());
+    const float armour = infected.ArmorPoints();
+    infected.TryToAffectHit(*infected.MeshHandler().Head().Get<engine::Collider>(), {0, 0, 1}, 0.5f);
+    EXPECT_EQ(infected.ArmorPoints(), std::max(0.0f, armour - 50));
+    EXPECT_EQ(infected.HealthPoints(), GlobalConstants::FullHP - std::max(0.0f, 50 - armour));
+    EXPECT_FALSE(infected.IsDead()) << "a hit that is not fatal never kills";
+
+    infected.Kill(true);
+    EXPECT_TRUE(infected.MeshHandler().IsRagdollEnabled()) << "the body falls";
+    EXPECT_FALSE(infected.Agent().IsMoving());
 }
 
 TEST_F(NPCLifeTest, AWalkCutsShortTheVaccinesReactionAndItsPose) {

@@ -3,6 +3,10 @@
 #include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
 
+namespace engine {
+class JsonIn;
+}
+
 namespace sequora {
 
 /// How far a hit throws one bone, in its own space.
@@ -20,6 +24,10 @@ struct BoneReactionSettings {
     /// The share by which a reaction's size may differ from the authored one.
     float Random = 0.3f;
     ENGINE_FIELDS(BoneEffects, Duration, Random)
+
+    /// settings/npc/bone_reactions.json, the people's.
+    static const BoneReactionSettings& Load();
+    void Check(const engine::JsonIn& in) const;
 };
 
 /// Makes the bones of a figure flinch where they are hit, over whatever it is playing.
@@ -41,6 +49,7 @@ private:
         engine::Vec3 DefaultLocalPos;
         engine::Vec3 TargetLocalPos;
         float Timer = 0;
+        bool IsReturning = false;
     };
 
     void LateUpdate() override;

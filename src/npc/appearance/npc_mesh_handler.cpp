@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "npc/appearance/bone_reactions.h"
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/motion/npc_animation_event_handler.h"
 #include "npc/npc.h"
@@ -65,6 +66,7 @@ NPCMeshHandler& NPCMeshHandler::Build(engine::Object& object, const NPCMeshSetti
     body._settings = &settings;
     body._animator = object.Add<engine::Animator>("civilian");
     NPCAnimationEventHandler::Build(object, *body._animator);
+    body._boneReactions = object.Add<BoneReactions>(BoneReactionSettings::Load());
     for (const engine::Handle<engine::MeshRenderer>& renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
         const std::string& shader = renderer->SharedMaterial()->Shader;
         if (shader == "skin") body._skin.push_back(renderer);
@@ -185,6 +187,7 @@ void NPCMeshHandler::ChangeHairBlend(float weight) {
 
 void NPCMeshHandler::EnableRagdoll() {
     _isRagdollEnabled = true;
+    _boneReactions->Clear();
     _animator->SetEnabled(false);
     for (const engine::Handle<engine::RigidBody>& bone : _ragdollRb) {
         bone->SetKinematic(false);
@@ -222,6 +225,11 @@ void NPCMeshHandler::SetDragToRagdoll(float factor) {
         bone->SetDrag(bone->Drag() * factor);
         bone->SetAngularDrag(bone->AngularDrag() * factor);
     }
+}
+
+void NPCMeshHandler::OnDamage(engine::Collider& collider) {
+    if (std::ranges::find(_ragdollCol, engine::Handle<engine::Collider>(collider)) == _ragdollCol.end()) return;
+    _boneReactions->Hit(collider.Owner());
 }
 
 bool NPCMeshHandler::IsHeadShot(const engine::Collider& collider) const { return _headCollider.Get() == &collider; }

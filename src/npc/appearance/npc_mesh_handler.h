@@ -16,6 +16,7 @@ class RigidBody;
 
 namespace sequora {
 
+class BoneReactions;
 class ClothesInteractable;
 class NPC;
 struct ClothesData;
@@ -51,6 +52,8 @@ public:
     void OnGrab(float dragFactor);
     /// Multiplies the drag; the inverse factor undoes it.
     void SetDragToRagdoll(float factor);
+    /// The hit bone flinches and swings back, over whatever is playing.
+    void OnDamage(engine::Collider& collider);
     bool IsHeadShot(const engine::Collider& collider) const;
     float GetBoneDamage(std::string_view boneName) const;
     bool IsRagdollEnabled() const { return _isRagdollEnabled; }
@@ -92,6 +95,7 @@ private:
     std::vector<engine::Handle<engine::RigidBody>> _ragdollRb;
     std::vector<engine::Handle<engine::Collider>> _ragdollCol;
     engine::Handle<engine::Collider> _headCollider;
+    engine::Handle<BoneReactions> _boneReactions;
     bool _isRagdollEnabled = false;
 
     std::shared_ptr<NPCViewSaveData> _data = std::make_shared<NPCViewSaveData>();
