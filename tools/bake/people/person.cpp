@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace bake::people {
 namespace {
@@ -29,6 +30,8 @@ struct Part {
     std::vector<Face> Faces;
     /// Finer details vanish in the coarser levels.
     int Levels = 3;
+    /// The fewest triangles that it keeps at each level, where its share of the figure's would be too few.
+    std::array<std::size_t, 3> Fewest{};
     /// For a garment, the body vertices that each of its vertices rides on.
     std::vector<std::array<std::uint32_t, 3>> References;
     std::vector<Vec3> ReferenceWeights;
@@ -363,6 +366,8 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     std::vector<bool> isHidden(positions.size());
     int layer = 0;
     std::size_t hairPart = 0;
+    std::optional<std::size_t> shoesPart;
+    std::vector<bool> isUnderOutfit(positions.size());
     for (const Dressing& dressing : DressingOf(recipe)) {
         if (dressing.Kind == "hair") hairPart = parts.size() + 1; // The skin goes in front.
         const Garment garment = ReadGarment(dressing.Kind, dressing.Name);
@@ -374,6 +379,11 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         part.Levels = dressing.Levels;
         if (isCloth)
             for (const std::uint32_t vertex : garment.HiddenBodyVertices) isHidden[vertex] = true;
+        if (isCloth && dressing.Name.starts_with("shoes")) shoesPart = parts.size() - 1;
+        if (isCloth && !dressing.Name.starts_with("shoes"))
+            for (const std::uint32_t vertex : garment.HiddenBodyVertices) isUnderOutfit[vertex] = true;
+        // Cut-out cards thin away to nothing when collapsed as far as the rest.
+        if (dressing.Kind == "hair") part.Fewest = {0, 900, 400};
         if (dressing.Kind == "eyes") {
             Part cornea = TakeCornea(part);
             parts.push_back(std::move(cornea));
@@ -382,6 +392,20 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
 
     engine::MaterialData skinMaterial = Material("skin", {DiffuseTexture("skins", recipe.Skin)}, recipe.SkinColor);
     if (!recipe.SkinLook.empty()) skinMaterial.Textures["_SecondTex"] = "people/looks/skin_" + recipe.SkinLook;
+    // What of the shoes, socks and all, long trousers cover is left out, lest it poke through them in the coarser
+    // levels.
+    if (shoesPart) {
+        float hem = 1e9f;
+        for (std::size_t vertex = 0; vertex < positions.size(); ++vertex)
+            if (isUnderOutfit[vertex] && Rig[body.Skin[vertex].Bones[0]].Name.starts_with("lowerleg"))
+                hem = std::min(hem, positions[vertex].y);
+        Part& shoes = parts[*shoesPart];
+        std::erase_if(shoes.Faces, [&](const Face& face) {
+            return std::all_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
+                               [&](std::uint32_t vertex) { return shoes.Positions[vertex].y > hem + 0.015f; });
+        });
+    }
+
     Part skin{.Material = skinMaterial, .Positions = positions, .Uvs = body.Uvs, .Skin = body.Skin};
     for (const Face& face : body.Faces)
         if (std::none_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
@@ -463,7 +487,10 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         for (int level = 0; level < 3; ++level) {
             Mesh& mesh = renderer.Levels.emplace_back(
                 level < parts[index].Levels
-                    ? Simplified(meshes[index], static_cast<std::size_t>(share * LevelTriangles[level]), 0.2f)
+                    ? Simplified(
+                          meshes[index],
+                          std::max(static_cast<std::size_t>(share * LevelTriangles[level]), parts[index].Fewest[level]),
+                          0.2f)
                     : Mesh{});
             // Every level has the same shapes, so that they keep their numbers.
             mesh.BlendShapes = ShapesOf(parts[index], mesh);
