@@ -5,6 +5,7 @@
 #include "npc/npc_manager.h"
 #include "npc/queue/queue_system.h"
 #include "ui/loading/init_ui.h"
+#include "zones/checkpoint/check_zone.h"
 
 namespace sequora {
 
@@ -17,6 +18,7 @@ void BuildControllerSection(GameScene& scene) {
     parts.ArenaTeleportPoint = scene.Anchor("ArenaTeleportPoint");
     parts.NPCs = scene.Find<NPCManager>();
     parts.Queue = scene.Find<QueueSystem>();
+    parts.Check = scene.Find<CheckZone>();
     GameController::Build(scene.Add(Section::Controller, "GameController"), parts);
 }
 

@@ -4,11 +4,37 @@
 
 namespace sequora {
 
-/// The spot at which the next NPC of the queue is inspected.
+class NPC;
+struct NPCLocationSaveData;
+enum class NPCNavigationTarget;
+
+/// The spot at which the next NPC of the queue is inspected. It calls the queue's first NPC when the next button
+/// is pressed, holds the one who arrives, and tells the button whether the player is near enough to use it.
 class CheckZone final : public engine::Behaviour {
 public:
     /// The next NPC is to walk to this point.
     static inline engine::Event<engine::Object&> OnCallToCheckZone;
+    /// Every few seconds, whether the player stands near the check zone.
+    static inline engine::Event<bool> OnUpdatePlayerDistanceStatus;
+
+    /// `checkPoint` is where the inspected NPC stands; the zone's own object is where the player is measured from.
+    static CheckZone& Build(engine::Object& object, engine::Object& checkPoint);
+
+    /// The NPC who came to the check point last; it stays named after the decision until the next one arrives.
+    NPC* HeldNPC() const;
+    engine::Object& CheckPoint() const { return *_checkPoint; }
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void OnReachDestination(NPC& npc, NPCNavigationTarget target);
+    void OnLoadNPC(NPC& npc, const NPCLocationSaveData& location);
+    engine::Routine UpdatePlayerDistanceRoutine();
+
+    engine::Handle<engine::Object> _checkPoint;
+    float _updateDistanceTimer = 0;
+    float _closeDistance = 0;
+    engine::Handle<NPC> _npc;
 };
 
 } // namespace sequora
