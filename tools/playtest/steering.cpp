@@ -78,6 +78,8 @@ public:
 
     /// Turns towards the angles by at most `share` of the pad's radius this frame.
     void Turn(Vec2 yawAndPitch, float share) {
+        // A finger that ran out of room comes down again in the middle, which turns nothing.
+        if (!_isDown) return Put();
         const sequora::FirstPersonCharacter& character = Player().Character();
         const float yawError = DeltaAngle(character.Yaw(), yawAndPitch.x);
         const float pitchError = yawAndPitch.y - character.Pitch();
@@ -87,12 +89,10 @@ public:
         const Vec2 screen = Screen::Size();
         if (_point.x < 0.45f * screen.x || _point.x > 0.99f * screen.x || _point.y < 0.02f * screen.y ||
             _point.y > 0.98f * screen.y) {
-            // Out of room: the finger starts again from the middle, which turns nothing.
             Input::Current().LiftFinger(finger::Looking);
             _isDown = false;
             return;
         }
-        if (!_isDown) return Put();
         Input::Current().MoveFinger(finger::Looking, _point);
     }
 
@@ -125,7 +125,12 @@ void Face(Session& session, Object& target, float height) {
     LookFinger finger;
     session.Frame();
     for (float waited = 0; !LookFinger::IsFacing(AnglesTo(point())); waited += Session::FrameTime) {
-        if (waited > FacePatience) throw Failure("the view does not turn to {}", target.Name());
+        if (waited > FacePatience) {
+            const sequora::FirstPersonCharacter& character = Player().Character();
+            throw Failure("the view does not turn to {}: it is {:.1f} degrees across and {:.1f} up or down off",
+                          target.Name(), DeltaAngle(character.Yaw(), AnglesTo(point()).x),
+                          AnglesTo(point()).y - character.Pitch());
+        }
         finger.Turn(AnglesTo(point()), LongestStep);
         session.Frame();
     }

@@ -183,7 +183,8 @@ void VariableJoystick::ReadDesktop() {
     if (_pointerDown) return;
     const engine::Input& input = engine::Input::Current();
     if (_spec.Desktop == DesktopInput::Keys) {
-        const Vec2 keys = input.KeyDirection();
+        // A window that frees the cursor also keeps the keys from walking the player about behind it.
+        const Vec2 keys = MouseCapture::IsWanted() ? input.KeyDirection() : Vec2(0);
         if (keys != Vec2(0)) {
             SetInput(Normalised(keys));
             _handle->SetAnchoredPosition(Input() * _background->Size() * 0.5f * HandleRange());

@@ -1,10 +1,12 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/add_model.h"
 #include "foundation/layers.h"
 #include "player/controls/control_ui.h"
 #include "player/movement/stucked_teleport.h"
 #include "player/player_manager.h"
-#include "player/world/door.h"
+#include "player/world/hinge_door.h"
 #include "scenes/game/sections.h"
 
 using namespace engine;
@@ -12,14 +14,18 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// The hut's door swings in, away from whoever comes up the steps, and opens for anyone within a stride of it.
+constexpr float LeafMass = 14;
+constexpr JointSpring LeafSpring{.Spring = 45, .Damper = 9};
+
+/// The hut's door hangs on a sprung hinge: whoever walks into it pushes it open either way, and it swings shut
+/// behind them.
 void BuildHutDoor(GameScene& scene) {
     Object& door = scene.AddAt(Section::Player, "HutDoor", "HutDoor");
-    door.SetLayer(Layers::Trigger);
-    door.Add<BoxCollider>(Vec3(1.6f, 2.2f, 3.2f), Vec3(0, 1.1f, 0)).SetTrigger(true);
     Object& leaf = door.AddChild("Leaf", {-0.55f, 0, -0.03f});
     AddModel(leaf, "props/player/hut_door");
-    Door::Build(door, {{.RotateTransform = leaf, .OpenAngleY = 100, .CloseAngleY = 0}}, {});
+    leaf.Add<RigidBody>(Motion::Dynamic, LeafMass);
+    leaf.Add<HingeJoint>(AngleRange{-105, 105}).SetSpring(LeafSpring);
+    HingeDoor::Build(leaf, AudioClip::Variants("doors/creak"), {}, {});
 }
 
 /// Far below the post, to notice a player who has fallen out of it.
