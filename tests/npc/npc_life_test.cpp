@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
@@ -14,6 +15,7 @@
 #include "npc/motion/npc_animator.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
+#include "npc/queue/queue_capacity_sign.h"
 #include "npc/queue/queue_system.h"
 #include "player/interaction/clothes_interactable.h"
 #include "support/recorder.h"
@@ -198,6 +200,20 @@ TEST_F(NPCLifeTest, TheFrontOfTheLineIsCalledAndTheRestMoveUp) {
     first->OnInspectionCompleted(ZoneTypes::Elimination);
     ASSERT_EQ(rearmed.Count(), 1);
     EXPECT_FALSE(first->Info().IsLabelShown());
+}
+
+TEST_F(NPCLifeTest, TheSignAtTheGateCountsThoseWhoWait) {
+    QueueCapacitySign& sign = QueueCapacitySign::Build(engine::Object::Create("QueueSign"), Manager());
+    StartScene();
+    RunFor(0.6f);
+    EXPECT_EQ(sign.CountText(), "3");
+    engine::Object& checkPoint = engine::Object::Create("CheckPoint");
+    for (int call = 0; call < 3; ++call) CheckZone::OnCallToCheckZone.Raise(checkPoint);
+    EXPECT_EQ(sign.NameText(), engine::Localize("ZoneInfo_Queue_Empty"));
+    EXPECT_EQ(sign.CountText(), "") << "the bed's hint waits for the last decision";
+    Live(2).Kill(false);
+    RunFor(0.3f);
+    EXPECT_EQ(sign.CountText(), engine::Localize("ZoneInfo_Queue_GoToSleep"));
 }
 
 TEST_F(NPCLifeTest, ADeathIsCountedOnceAndAtTheCheckPointItCostsTheCombo) {
