@@ -30,7 +30,7 @@ void CameraShake::Update() {
     RandomSource& random = Random();
     Object& camera = *_cameraTransform;
     camera.SetLocalPosition(_originalPosition + random.InsideUnitSphere() * _shakeAmplitude * _accelerationCoef);
-    // Each part of the quaternion is nudged alike, as the shake has always looked.
+    // Each part of the rotation is nudged by up to the same reach, and the result made a rotation again.
     const float reach = _shakeAmplitude * _shakeForce * _accelerationCoef;
     Quat rotation = _originalRotation;
     rotation.x += random.Range(-reach, reach);
