@@ -189,6 +189,7 @@ TEST_F(NPCLifeTest, TheFrontOfTheLineIsCalledAndTheRestMoveUp) {
     EXPECT_EQ(first->Data().Location.Zone, ZoneTypes::Check);
     EXPECT_THAT(arrived, testing::ElementsAre(NPCNavigationTarget::CheckZone));
     EXPECT_FALSE(first->IsMoving());
+    EXPECT_LT(first->MeshHandler().Animator().GetInteger("AnimState"), 31) << "standing, not walking on the spot";
     EXPECT_TRUE(first->Info().IsLabelShown());
     ASSERT_EQ(Queue().Waiting().size(), 2u);
     for (int place = 0; place < 2; ++place) {

@@ -156,7 +156,7 @@ TEST_F(QueueGenerationTest, TheFirstDaysAreAuthoredForTheTutorial) {
     ASSERT_EQ(second.size(), 4u);
     EXPECT_THAT(second[0].Symptoms, testing::ElementsAre(SymptomTypes::Suspicious_UV_YellowSpot));
     EXPECT_THAT(second[1].Symptoms, testing::ElementsAre(SymptomTypes::Suspicious_Scratches));
-    EXPECT_THAT(second[1].SymptomsPoints, testing::ElementsAre(2)) << "low on the back";
+    EXPECT_THAT(second[1].SymptomsPoints, testing::ElementsAre(3)) << "low, on the hand";
 }
 
 TEST_F(QueueGenerationTest, OnlyOneUnwellPersonOffersMoneyAndTheFirstAuthoredBribeIsFixed) {
