@@ -40,14 +40,18 @@ float SlipOfPlantedFeet(std::string_view person, int walk, float speed) {
 }
 
 TEST_F(WalkTest, PlantedFeetHoldStillAtTheWalkingSpeedsOfEveryBody) {
-    // The healthy and infected walks at the queue's pace and the pace to the camp, on a small, a middling and a tall
-    // body. A foot that slides at a tenth of the pace shows.
+    // The healthy and infected walks at the queue's pace and the pace to the camp, and the zombies' at the queue's
+    // pace and the attack's, on a small, a middling and a tall body. A foot that slides at a tenth of the pace shows.
+    // The zombie that drags a foot (walk 51) means to.
+    const std::pair<std::vector<int>, std::vector<float>> gaits[] = {{{31, 32, 33, 41, 42, 43}, {1.2f, 1.35f}},
+                                                                     {{52, 53}, {1.2f, 2.4f}}};
     for (const char* person : {"people/ulla", "people/anna", "people/oleg"})
-        for (const int walk : {31, 32, 33, 41, 42, 43})
-            for (const float speed : {1.2f, 1.35f}) {
-                const float slip = SlipOfPlantedFeet(person, walk, speed);
-                EXPECT_LT(slip, speed * 0.1f) << person << " in walk " << walk << " at " << speed << " m/s";
-            }
+        for (const auto& [walks, speeds] : gaits)
+            for (const int walk : walks)
+                for (const float speed : speeds) {
+                    const float slip = SlipOfPlantedFeet(person, walk, speed);
+                    EXPECT_LT(slip, speed * 0.1f) << person << " in walk " << walk << " at " << speed << " m/s";
+                }
 }
 
 } // namespace
