@@ -11,6 +11,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/sound/vibrate_system.h"
+#include "monetization/iap.h"
 
 using namespace engine;
 
@@ -90,7 +91,8 @@ void BuyButton::ShowStore() {
     _hardCurrencyImage->Owner().SetActive(false);
     _softCurrencyImage->Owner().SetActive(false);
     _priceIAPText->Owner().SetActive(true);
-    _priceIAPText->SetText(Localize("IAP_NotInitialized"));
+    _priceIAPText->SetText(IAP::IsStoreAvailable() ? IAP::PriceText(_good.Price.IAPName, _good.Price.IAPPrice)
+                                                   : Localize("IAP_NotInitialized"));
     _buttonBackground->SetShineLocation(0);
     _shineRoutine.Stop();
     if (Owner().IsActive()) _shineRoutine = StartRoutine(ShineEffect());

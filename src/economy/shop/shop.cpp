@@ -1,11 +1,15 @@
 #include "economy/shop/shop.h"
+#include "economy/shop/currency_shop_events.h"
 
+#include "combat/weapons_list.h"
 #include "economy/shop/buy_button.h"
 #include "economy/shop/shop_ui.h"
 #include "economy/shop/shop_upgrade_panel.h"
 #include "engine/canvas/box.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
+#include "engine/core/enum.h"
+#include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -14,7 +18,9 @@
 #include "foundation/save/save_system.h"
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
+#include "monetization/ads_system.h"
 #include "monetization/iap.h"
+#include "monetization/rewarded_button_panel.h"
 #include "ui/tutorial/tutorial.h"
 
 #include <algorithm>
@@ -26,6 +32,8 @@ namespace {
 
 /// The tutorial's one purchase is the basic scanner's first upgrade, whatever the player holds.
 constexpr int TutorialMoney = 1100;
+/// From free money to the next offer of it.
+constexpr float FreeMoneyReofferDelay = 3;
 
 void Click(TapticTypes pulse) {
     if (VibrateSystem::Instance()) VibrateSystem::Instance()->TryToTaptic(pulse);
@@ -73,8 +81,10 @@ StripLayout LayOutStrip(const std::vector<ShopPanelSizes>& sizes, const ShopPane
     return layout;
 }
 
-Shop& Shop::Build(Object& object, ShopUI& ui, Object& strip, Text& inDevelopment, const ShopGoodsList& list) {
+Shop& Shop::Build(Object& object, ShopUI& ui, Object& strip, Text& inDevelopment, const ShopGoodsList& list,
+                  RewardedButtonPanel& freeMoney) {
     Shop& shop = object.Add<Shop>();
+    shop._rewardedPanelMoney = freeMoney;
     shop._categoriesList = list.Categories;
     shop._ui = ui;
     shop._goods = GoodsSettings::Load().GoodsOf(list.Goods);
@@ -88,17 +98,34 @@ Shop& Shop::Build(Object& object, ShopUI& ui, Object& strip, Text& inDevelopment
 void Shop::Start() {
     if (!_categoriesList.empty()) ChangeCategory(_categoriesList.front().Category);
     Listen(ShopUpgradePanel::OnChooseTool, [this](ShopCategories) { UpdateGoodPanels(); });
+    if (SaveSystem::Data().Tutorial.IsCompleted) OfferFreeMoney();
+}
+
+void Shop::OfferFreeMoney() {
+    const auto ads = AdsSystem::Instance();
+    if (!_rewardedPanelMoney || !ads) return;
+    _rewardedPanelMoney->TryToActivate([this] { AddFreeMoney(); }, "", Format(" +{0}$", ads->RewardedSoftCurrency()));
+}
+
+void Shop::AddFreeMoney() {
+    if (const auto ads = AdsSystem::Instance())
+        SaveSystem::Resources().AddCurrency(ads->RewardedSoftCurrency(), ResourceTypes::SoftCurrency);
+    Invoke("DelayedReactivateRewardedMoneyPanel", FreeMoneyReofferDelay, [this] { OfferFreeMoney(); });
 }
 
 void Shop::OnEnable() {
     Listen(Tutorial::OnUpdateTutorialState, &Shop::OnUpdateTutorialState);
     Listen(SaveSystem::OnLoadSave, &Shop::OnLoadSave);
+    Listen(Tutorial::OnFinishTutorial, [this] { OfferFreeMoney(); });
     Listen(BuyButton::OnBuyButtonClick, &Shop::OnBuyClick);
-    Listen(CurrencyShop::OnOpenCurrencyShop, [this] { _isCurrencyShopOpen = true; });
-    Listen(CurrencyShop::OnExitCurrencyShop, [this] { _isCurrencyShopOpen = false; });
+    Listen(CurrencyShopEvents::OnOpenCurrencyShop, [this] { _isCurrencyShopOpen = true; });
+    Listen(CurrencyShopEvents::OnExitCurrencyShop, [this] { _isCurrencyShopOpen = false; });
 }
 
-void Shop::OnLoadSave(SaveData&) { UpdateGoodPanels(); }
+void Shop::OnLoadSave(SaveData& data) {
+    UpdateGoodPanels();
+    if (data.Tutorial.IsCompleted) OfferFreeMoney();
+}
 
 void Shop::ChangeCategory(ShopCategories category) {
     _ui->UpdateCategory(_category, category);
@@ -162,7 +189,51 @@ void Shop::OnBuyClick(const GoodData& good, CurrencyData price, bool isUpgrade) 
     // A card of another shop's strip, such as the sleep screen's.
     if (GetSortNumber(good) < 0) return;
     _currentBuyedGood = good;
-    if (isUpgrade || good.Price.Type == PriceType::GameCurrency) OnBuyClickGameCurrency(price, isUpgrade);
+    Dispatch(good, price, isUpgrade);
+}
+
+void Shop::Dispatch(const GoodData& good, CurrencyData price, bool isUpgrade) {
+    if (isUpgrade || good.Price.Type == PriceType::GameCurrency)
+        OnBuyClickGameCurrency(price, isUpgrade);
+    else if (good.Price.IsIAP())
+        OnBuyClickIAP(good);
+    else
+        OnBuyClickRewarded(good);
+}
+
+void Shop::OnBuyClickIAP(const GoodData& good) {
+    const auto store = IAP::Instance();
+    if (!store) return;
+    // The store may answer after another click has been handled.
+    store->MakePurchase(good.Price.IAPName, good.Price.IAPPrice, [this, good] {
+        _currentBuyedGood = good;
+        SuccessfulBuy();
+    });
+}
+
+void Shop::OnBuyClickRewarded(const GoodData& good) {
+    const auto ads = AdsSystem::Instance();
+    if (!ads) return;
+    ads->TryToShowRewarded(RewardedPlacementTypes::WeaponRent, *this, [this, good] { OnSuccessfulRentRewarded(good); });
+}
+
+void Shop::OnSuccessfulRentRewarded(const GoodData& good) {
+    SaveData& data = SaveSystem::Data();
+    const auto weapon = static_cast<WeaponTypes>(good.Good.ModelNumber);
+    log::Info("A rewarded ad for a rent in the shop");
+    data.WeaponRent.OnWatchRentRewarded(weapon);
+    log::Info("{} of {} ads watched toward the rent", data.WeaponRent.GetWatchedRewardeds(weapon), good.Price.Rewarded);
+    if (data.WeaponRent.IsWeaponReadyToBeRented(weapon, good.Price.Rewarded)) {
+        const int today = data.Day.Number;
+        log::Info("Rent of weapon {} from day {} to day {}", ToInt(weapon), today, today + good.RentLength);
+        data.WeaponRent.StartRentRewardWeapon(weapon, today, today + good.RentLength);
+        const WeaponSettings& settings = WeaponsList::Load().Get(weapon);
+        data.Weapons.TryToAddWeaponCoefficient(settings.DamageToBaseCoefficient, settings.HordeCoefficient);
+        data.Shop.Weapons.SetIsOpenForModel(good.Good.ModelNumber, true);
+    }
+    UpdateGoodPanels();
+    SaveSystem::Instance()->Save(false, false);
+    OnUpdateRentRewarded.Raise();
 }
 
 void Shop::OnBuyClickGameCurrency(CurrencyData price, bool isUpgrade) {
@@ -194,13 +265,8 @@ void Shop::SuccessfulBuy() {
             shop.OpenGood(good.Category, good.Good.ModelNumber);
             if (card >= 0) _activePanels[card]->OnChooseButtonClick();
             OnBuy.Raise(good, _lastBuyedPrice);
-            if (good.Category == ShopCategories::Weapons) {
-                SaveData& data = SaveSystem::Data();
-                const auto weapon = static_cast<WeaponTypes>(good.Good.ModelNumber);
-                data.WeaponRent.Buy(weapon);
-                data.Weapons.OpenWeapon(weapon);
-                IAP::OnBuyWeapon.Raise(weapon);
-            }
+            if (good.Category == ShopCategories::Weapons)
+                IAP::BuyWeapon(static_cast<WeaponTypes>(good.Good.ModelNumber));
         } else {
             shop.UpgradeGood(good.Category, good.Good.ModelNumber);
             if (card >= 0) _activePanels[card]->OnUpgrade();
@@ -274,7 +340,7 @@ void CurrencyShop::UpdateActiveGoods() {
 void CurrencyShop::OnBuyClick(const GoodData& good, CurrencyData price, bool isUpgrade) {
     if (!_isOpen || GetSortNumber(good) < 0) return;
     _currentBuyedGood = good;
-    if (isUpgrade || good.Price.Type == PriceType::GameCurrency) OnBuyClickGameCurrency(price, isUpgrade);
+    Dispatch(good, price, isUpgrade);
 }
 
 void CurrencyShop::SuccessfulBuy() {
@@ -288,7 +354,7 @@ void CurrencyShop::ShowCards(bool isShown) {
 }
 
 void CurrencyShop::Open() {
-    if (!_isOpen) OnOpenCurrencyShop.Raise();
+    if (!_isOpen) CurrencyShopEvents::OnOpenCurrencyShop.Raise();
     _isOpen = true;
     ShowCards(true);
 }
@@ -296,7 +362,7 @@ void CurrencyShop::Open() {
 void CurrencyShop::Close() {
     _isOpen = false;
     ShowCards(false);
-    OnExitCurrencyShop.Raise();
+    CurrencyShopEvents::OnExitCurrencyShop.Raise();
 }
 
 } // namespace sequora

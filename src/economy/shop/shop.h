@@ -13,6 +13,7 @@ class Text;
 
 namespace sequora {
 
+class RewardedButtonPanel;
 class ShopUI;
 class ShopUpgradePanel;
 struct SaveData;
@@ -57,7 +58,7 @@ public:
 
     /// On the window's object, which ShopUI::Build has made. `strip` holds the cards.
     static Shop& Build(engine::Object& object, ShopUI& ui, engine::Object& strip, engine::Text& inDevelopment,
-                       const ShopGoodsList& list);
+                       const ShopGoodsList& list, RewardedButtonPanel& freeMoney);
 
     void ChangeCategory(ShopCategories category);
     /// A category button of the window, by its position.
@@ -82,8 +83,15 @@ protected:
     void SpawnGoodsPanels();
     void OnLoadSave(SaveData& data);
 
+    void Dispatch(const GoodData& good, CurrencyData price, bool isUpgrade);
     void OnBuyClickGameCurrency(CurrencyData price, bool isUpgrade);
+    void OnBuyClickIAP(const GoodData& good);
+    void OnBuyClickRewarded(const GoodData& good);
+    void OnSuccessfulRentRewarded(const GoodData& good);
     void CheckLockPanelsForTutorial();
+    /// Offers the free money of a rewarded ad, unless it is offered already.
+    void OfferFreeMoney();
+    void AddFreeMoney();
 
     std::vector<ShopCategory> _categoriesList;
     engine::Handle<ShopUI> _ui;
@@ -92,6 +100,7 @@ protected:
     engine::Handle<engine::Text> _inDevelopmentText;
     engine::Handle<engine::Object> _tutorialFinger;
     engine::Handle<engine::Object> _tutorialFingerExitButton;
+    engine::Handle<RewardedButtonPanel> _rewardedPanelMoney;
 
     ShopCategories _category = ShopCategories::Scanners;
     std::vector<engine::Handle<ShopUpgradePanel>> _activePanels;
@@ -103,12 +112,9 @@ protected:
 
 /// The money overlay's shop: its goods are the preset for the money packs already bought, and it takes buy clicks
 /// only while the overlay is open.
+/// It raises CurrencyShopEvents as the overlay opens and closes.
 class CurrencyShop final : public Shop {
 public:
-    static inline engine::Event<> OnOpenCurrencyShop;
-    /// The overlay closed, also when it was not open.
-    static inline engine::Event<> OnExitCurrencyShop;
-
     static CurrencyShop& Build(engine::Object& object, ShopUI& ui, engine::Object& strip, engine::Text& inDevelopment,
                                const ShopGoodsList& list, std::vector<CurrencyShopGoodsPresetData> presets);
 

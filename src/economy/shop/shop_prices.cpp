@@ -1,22 +1,17 @@
 #include "economy/shop/shop_prices.h"
 
 #include "engine/core/format.h"
+#include "foundation/global_functions.h"
+#include "monetization/iap.h"
 #include "ui/tutorial/tutorial.h"
 
-#include <algorithm>
-
 namespace sequora {
-namespace {
-
-constexpr int LeastPrice = 4;
-constexpr int PriceStep = 5;
-
-} // namespace
 
 CurrencyData ActualPrice(CurrencyData listed) {
-    if (listed.CurrencyType != ResourceTypes::SoftCurrency) return listed;
-    const int steps = (listed.Amount + PriceStep - 1) / PriceStep;
-    listed.Amount = std::max(LeastPrice, steps * PriceStep - 1);
+    if (const auto store = IAP::Instance()) return store->GetActualPrice(listed);
+    // With no store, its price coefficient is the standard 100 %.
+    if (listed.CurrencyType == ResourceTypes::SoftCurrency)
+        listed.Amount = GlobalFunctions::GetRoundedPrice5Minus1(static_cast<float>(listed.Amount));
     return listed;
 }
 

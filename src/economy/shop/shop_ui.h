@@ -61,6 +61,7 @@ protected:
     struct Parts {
         engine::Object* Strip;
         engine::Text* InDevelopment;
+        engine::Object* Tabs;
     };
     static Parts BuildWindow(ShopUI& ui, engine::Object& object, const ShopGoodsList& list, std::string_view exitName);
 

@@ -1,6 +1,7 @@
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_ui.h"
 #include "engine/core/format.h"
+#include "monetization/rewarded_button_panel.h"
 #include "ui/kit/kit.h"
 
 using namespace engine;
@@ -83,7 +84,7 @@ ShopUI::Parts ShopUI::BuildWindow(ShopUI& ui, Object& object, const ShopGoodsLis
         exitFinger.SetActive(false);
         ui._tutorialFingerExit = exitFinger;
     }
-    return {&strip, &inDevelopment};
+    return {&strip, &inDevelopment, &tabs};
 }
 
 ShopUI& ShopUI::Build(Object& object, ShopTypes type) {
@@ -91,7 +92,9 @@ ShopUI& ShopUI::Build(Object& object, ShopTypes type) {
     ShopUI& ui = object.Add<ShopUI>();
     const ShopGoodsList& list = GoodsSettings::Load().ListOf(type);
     const Parts parts = BuildWindow(ui, object, list, "ShopClose");
-    ui._shop = Shop::Build(object, ui, *parts.Strip, *parts.InDevelopment, list);
+    RewardedButtonPanel& freeMoney =
+        RewardedButtonPanel::Build(*parts.Tabs, "ShopFreeMoney", RewardedPlacementTypes::FreeMoney);
+    ui._shop = Shop::Build(object, ui, *parts.Strip, *parts.InDevelopment, list, freeMoney);
     return ui;
 }
 

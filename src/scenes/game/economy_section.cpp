@@ -1,5 +1,8 @@
 #include "scenes/game/sections.h"
 
+#include "economy/levels/level_up_window.h"
+#include "economy/levels/player_level_panel.h"
+#include "economy/levels/player_level_system.h"
 #include "economy/notices/new_day_events_handler.h"
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
@@ -17,6 +20,11 @@ void BuildEconomySection(GameScene& scene) {
                        scene.Anchor("ShopConsumablesSign"));
     CurrencyShopStation::Build(scene.AddAt(Section::Economy, "CurrencyShop", "ShopCurrency"),
                                scene.Anchor("ShopCurrencySign"));
+
+    PlayerLevelSystem::Build(scene.Add(Section::Economy, "PlayerLevelSystem"));
+    PlayerLevelPanel::Build(scene.Add(Section::Economy, "PlayerLevelPanel"));
+    LevelUpWindow::Build(scene.Add(Section::Economy, "LevelUpWindow"));
+    SkillsWindow::Build(scene.Add(Section::Economy, "SkillsWindow"));
 }
 
 } // namespace sequora

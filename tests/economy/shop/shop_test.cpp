@@ -8,18 +8,17 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/template.h"
+#include "monetization/monetization_fixture.h"
 #include "support/recorder.h"
-#include "support/save_test.h"
 
 namespace sequora {
 namespace {
 
 using namespace engine;
 
-class ShopTest : public SaveTest {
+class ShopTest : public MonetizationTest {
 protected:
     ShopTest() {
-        Data().Tutorial.IsCompleted = true;
         Data().Tools.OpenTool(ToolTypes::Thermometer);
         Data().Weapons.OpenWeapon(WeaponTypes::Pistol_Default);
         overlay = &Instantiate(Template<CurrencyShopUI>{"CurrencyShopUI", CurrencyShopUI::Build});
@@ -129,27 +128,27 @@ TEST_F(ShopTest, RunningShortOpensTheMoneyOverlayOverTheShopWhichIgnoresPressesU
 
 TEST_F(ShopTest, TheOverlayShowsThePresetOfThePacksBoughtAndMovesOnAfterABuy) {
     const Shop& packs = overlay->Logic();
-    const auto firstOf = [&] { return packs.ActiveGoods().front().Id; };
+    const auto lastOf = [&] { return packs.ActiveGoods().back().Id; };
     overlay->Show(ResourceTypes::HardCurrency);
     RunFrames();
-    EXPECT_EQ(firstOf(), "MoneyPouch");
+    EXPECT_EQ(lastOf(), "MoneySafe");
     SetMoney(0, 100);
-    Press(*packs.Panels().front());
+    Press(Card(packs, "MoneyPouch"));
     EXPECT_EQ(Money(), 1000);
     EXPECT_EQ(SaveSystem::Resources().HardCurrency(), 90);
     EXPECT_EQ(Data().IAP.MoneyIAPAmount, 1);
-    EXPECT_EQ(firstOf(), "MoneyStackPlus");
+    EXPECT_EQ(lastOf(), "MoneyVault");
     Data().IAP.MoneyIAPAmount = 7;
     overlay->Hide();
     overlay->Show(ResourceTypes::SoftCurrency);
     RunFrames();
-    EXPECT_EQ(firstOf(), "MoneyStackPlus") << "the last preset stays";
+    EXPECT_EQ(lastOf(), "MoneyVault") << "the last preset stays";
 }
 
 TEST_F(ShopTest, APressOnAPackWhileTheOverlayIsClosedBuysNothing) {
     const Shop& packs = overlay->Logic();
     SetMoney(0, 100);
-    packs.Panels().front()->Buy().Control().Click();
+    Card(packs, "MoneyPouch").Buy().Control().Click();
     RunFrames();
     EXPECT_EQ(Data().IAP.MoneyIAPAmount, 0);
     EXPECT_EQ(SaveSystem::Resources().HardCurrency(), 100);
@@ -177,7 +176,7 @@ TEST_F(ShopTest, ALockedButtonStaysLockedThroughARefreshAndAHardPriceShowsItsIco
 
     overlay->Show(ResourceTypes::HardCurrency);
     RunFrames();
-    const Object& pack = overlay->Logic().Panels().front()->Owner();
+    const Object& pack = Card(overlay->Logic(), "MoneyPouch").Owner();
     EXPECT_TRUE(pack.Require("HardCurrency").IsActiveSelf());
     EXPECT_FALSE(pack.Require("SoftCurrency").IsActiveSelf());
     EXPECT_EQ(pack.Require("Price").Get<Text>()->GetText(), "10");
@@ -195,6 +194,33 @@ TEST_F(ShopTest, NoShopOpensWhileAnyStationIsInUse) {
     MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
     EXPECT_TRUE(station.TryToEnterMiniGame());
     EXPECT_FALSE(station.TryToEnterMiniGame()) << "a second press of the shop button";
+}
+
+TEST_F(ShopTest, TheThirdAdOfARentLendsTheWeaponForItsDaysAndTheFirstTwoOnlyCount) {
+    Data().Day.Number = 4;
+    Shop& shop = OpenTools().Logic();
+    shop.ChangeCategory(ShopCategories::Weapons);
+    RunFrames();
+    Recorder<> counted(Shop::OnUpdateRentRewarded);
+    for (int ad = 1; ad <= 3; ++ad) {
+        EXPECT_FALSE(Data().WeaponRent.IsRented(WeaponTypes::Shotgun_Shotgun)) << ad;
+        Press(Card(shop, "WeaponShotgun"));
+        RunFor(1.5f);
+    }
+    EXPECT_EQ(counted.Count(), 3);
+    EXPECT_TRUE(Data().WeaponRent.IsRented(WeaponTypes::Shotgun_Shotgun));
+    EXPECT_EQ(Data().WeaponRent.GetRentFinishDay(WeaponTypes::Shotgun_Shotgun), 6);
+    EXPECT_TRUE(Data().Shop.Weapons.GetIsOpenForModel(static_cast<int>(WeaponTypes::Shotgun_Shotgun)));
+    EXPECT_TRUE(Stored().WeaponRent.IsRented(WeaponTypes::Shotgun_Shotgun)) << "each counted ad is saved";
+}
+
+TEST_F(ShopTest, AStoreModelIsGrantedWhenTheStoreSaysItIsBought) {
+    Shop& shop = OpenTools().Logic();
+    Press(Card(shop, "ScannerElite"));
+    RunFor(0.5f);
+    EXPECT_TRUE(Data().Shop.Scanners.GetIsOpenForModel(1));
+    EXPECT_EQ(Data().Shop.Scanners.ChoosenModel, 1);
+    ASSERT_EQ(Store().Asked.size(), 1u);
 }
 
 } // namespace
