@@ -83,6 +83,16 @@ TEST_F(Movement, CrouchingLowersTheHeadAndTheCapsuleAndSlowsTheWalk) {
     EXPECT_FLOAT_EQ(Controller().Controller().Height(), 2);
 }
 
+TEST_F(Movement, AStationStandsACrouchingPlayerUp) {
+    TapCrawlButton();
+    ASSERT_TRUE(MoveInput().IsSitting());
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Sleep);
+    EXPECT_FALSE(MoveInput().IsSitting());
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(Controller().Controller().Height(), 2);
+}
+
 TEST_F(Movement, LeavingBushesGivesBackFullSpeedEvenToACrouchingPlayer) {
     TapCrawlButton();
     SurfaceHandler::OnChangeBushes.Raise(true);
