@@ -1,5 +1,7 @@
 #include "scenes/game/sections.h"
 
+#include "economy/daily/daily_reward_system.h"
+#include "economy/daily/daily_reward_window.h"
 #include "economy/levels/level_up_window.h"
 #include "economy/levels/player_level_panel.h"
 #include "economy/levels/player_level_system.h"
@@ -25,6 +27,9 @@ void BuildEconomySection(GameScene& scene) {
     PlayerLevelPanel::Build(scene.Add(Section::Economy, "PlayerLevelPanel"));
     LevelUpWindow::Build(scene.Add(Section::Economy, "LevelUpWindow"));
     SkillsWindow::Build(scene.Add(Section::Economy, "SkillsWindow"));
+
+    DailyRewardSystem::Build(scene.Add(Section::Economy, "DailyRewardSystem"));
+    DailyRewardWindow::Build(scene.Add(Section::Economy, "DailyRewardWindow"));
 }
 
 } // namespace sequora
