@@ -71,7 +71,7 @@ private:
     Bar _armorBar;
     engine::Color _infectedColor;
     engine::Color _healthColor;
-    float _defaultInfoContainerHeight = 2.05f;
+    float _defaultInfoContainerHeight = 2.0f;
     bool _isFacingPlayer = false;
 
     std::shared_ptr<NPCInfoSaveData> _data = std::make_shared<NPCInfoSaveData>();

@@ -26,8 +26,9 @@ NPCThought& NPCThought::Build(engine::Object& object) {
     engine::Object& grow = container.AddChild("Grow");
     thought._bubble = grow;
     engine::Object& column =
-        kit::AddWorldSign(grow, "Bubble", {.Metres = {0.8f, 0.16f}, .UnitsPerMetre = 600, .DrawDistance = 14});
-    thought._thoughtText = kit::AddValue(column, "", {.Name = "Phrase", .Size = 30.0f});
+        kit::AddWorldSign(grow, "Bubble", {.Metres = {0.62f, 0.2f}, .UnitsPerMetre = 600, .DrawDistance = 14});
+    thought._thoughtText =
+        kit::AddLabel(column, "", {.Name = "Phrase", .Box = engine::box::Sized(340, engine::Auto), .Size = 32.0f});
     container.SetActive(false);
     return thought;
 }
