@@ -17,6 +17,7 @@
 #include "npc/health/npc_health.h"
 #include "npc/identity/npc_info.h"
 #include "npc/identity/npc_thought.h"
+#include "npc/inspection/npc_inspection.h"
 #include "npc/motion/npc_agent.h"
 #include "npc/motion/npc_animator.h"
 #include "npc/npc_attack_settings.h"
@@ -45,6 +46,7 @@ NPC& NPC::Build(engine::Object& object) {
     npc._health = NPCHealth::Build(object);
     npc._info = NPCInfo::Build(object);
     npc._thought = NPCThought::Build(object);
+    npc._inspection = NPCInspection::Build(object, npc);
     engine::Object& walker = object.AddChild("Walker");
     walker.SetLayer(Layers::Character);
     npc._walkerCollider =
@@ -83,6 +85,7 @@ void NPC::ResetLife() {
     _vaccine.Stop();
     engine::tween::Kill(Owner());
     _walkerCollider->SetEnabled(true);
+    _inspection->Create();
 }
 
 void NPC::Create(const NPCMeshSettingsSO& body) {
@@ -192,6 +195,7 @@ void NPC::StandForInspection(NPCNavigationTarget spot) {
     _animator->SetIdle();
     _health->OnReachCheckZone();
     _info->OnReachCheckZone();
+    _inspection->OnReachCheckZone();
     if (isFirstCheck)
         _thought->OnReachCheckZone(*_saveData->Health);
     else
@@ -216,6 +220,7 @@ void NPC::OnInspectionCompleted(ZoneTypes decision) {
     OnInspection.Raise(*this, decision, IsIn(ZoneTypes::Recheck));
     _info->OnExitCheckZone();
     _health->OnExitCheckZone();
+    _inspection->OnExitCheckZone();
     _thought->OnExitCheckZone(decision);
     _animator->OnExitCheckZone();
     _attackRoll.Stop();
@@ -239,6 +244,7 @@ void NPC::TryToAttackPlayer(ZoneTypes decision) {
 }
 
 void NPC::AttackPlayer() {
+    _inspection->AttackPlayer();
     _health->AttackPlayer();
     _animator->MoveToAttackPlayer();
     _agent->AttackPlayer();
@@ -256,8 +262,11 @@ void NPC::ProccessHealthEvolution() {
 
 void NPC::SetZombieState() {
     _health->SetZombieState();
+    _inspection->SetZombieState();
     _animator->SetIdle();
 }
+
+void NPC::OnEnterSequoraZone(bool isZoneContaminated) { _inspection->OnEnterSequoraZone(isZoneContaminated); }
 
 void NPC::SetInjectedState() {
     _health->SetInjectedState();
@@ -323,6 +332,7 @@ void NPC::Kill(bool withRagdoll) {
     _thought->OnDeath();
     _animator->OnDeath();
     _health->OnDeath();
+    _inspection->OnDeath();
     _walkerCollider->SetEnabled(false);
     if (IsIn(ZoneTypes::Check)) {
         engine::log::Info("Был убит на первичном осмотре");

@@ -18,6 +18,7 @@ class NPCAgent;
 class NPCAnimator;
 class NPCHealth;
 class NPCInfo;
+class NPCInspection;
 class NPCMeshHandler;
 class NPCThought;
 struct BribeData;
@@ -72,6 +73,8 @@ public:
     /// One night of illness.
     void ProccessHealthEvolution();
     void SetZombieState();
+    /// It has reached its place in the Sequora zone; it may be called back only from a clean one.
+    void OnEnterSequoraZone(bool isZoneContaminated);
     void SetInjectedState();
     /// The cure takes hold part of the way through the reaction.
     void SetVaccinedState();
@@ -102,6 +105,7 @@ public:
     const NPCMeshSettingsSO& MeshSettings() const { return *_meshSettings; }
     NPCHealth& Health() const { return *_health; }
     NPCInfo& Info() const { return *_info; }
+    NPCInspection& Inspection() const { return *_inspection; }
     NPCThought& Thought() const { return *_thought; }
     NPCAnimator& Animator() const { return *_animator; }
     NPCAgent& Agent() const { return *_agent; }
@@ -146,6 +150,7 @@ private:
     engine::Handle<NPCAnimator> _animator;
     engine::Handle<NPCHealth> _health;
     engine::Handle<NPCInfo> _info;
+    engine::Handle<NPCInspection> _inspection;
     engine::Handle<NPCThought> _thought;
     /// The upright capsule that blocks the player and opens doors. It leaves the head free to be looked at.
     engine::Handle<engine::Collider> _walkerCollider;

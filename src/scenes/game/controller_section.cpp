@@ -5,7 +5,11 @@
 #include "npc/npc_manager.h"
 #include "npc/queue/queue_system.h"
 #include "ui/loading/init_ui.h"
+#include "zones/camp/camp_zone.h"
 #include "zones/checkpoint/check_zone.h"
+#include "zones/elimination/elimination_zone.h"
+#include "zones/sequora/sequora_recheck_zone.h"
+#include "zones/sequora/sequora_zone.h"
 
 namespace sequora {
 
@@ -19,6 +23,10 @@ void BuildControllerSection(GameScene& scene) {
     parts.NPCs = scene.Find<NPCManager>();
     parts.Queue = scene.Find<QueueSystem>();
     parts.Check = scene.Find<CheckZone>();
+    parts.Recheck = scene.Find<SequoraRecheckZone>();
+    parts.Camp = scene.Find<CampZone>();
+    parts.Sequora = scene.Find<SequoraZone>();
+    parts.Elimination = scene.Find<EliminationZone>();
     GameController::Build(scene.Add(Section::Controller, "GameController"), parts);
 }
 

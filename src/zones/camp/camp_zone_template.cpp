@@ -1,0 +1,22 @@
+#include "zones/camp/camp_zone.h"
+
+#include "ui/kit/kit.h"
+
+using namespace engine;
+
+namespace sequora {
+
+CampZone& CampZone::Build(Object& object, std::vector<Handle<Object>> points, Object& closedSign) {
+    CampZone& camp = object.Add<CampZone>();
+    ZonePointsData places;
+    for (const Handle<Object>& point : points) places.Points.push_back({.Point = point});
+    camp.SetUp(CampZoneSettingsSO::Load(), std::move(places));
+    // The board by the gate counts the days until the camp opens.
+    Object& board = closedSign.AddChild("ClosedBoard", {0, 1.9f, 0}, {0, 180, 0});
+    Object& sign = kit::AddWorldSign(board, "ClosedSign", {.Metres = {1.6f, 0.6f}, .DrawDistance = 25});
+    camp._closeCampSignText = kit::AddHeading(sign, "", {.Name = "Countdown", .Box = box::Fill(), .Size = 40});
+    camp._closeCampSign = board;
+    return camp;
+}
+
+} // namespace sequora
