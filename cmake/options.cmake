@@ -1,8 +1,9 @@
 option(SEQUORA_WERROR "Treat warnings as errors" OFF)
 option(SEQUORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 
-# Designated initialisers leave fields to their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -ffp-contract=off
+# Designated initialisers leave fields to their defaults on purpose. Vectors that start at zero (GLM_FORCE_CTOR_INIT)
+# have a copy constructor of their own, so a loop that takes them by value would be warned of as a costly copy.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct -g1 -ffp-contract=off
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(SEQUORA_WERROR)
     add_compile_options(-Werror)
