@@ -27,18 +27,19 @@ int ColoursIn(const engine::Picture& picture, glm::ivec2 from, glm::ivec2 to);
 class RealWindow : public testing::Test {
 protected:
     RealWindow() {
-        for (int number = 100 + getpid() % 500;; ++number)
-            if (!fs::exists(fs::path("/tmp") / (".X" + std::to_string(number) + "-lock"))) {
-                _display = ":" + std::to_string(number);
-                break;
-            }
-        _server.emplace("/usr/bin/Xvfb", std::vector<std::string>{_display, "-screen", "0", Format(ScreenSize) + "x24",
-                                                                  "-nolisten", "tcp"});
-        for (int tries = 0; tries < 100 && !Succeeds("/usr/bin/xprop", {"-root"}); ++tries)
-            std::this_thread::sleep_for(50ms);
+        // Tests that run side by side may pick the same free number; the server that loses the race ends at once.
+        for (int number = 100 + getpid() % 500; !_server; ++number) {
+            if (fs::exists(fs::path("/tmp") / (".X" + std::to_string(number) + "-lock"))) continue;
+            _display = ":" + std::to_string(number);
+            _server.emplace("/usr/bin/Xvfb", std::vector<std::string>{_display, "-screen", "0",
+                                                                      Format(ScreenSize) + "x24", "-nolisten", "tcp"});
+            while (_server->IsRunning() && !Succeeds("/usr/bin/xprop", {"-root"})) std::this_thread::sleep_for(50ms);
+            if (!_server->IsRunning()) _server.reset();
+        }
         _manager.emplace("/usr/bin/openbox", std::vector<std::string>{}, Environment());
+        // The manager names what it supports last of all; xdotool asks for it before it activates a window.
         for (int tries = 0;
-             tries < 100 && !Succeeds("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, "window id"); ++tries)
+             tries < 200 && !Succeeds("/usr/bin/xprop", {"-root", "_NET_SUPPORTED"}, "_NET_ACTIVE_WINDOW"); ++tries)
             std::this_thread::sleep_for(50ms);
     }
 
