@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -27,20 +28,35 @@ int ColoursIn(const engine::Picture& picture, glm::ivec2 from, glm::ivec2 to);
 class RealWindow : public testing::Test {
 protected:
     RealWindow() {
-        // Tests that run side by side may pick the same free number; the server that loses the race ends at once.
-        for (int number = 100 + getpid() % 500; !_server; ++number) {
-            if (fs::exists(fs::path("/tmp") / (".X" + std::to_string(number) + "-lock"))) continue;
-            _display = ":" + std::to_string(number);
-            _server.emplace("/usr/bin/Xvfb", std::vector<std::string>{_display, "-screen", "0",
-                                                                      Format(ScreenSize) + "x24", "-nolisten", "tcp"});
-            while (_server->IsRunning() && !Succeeds("/usr/bin/xprop", {"-root"})) std::this_thread::sleep_for(50ms);
-            if (!_server->IsRunning()) _server.reset();
-        }
+        // The server takes a free display of its own choosing, and names it on standard output.
+        _server.emplace("/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                                                  Format(ScreenSize) + "x24", "-nolisten", "tcp"});
+        const auto serverPatience = std::chrono::steady_clock::now() + 30s;
+        while (!_server->OutputSoFar().ends_with('\n') && _server->IsRunning() &&
+               std::chrono::steady_clock::now() < serverPatience)
+            std::this_thread::sleep_for(20ms);
+        const std::string number = _server->OutputSoFar();
+        if (number.empty()) ADD_FAILURE() << "the display server did not start";
+        _display = ":" + number.substr(0, number.find('\n'));
         _manager.emplace("/usr/bin/openbox", std::vector<std::string>{}, Environment());
         // The manager names what it supports last of all; xdotool asks for it before it activates a window.
-        for (int tries = 0;
-             tries < 200 && !Succeeds("/usr/bin/xprop", {"-root", "_NET_SUPPORTED"}, "_NET_ACTIVE_WINDOW"); ++tries)
+        const auto patience = std::chrono::steady_clock::now() + 60s;
+        while (!Succeeds("/usr/bin/xprop", {"-root", "_NET_SUPPORTED"}, "_NET_ACTIVE_WINDOW")) {
+            if (std::chrono::steady_clock::now() > patience || !_manager->IsRunning()) {
+                ADD_FAILURE() << "the window manager did not come up";
+                break;
+            }
             std::this_thread::sleep_for(50ms);
+        }
+    }
+
+    ~RealWindow() override {
+        // Ended gently, the server takes its lock file with it.
+        for (std::optional<Program>* program : {&_manager, &_server})
+            if (*program) {
+                (*program)->Signal(SIGTERM);
+                (*program)->Wait(5s);
+            }
     }
 
     static std::string Format(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
