@@ -98,7 +98,7 @@ void NPC::Create(const NPCMeshSettingsSO& body) {
     _meshHandler->Create(*this);
     _agent->Create();
     _health->Create(*_meshHandler);
-    _info->Create(body);
+    _info->Create(body, _meshHandler->Head().Position().y - Owner().Position().y);
     _animator->Create(*_meshHandler);
     _thought->Create();
     _saveData->View = _meshHandler->GetSaveData();

@@ -28,6 +28,9 @@ std::string HexOf(engine::Color color) {
 
 bool IsTutorialCompleted() { return SaveSystem::Data().Tutorial.IsCompleted; }
 
+/// Metres from the head's joint, at the base of the skull, to the label's middle.
+constexpr float LabelOverHead = 0.34f;
+
 } // namespace
 
 NPCInfo& NPCInfo::Build(engine::Object& object) {
@@ -54,7 +57,9 @@ NPCInfo& NPCInfo::Build(engine::Object& object) {
     return info;
 }
 
-void NPCInfo::Create(const NPCMeshSettingsSO& body) {
+void NPCInfo::Create(const NPCMeshSettingsSO& body, float headHeight) {
+    // Clear of the hair of the tallest, and no higher than a short one needs.
+    _defaultInfoContainerHeight = headHeight + LabelOverHead;
     _data = std::make_shared<NPCInfoSaveData>();
     // The draw is remembered even for someone with a name of their own, so that it does not come back soon.
     const NameEntity name = engine::World::Get<NamesSettingsSO>().GetRandomName(body.Gender);

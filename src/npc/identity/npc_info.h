@@ -23,8 +23,8 @@ class NPCInfo final : public engine::Behaviour {
 public:
     static NPCInfo& Build(engine::Object& object);
 
-    /// Draws a new identity that fits the body.
-    void Create(const NPCMeshSettingsSO& body);
+    /// Draws a new identity that fits the body, and floats the label over its head.
+    void Create(const NPCMeshSettingsSO& body, float headHeight);
     /// From now on works on that very record.
     void Load(std::shared_ptr<NPCInfoSaveData> record);
     const std::shared_ptr<NPCInfoSaveData>& Data() const { return _data; }
@@ -71,7 +71,8 @@ private:
     Bar _armorBar;
     engine::Color _infectedColor;
     engine::Color _healthColor;
-    float _defaultInfoContainerHeight = 2.0f;
+    /// Over the root.
+    float _defaultInfoContainerHeight = 1.867f;
     bool _isFacingPlayer = false;
 
     std::shared_ptr<NPCInfoSaveData> _data = std::make_shared<NPCInfoSaveData>();
