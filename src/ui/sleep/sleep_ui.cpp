@@ -1,6 +1,7 @@
 #include "ui/sleep/sleep_ui.h"
 
 #include "economy/notices/new_day_event_panel.h"
+#include "economy/shop/sleep_upgrade_page.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
@@ -165,6 +166,11 @@ void SleepUI::OnWakeButtonClick() {
     _hasWoken = true;
     // The page fades out under the player's thumb: nothing on it may be pressed again.
     _newDayPanelGroup->SetTakesInput(false);
+    if (_upgradePage && _upgradePage->TryToOpen()) {
+        OnWakeButtonClicked.Raise();
+        StartRoutine(VLQLibrary::DOFadePanelGroup(_newDayPanelGroup, 0, PageFadeTime));
+        return;
+    }
     ExitSleepMode();
 }
 

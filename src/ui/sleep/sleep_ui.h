@@ -16,6 +16,7 @@ namespace sequora {
 
 class NewDayEventPanel;
 class RewardedButtonPanel;
+class SleepUpgradePage;
 
 /// One line of the day's results: a kind of earning or cost, how often it came, and what it came to.
 struct DayResultPanel {
@@ -62,6 +63,8 @@ private:
     engine::Handle<engine::Button> _wakeButtonForRewarded;
     engine::Handle<engine::Object> _wakeButtonTutorialFinger;
     engine::Handle<RewardedButtonPanel> _wakeUpRewardedButton;
+    /// After waking: the upgrades that the player can pay for now.
+    engine::Handle<SleepUpgradePage> _upgradePage;
 
     engine::Handle<engine::Group> _resultPanelGroup;
     engine::Handle<engine::Text> _dayNumber;

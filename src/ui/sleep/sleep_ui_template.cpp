@@ -1,6 +1,7 @@
 #include "ui/sleep/sleep_ui.h"
 
 #include "economy/notices/new_day_event_panel.h"
+#include "economy/shop/sleep_upgrade_page.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "monetization/rewarded_button_panel.h"
@@ -160,6 +161,8 @@ SleepUI& SleepUI::Build(Object& object) {
     ui._wakeButton = AddButton(wake, "WakeButton", wakeSpec);
     ui._wakeButton->SetInteractable(false);
     ui._wakeButtonTutorialFinger = AddFinger(ui._wakeButton->Owner());
+    ui._upgradePage =
+        SleepUpgradePage::Build(object, [screen = Handle<SleepUI>(ui)] { screen->MiniGameUI::OnExitButtonClicked(); });
     return ui;
 }
 
