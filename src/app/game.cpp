@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
+#include "ui/desktop/desktop_looks_kit.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ void StartGame(std::string deviceLanguage) {
         throw FatalError("there is no baked content in " + World::Current().Options().ContentFolder.string() +
                          " (./play bakes it)");
     DescribeApplication(std::move(deviceLanguage));
-    platform::InstallDesktopServices();
+    platform::InstallDesktopServices(std::make_shared<KitDesktopLooks>());
 
     Scenes& scenes = World::Get<Scenes>();
     scenes.Register("Loading", BuildLoadingScene);

@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_ad_network.h"
 #include "platform/desktop/desktop_store.h"
 #include "support/world_test.h"
+#include "ui/desktop/desktop_looks_kit.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,8 @@ protected:
 
 TEST_F(DesktopFormsTest, ARewardedCardCountsDownPaysAndGivesTheGameBack) {
     AdNetwork& network = engine::World::Install<AdNetwork>(std::make_unique<DesktopAdNetwork>(
-        DesktopAdSettings{.StartSeconds = 0.5f, .LoadSeconds = 1, .InterstitialSeconds = 3, .RewardedSeconds = 5}));
+        DesktopAdSettings{.StartSeconds = 0.5f, .LoadSeconds = 1, .InterstitialSeconds = 3, .RewardedSeconds = 5},
+        std::make_shared<sequora::KitDesktopLooks>()));
     std::vector<std::string> heard;
     const auto hear = [&](std::string what) { return [&heard, what] { heard.push_back(what); }; };
     auto started = network.OnStarted.Subscribe(hear("started"));
@@ -47,7 +49,8 @@ TEST_F(DesktopFormsTest, ARewardedCardCountsDownPaysAndGivesTheGameBack) {
 }
 
 TEST_F(DesktopFormsTest, TheStoreAsksAndASubscriptionRunsOutByTheCalendar) {
-    Store& store = engine::World::Install<Store>(std::make_unique<DesktopStore>());
+    Store& store =
+        engine::World::Install<Store>(std::make_unique<DesktopStore>(std::make_shared<sequora::KitDesktopLooks>()));
     std::vector<PurchaseResult> answers;
     const auto ask = [&](const Product& product, std::string_view button) {
         store.Purchase(product, [&](PurchaseResult result) { answers.push_back(result); });

@@ -5,32 +5,15 @@
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/storage/json.h"
-#include "ui/kit/kit.h"
 
 #include <cmath>
 
 using namespace engine;
-using namespace sequora;
 
 namespace platform {
 namespace {
 
 constexpr std::string_view NetworkName = "Desktop";
-
-Vec2 AnchorOf(BannerPosition position) {
-    switch (position) {
-    case BannerPosition::TopLeft: return anchor::TopLeft;
-    case BannerPosition::TopCenter: return anchor::Top;
-    case BannerPosition::TopRight: return anchor::TopRight;
-    case BannerPosition::Centered: return anchor::Center;
-    case BannerPosition::CenterLeft: return anchor::Left;
-    case BannerPosition::CenterRight: return anchor::Right;
-    case BannerPosition::BottomLeft: return anchor::BottomLeft;
-    case BannerPosition::BottomCenter: return anchor::Bottom;
-    case BannerPosition::BottomRight: return anchor::BottomRight;
-    }
-    return anchor::Bottom;
-}
 
 } // namespace
 
@@ -40,7 +23,8 @@ void DesktopAdSettings::Check(const JsonIn& in) const {
     in.Require(RewardedSeconds > 0, "RewardedSeconds", "must be above 0");
 }
 
-DesktopAdNetwork::DesktopAdNetwork(DesktopAdSettings settings) : _settings(settings) {}
+DesktopAdNetwork::DesktopAdNetwork(DesktopAdSettings settings, std::shared_ptr<const DesktopLooks> looks)
+    : _settings(settings), _looks(std::move(looks)) {}
 
 DesktopAdNetwork::~DesktopAdNetwork() = default;
 
@@ -124,26 +108,18 @@ AdInfo DesktopAdNetwork::InfoFor(const std::string& unit, const std::string& pla
 
 void DesktopAdNetwork::OpenCard(AdFormat format, const std::string& unit, const std::string& placement) {
     const bool isRewarded = format == AdFormat::Rewarded;
-    Object& object = Object::Create("AdScreen");
-    object.KeepAcrossScenes();
-    kit::MakeScreen(object, kit::Order::Ads);
-    const kit::WindowParts window = kit::AddWindow(object, "AdCard", {.Title = "Ad_Title", .Size = {680, Auto}});
-    kit::AddIcon(window.Body, "ads/ad", {.Box = box::Sized(120), .Color = kit::theme::Accent});
-    kit::AddLabel(window.Body, isRewarded ? "Ad_RewardedPlaceholder" : "Ad_Placeholder");
-    Text& countdown = kit::AddValue(window.Body, "", {.Name = "AdCountdown", .Color = kit::theme::Muted});
-    Button& close =
-        kit::AddButton(window.Body, "AdClose", {.Label = "Ad_Close", .Look = kit::Look::Primary, .Key = Key::Escape});
-    close.Owner().SetActive(false);
+    const AdCardParts parts = _looks->MakeAdCard(isRewarded);
+    parts.Close->Owner().SetActive(false);
 
     const float seconds = isRewarded ? _settings.RewardedSeconds : _settings.InterstitialSeconds;
     _card = Card{.Format = format,
                  .Unit = unit,
                  .Info = InfoFor(unit, placement),
                  .Left = seconds,
-                 .Object = object,
-                 .Countdown = countdown,
-                 .CloseButton = close.Owner(),
-                 .OnClose = close.OnClick.Subscribe([this] { CloseCard(); }),
+                 .Object = parts.Screen,
+                 .Countdown = parts.Countdown,
+                 .CloseButton = parts.Close->Owner(),
+                 .OnClose = parts.Close->OnClick.Subscribe([this] { CloseCard(); }),
                  .TimeScale = Time::Scale()};
     Time::SetScale(0);
     CountDown(0);
@@ -177,18 +153,7 @@ void DesktopAdNetwork::CloseCard() {
 
 void DesktopAdNetwork::ShowBannerStrip(const std::string& unit, const std::string& placement) {
     if (_banner) return;
-    Object& object = Object::Create("AdBannerScreen");
-    object.KeepAcrossScenes();
-    kit::MakeScreen(object, kit::Order::Ads, -1);
-    const Vec2 side = AnchorOf(_bannerOptions.Position);
-    const float inward = side.y > 0.5f ? -1.0f : side.y < 0.5f ? 1.0f : 0.0f;
-    Object& strip = kit::AddChip(
-        object, {.Name = "AdBanner",
-                 .Box = box::At(side, {0, inward * 2}, {static_cast<float>(_bannerOptions.Width) + 100, 34}),
-                 .Padding = Insets(4)});
-    kit::AddIcon(strip, "ads/ad", {.Box = box::Sized(22), .Color = kit::theme::Accent});
-    kit::AddLabel(strip, "Ad_Banner", {.Size = kit::theme::SmallSize, .Color = kit::theme::Muted});
-    _banner = object;
+    _banner = _looks->MakeBanner(_bannerOptions.Position, _bannerOptions.Width);
     Later([this, unit, info = InfoFor(unit, placement)] { OnRevenuePaid.Raise(AdFormat::Banner, unit, info); });
 }
 

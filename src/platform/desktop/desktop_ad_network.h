@@ -3,9 +3,11 @@
 #include "engine/core/fields.h"
 #include "engine/scene/object.h"
 #include "platform/ad_network.h"
+#include "platform/desktop/desktop_looks.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,7 +34,7 @@ struct DesktopAdSettings {
 /// countdown ends. The game is held still while a card is up.
 class DesktopAdNetwork final : public AdNetwork {
 public:
-    explicit DesktopAdNetwork(DesktopAdSettings settings);
+    DesktopAdNetwork(DesktopAdSettings settings, std::shared_ptr<const DesktopLooks> looks);
     ~DesktopAdNetwork() override;
 
     void Start(const std::string& key) override;
@@ -75,6 +77,7 @@ private:
     void ShowBannerStrip(const std::string& unit, const std::string& placement);
 
     DesktopAdSettings _settings;
+    std::shared_ptr<const DesktopLooks> _looks;
     std::optional<float> _startLeft;
     bool _isStarted = false;
     std::map<std::string, Unit> _units;

@@ -17,11 +17,11 @@ template <class Service, class Form, class... Args> void Install(Args&&... argum
 
 } // namespace
 
-void InstallDesktopServices() {
+void InstallDesktopServices(std::shared_ptr<const DesktopLooks> looks) {
     Install<Haptics, DesktopHaptics>();
     Install<Http, CurlHttp>();
-    Install<AdNetwork, DesktopAdNetwork>(engine::LoadSettings<DesktopAdSettings>("platform/desktop_ads"));
-    Install<Store, DesktopStore>();
+    Install<AdNetwork, DesktopAdNetwork>(engine::LoadSettings<DesktopAdSettings>("platform/desktop_ads"), looks);
+    Install<Store, DesktopStore>(looks);
     Install<LinkOpener, DesktopLinkOpener>();
 }
 

@@ -6,12 +6,12 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/storage/preferences.h"
-#include "ui/kit/kit.h"
 
 using namespace engine;
-using namespace sequora;
 
 namespace platform {
+
+DesktopStore::DesktopStore(std::shared_ptr<const DesktopLooks> looks) : _looks(std::move(looks)) {}
 
 DesktopStore::~DesktopStore() = default;
 
@@ -21,28 +21,12 @@ void DesktopStore::Purchase(const Product& product, std::function<void(PurchaseR
         _answers.emplace_back(std::move(onDone), PurchaseResult::Failed);
         return;
     }
-    Object& object = Object::Create("StoreScreen");
-    object.KeepAcrossScenes();
-    kit::MakeScreen(object, kit::Order::Confirmation, 50);
-    const kit::WindowParts window =
-        kit::AddWindow(object, "StoreConfirmation", {.Title = "Store_Title", .Icon = "ads/store", .Size = {640, Auto}});
-    Object& card = kit::AddCard(window.Body, {.IsRow = true});
-    kit::AddValue(card, product.Title, {.Name = "StoreProduct", .Box = box::Grow(), .Align = anchor::Left});
-    kit::AddValue(card, PriceText(product), {.Name = "StorePrice", .Color = kit::theme::Money});
-    if (product.SubscriptionDays > 0)
-        kit::AddLabel(window.Body, "", {.Name = "StoreTerm"}).SetText(Localize("Store_Term", product.SubscriptionDays));
-    kit::AddLabel(window.Body, "Store_NoCharge", {.Color = kit::theme::Muted});
-    Object& row = kit::AddRow(window.Body, {.Box = box::Sized(Auto, kit::theme::ButtonHeight)});
-    Button& cancel =
-        kit::AddButton(row, "StoreCancel", {.Label = "Store_Cancel", .Box = box::Grow(), .Key = Key::Escape});
-    Button& buy = kit::AddButton(
-        row, "StoreBuy", {.Label = "Store_Buy", .Look = kit::Look::Primary, .Box = box::Grow(), .Key = Key::Enter});
-
+    const StoreWindowParts window = _looks->MakeStoreWindow(product, PriceText(product));
     _asking = Asking{.Product = product,
                      .OnDone = std::move(onDone),
-                     .Window = object,
-                     .OnBuy = buy.OnClick.Subscribe([this] { Answer(PurchaseResult::Purchased); }),
-                     .OnCancel = cancel.OnClick.Subscribe([this] { Answer(PurchaseResult::Cancelled); })};
+                     .Window = window.Screen,
+                     .OnBuy = window.Buy->OnClick.Subscribe([this] { Answer(PurchaseResult::Purchased); }),
+                     .OnCancel = window.Cancel->OnClick.Subscribe([this] { Answer(PurchaseResult::Cancelled); })};
 }
 
 std::string DesktopStore::PriceText(const Product& product) const { return Format("${0}", product.Price); }

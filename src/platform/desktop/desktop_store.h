@@ -2,7 +2,10 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
+#include "platform/desktop/desktop_looks.h"
 #include "platform/store.h"
+
+#include <memory>
 
 #include <optional>
 #include <vector>
@@ -14,6 +17,7 @@ namespace platform {
 /// kept in the preferences.
 class DesktopStore final : public Store {
 public:
+    explicit DesktopStore(std::shared_ptr<const DesktopLooks> looks);
     ~DesktopStore() override;
 
     bool IsAvailable() const override { return true; }
@@ -35,6 +39,7 @@ private:
     void Run(engine::Phase phase) override;
     void Answer(PurchaseResult result);
 
+    std::shared_ptr<const DesktopLooks> _looks;
     std::optional<Asking> _asking;
     std::vector<std::pair<std::function<void(PurchaseResult)>, PurchaseResult>> _answers;
 };
