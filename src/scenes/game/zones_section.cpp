@@ -5,6 +5,7 @@
 #include "zones/checkpoint/check_zone.h"
 #include "zones/checkpoint/entrance_gate.h"
 #include "zones/checkpoint/next_button_ui.h"
+#include "zones/developer_sign.h"
 #include "zones/elimination/elimination_zone.h"
 #include "zones/sequora/clear_sequora_button.h"
 #include "zones/sequora/sequora_recheck_zone.h"
@@ -36,6 +37,7 @@ void BuildZonesSection(GameScene& scene) {
                            {scene.Anchor("EliminationPoint")});
     NextButtonUI::Build(scene.Add(Section::Zones, "NextButtonUI"));
     EntranceGate::Build(scene.AddAt(Section::Zones, "EntranceGate", "EntranceGate"));
+    DeveloperSign::Build(scene.AddAt(Section::Zones, "DeveloperSign", "DeveloperSign"));
 }
 
 } // namespace sequora

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float SlotWidth = 44;
 constexpr float SlotHeight = 36;
+constexpr float ComboTop = 86;
 
 /// One face of the verdict: an icon and a word, on a plate edged in the verdict's colour.
 Object& AddVerdictFace(Object& popup, std::string name, std::string_view icon, Color color, Text*& text) {
@@ -36,7 +37,7 @@ InspectionFeedbackUI& InspectionFeedbackUI::Build(Object& object) {
     ui._correctColor = theme::Good;
     ui._wrongColor = theme::Bad;
 
-    ui._panelGroup = AddGroup(object, "VerdictPopup", box::Around(anchor::Center, {0, 160}, {440, 88}));
+    ui._panelGroup = AddGroup(object, "VerdictPopup", box::Around(anchor::Center, {0, 105}, {440, 88}));
     ui._panelGroup->SetTakesInput(false);
     Text* text = nullptr;
     ui._correctPanel = AddVerdictFace(ui._panelGroup->Owner(), "Correct", "kit/check", theme::Good, text);
@@ -44,9 +45,10 @@ InspectionFeedbackUI& InspectionFeedbackUI::Build(Object& object) {
     ui._wrongPanel = AddVerdictFace(ui._panelGroup->Owner(), "Wrong", "kit/close", theme::Bad, text);
     ui._wrongPanelText = *text;
 
-    Object& combo = AddColumn(
-        object, {.Name = "ComboInfo", .Box = box::At(anchor::Top, {0, -theme::Margin}), .Gap = 6, .Stretches = false});
-    ui._comboInfoContainer = combo;
+    // On a plate of its own, as it lies over whatever the player looks at; touches pass through it.
+    Object& plate = AddChip(object, {.Name = "ComboInfo", .Box = box::At(anchor::Top, {0, -ComboTop})});
+    Object& combo = AddColumn(plate, {.Gap = 4, .Stretches = false});
+    ui._comboInfoContainer = plate;
     ui._dayNumberText = AddHeading(
         combo, "", {.Name = "ComboDay", .Size = theme::SmallSize + 3, .Color = theme::Muted, .IsOutlined = true});
 
@@ -73,7 +75,7 @@ InspectionFeedbackUI& InspectionFeedbackUI::Build(Object& object) {
     ui._comboText =
         AddHeading(combo, "", {.Name = "ComboText", .Size = 30, .Color = theme::Accent, .IsOutlined = true});
     ui._comboText->Owner().SetActive(false);
-    combo.SetActive(false);
+    plate.SetActive(false);
     return ui;
 }
 
