@@ -83,9 +83,9 @@ protected:
         return size;
     }
 
-    /// Waits until the window has the size.
+    /// Waits until the window has the size. A busy machine may take its time over it.
     bool AwaitSize(const std::string& window, glm::ivec2 size) const {
-        for (int tries = 0; tries < 100; ++tries) {
+        for (int tries = 0; tries < 400; ++tries) {
             if (WindowSize(window) == size) return true;
             std::this_thread::sleep_for(50ms);
         }
@@ -95,7 +95,7 @@ protected:
     /// Looks again and again, for a few seconds, until the window shows what is wanted.
     bool LookUntil(const std::string& window, const std::string& name,
                    const std::function<bool(const engine::Picture&)>& isWanted) const {
-        for (int tries = 0; tries < 30; ++tries) {
+        for (int tries = 0; tries < 80; ++tries) {
             if (isWanted(Look(window, name))) return true;
             std::this_thread::sleep_for(100ms);
         }

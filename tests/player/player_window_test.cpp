@@ -49,8 +49,15 @@ TEST_F(RealWindow, ThePlayerUsesTheBedTurnsCrouchesAndWalksByMouseAndKeys) {
     ASSERT_FALSE(window.empty());
     ASSERT_TRUE(AwaitSize(window, {1024, 700}));
     Tool({"windowactivate", "--sync", window});
-    std::this_thread::sleep_for(8s);
-    const engine::Picture bedside = Look(window, "bedside");
+    // The loading screen runs for a few seconds, and its walker never stands still; the view by the bed does.
+    std::this_thread::sleep_for(5s);
+    engine::Picture last = Look(window, "bedside");
+    ASSERT_TRUE(LookUntil(window, "bedside", [&](const engine::Picture& seen) {
+        const bool isStill = Change(last, seen) < 0.01f && Brightness(seen) > 40;
+        last = seen;
+        return isStill;
+    })) << "the view settles by the bed";
+    const engine::Picture bedside = last;
 
     // E is the interaction button: the bed's sleep screen darkens the view, and Escape leaves it.
     Tool({"keydown", "e", "sleep", "0.15", "keyup", "e"});
