@@ -9,8 +9,8 @@ using engine::Vec3;
 using Pixel = Image::Pixel;
 
 /// Blue cloth with a faint weave.
-Image Cloth() {
-    return Image::Generate(64, 64, [](engine::Vec2 uv) {
+Image Cloth(int size = 64) {
+    return Image::Generate(size, size, [](engine::Vec2 uv) {
         const float weave = 0.02f * std::sin(uv.x * 400) * std::sin(uv.y * 400);
         return Pixel(Vec3(0.15f, 0.25f, 0.6f) + weave, 1);
     });
@@ -37,6 +37,30 @@ TEST(GarmentPaintTest, RecolouringKeepsLightAndShade) {
     const Vec3 shaded(image.At(10, 50));
     EXPECT_NEAR(lit.r / lit.g, 0x8c / float(0x5a), 0.05f);
     EXPECT_NEAR(shaded.r / lit.r, 0.5f, 0.06f);
+}
+
+TEST(GarmentPaintTest, RagsAreDirtiedBloodiedAndTornTheSameWayForTheSameSeed) {
+    // As large as the package's textures, for a rip is drawn a few pixels wide in them.
+    constexpr int Size = 512;
+    Image once = Cloth(Size), again = Cloth(Size), other = Cloth(Size);
+    Ravage(once, 7);
+    Ravage(again, 7);
+    Ravage(other, 8);
+    EXPECT_EQ(once.ToPng(), again.ToPng());
+    EXPECT_NE(once.ToPng(), other.ToPng());
+
+    // Dirt and blood darken the cloth, blood turns it towards red, and a rip shows near black.
+    const Vec3 clean(Cloth(Size).Average()), worn(once.Average());
+    EXPECT_LT(worn.r + worn.g + worn.b, 0.9f * (clean.r + clean.g + clean.b));
+    int reddened = 0, torn = 0;
+    for (int y = 0; y < once.Height(); ++y)
+        for (int x = 0; x < once.Width(); ++x) {
+            const Vec3 color(once.At(x, y));
+            reddened += color.r > color.b ? 1 : 0;
+            torn += color.r + color.g + color.b < 0.2f ? 1 : 0;
+        }
+    EXPECT_GT(reddened, 0);
+    EXPECT_GT(torn, 0);
 }
 
 } // namespace

@@ -57,6 +57,13 @@ void Whiten(Image& image) {
     });
 }
 
+/// The same for the same text on every machine.
+int SeedOf(std::string_view text) {
+    unsigned seed = 2166136261u;
+    for (const char letter : text) seed = (seed ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return static_cast<int>(seed & 0xffffu);
+}
+
 void PlanTexture(Plan& plan, const TextureUse& use) {
     const std::string& packageTexture = use.Package;
     const bool isSkin = packageTexture.starts_with("skins/");
@@ -76,6 +83,7 @@ void PlanTexture(Plan& plan, const TextureUse& use) {
                                 if (use.Colorway > 0)
                                     Recolour(image, look->second.Top, look->second.Colorways.at(use.Colorway - 1));
                             }
+                            if (use.IsRagged) Ravage(image, SeedOf(name));
                             if (isSolid)
                                 image.Apply([](Vec2, Image::Pixel pixel) { return Image::Pixel(Vec3(pixel), 1); });
                             else

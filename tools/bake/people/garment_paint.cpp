@@ -1,5 +1,6 @@
 #include "bake/people/garment_paint.h"
 
+#include "bake/kit/noise.h"
 #include "engine/storage/settings.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@ namespace bake::people {
 namespace {
 
 using Pixel = Image::Pixel;
+using engine::Vec2;
 using engine::Vec3;
 
 float GreyOf(Vec3 color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
@@ -109,6 +111,43 @@ void Recolour(Image& image, const std::vector<engine::Vec4>& boxes, engine::Colo
                 const float shade = std::clamp(GreyOf(own) / light, 0.0f, 1.6f);
                 image.At(x, y) = Pixel(glm::clamp(target * shade, Vec3(0), Vec3(1)), image.At(x, y).a);
             }
+    }
+}
+
+void Ravage(Image& image, int seed) {
+    const Vec3 dirt(0.26f, 0.22f, 0.16f), blood(0.24f, 0.07f, 0.045f), beneath(0.06f, 0.05f, 0.045f);
+    const Vec2 size(image.Width(), image.Height());
+    image.Apply([&](Vec2 uv, Pixel pixel) {
+        Vec3 color(pixel);
+        const float grime = SmoothStep(-0.15f, 0.45f, Fractal(uv, {6, 6}, 4, seed));
+        color = glm::mix(color, color * dirt * 2.2f, 0.7f * grime);
+        // Blood soaks in patches with ragged rims, darkest where it pooled.
+        const CellSample patch = Cells(uv, 5, seed + 1);
+        if (patch.Id < 0.4f) {
+            const float rim = 0.32f + 0.12f * Fractal(uv, {24, 24}, 3, seed + 2);
+            const float soaked = SmoothStep(rim, rim - 0.12f, patch.Nearest);
+            color = glm::mix(color, blood * (0.6f + 0.8f * GreyOf(color)), 0.85f * soaked);
+        }
+        return Pixel(color, pixel.a);
+    });
+    // Rips: a jagged line through the cloth, its torn threads pale about a dark gap.
+    constexpr int Rips = 18;
+    for (int rip = 0; rip < Rips; ++rip) {
+        Vec2 at = Vec2(Hash01(rip, 0, seed), Hash01(rip, 1, seed)) * size;
+        const float heading = Hash01(rip, 2, seed) * 6.2832f;
+        const float length = (0.025f + 0.05f * Hash01(rip, 3, seed)) * size.x;
+        const float width = (0.004f + 0.004f * Hash01(rip, 4, seed)) * size.x;
+        constexpr int Steps = 7;
+        for (int step = 0; step < Steps; ++step) {
+            const float bend = heading + 0.9f * (Hash01(rip, 10 + step, seed) - 0.5f);
+            const Vec2 next = at + Vec2(std::cos(bend), std::sin(bend)) * (length / Steps);
+            const float taper = std::sin(3.1416f * (static_cast<float>(step) + 0.5f) / Steps);
+            const Pixel edge = image.Sample((at + next) / (2.0f * size));
+            image.DrawLine(at, next, width * taper * 2.2f + 1.5f,
+                           Pixel(glm::min(Vec3(edge) * 1.45f + 0.06f, Vec3(1)), 0.8f), 1.5f);
+            image.DrawLine(at, next, width * taper + 0.5f, Pixel(beneath, 1), 1);
+            at = next;
+        }
     }
 }
 

@@ -32,4 +32,8 @@ void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes);
 /// be the flat ground between the pieces, as in the package's textures.
 void Recolour(Image& image, const std::vector<engine::Vec4>& boxes, engine::Color color);
 
+/// Wears the cloth to rags, as the dead wear it: ground-in dirt, old blood soaked in and dried brown, and rips whose
+/// frayed edges stand pale round the dark beneath. The same seed tears it the same way.
+void Ravage(Image& image, int seed);
+
 } // namespace bake::people

@@ -232,7 +232,7 @@ std::vector<Dressing> DressingOf(const PersonRecipe& recipe) {
     for (const Wear& wear : clothes)
         dressing.push_back({"clothes",
                             wear.Name,
-                            {DiffuseTexture("clothes", wear.Name), wear.Name, wear.Colorway},
+                            {DiffuseTexture("clothes", wear.Name), wear.Name, wear.Colorway, wear.IsRagged},
                             wear.Color,
                             Opaque,
                             3});
@@ -336,7 +336,8 @@ void PersonRecipe::Check(const engine::JsonIn& in) const {
 
 std::string TextureName(const TextureUse& texture) {
     std::string name = "people/" + fs::path(texture.Package).stem().string();
-    return texture.Colorway > 0 ? name + "_" + std::to_string(texture.Colorway) : name;
+    if (texture.Colorway > 0) name += "_" + std::to_string(texture.Colorway);
+    return texture.IsRagged ? name + "_ragged" : name;
 }
 
 std::vector<TextureUse> TexturesOf(const PersonRecipe& recipe) {

@@ -12,10 +12,11 @@ namespace bake::people {
 
 /// A garment of the package, and how it is recoloured.
 struct Wear {
-    std::string Name;    ///< A folder of proxies/clothes/.
-    engine::Color Color; ///< Multiplies the garment's own colours; white keeps them.
-    int Colorway = 0;    ///< One of the shirt's colours in content/cast/garments.json, from 1; 0 keeps its own.
-    ENGINE_FIELDS(Name, Color, Colorway)
+    std::string Name;      ///< A folder of proxies/clothes/.
+    engine::Color Color;   ///< Multiplies the garment's own colours; white keeps them.
+    int Colorway = 0;      ///< One of the shirt's colours in content/cast/garments.json, from 1; 0 keeps its own.
+    bool IsRagged = false; ///< Torn and stained, as the dead wear it.
+    ENGINE_FIELDS(Name, Color, Colorway, IsRagged)
 };
 
 /// One person of the cast, as content/cast/*.json gives it.
@@ -47,6 +48,7 @@ struct TextureUse {
     std::string Package; ///< Relative to the package's folder.
     std::string Garment; ///< Of proxies/clothes/, if it is one.
     int Colorway = 0;
+    bool IsRagged = false;
     auto operator<=>(const TextureUse&) const = default;
 };
 
