@@ -30,6 +30,8 @@ void NPCInspection::Create() {
     _sequoraZoneCollider->SetEnabled(false);
 }
 
+bool NPCInspection::IsSeenInSequora() const { return _sequoraZoneCollider->IsEnabled(); }
+
 void NPCInspection::OnReachCheckZone() {
     _state = NPCInspectionModeStates::Active;
     _sequoraZoneCollider->SetEnabled(false);

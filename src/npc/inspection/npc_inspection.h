@@ -28,6 +28,8 @@ public:
 
     sequora::NPC& NPC() const { return *_npc; }
     NPCInspectionModeStates State() const { return _state; }
+    /// The player's vision can find it where it waits in the Sequora zone.
+    bool IsSeenInSequora() const;
 
     // Called by the NPC as its life goes on.
 
