@@ -8,6 +8,7 @@
 #include "support/recorder.h"
 #include "support/save_test.h"
 #include "zones/camp/camp_zone.h"
+#include "zones/camp/decontamination_room.h"
 #include "zones/elimination/elimination_zone.h"
 #include "zones/sequora/sequora_recheck_zone.h"
 #include "zones/sequora/sequora_zone.h"
@@ -37,7 +38,9 @@ class Destinations : public SaveTest {
 protected:
     Destinations() {
         manager = NPCManager::Build(Object::Create("NPCManager"));
-        camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"));
+        entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
+        camp =
+            CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"), *entrance);
         sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
         Object& spot = Object::Create("Recheck");
         spot.SetPosition({0, 0, 20});
@@ -81,6 +84,7 @@ protected:
     }
 
     Handle<NPCManager> manager;
+    Handle<DecontaminationRoom> entrance;
     Handle<CampZone> camp;
     Handle<SequoraZone> sequora;
     Handle<SequoraRecheckZone> recheck;

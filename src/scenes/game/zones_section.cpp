@@ -1,7 +1,9 @@
 #include "scenes/game/sections.h"
 
 #include "engine/core/format.h"
+#include "npc/inspection/symptoms_ui.h"
 #include "zones/camp/camp_zone.h"
+#include "zones/camp/decontamination_room.h"
 #include "zones/checkpoint/check_zone.h"
 #include "zones/checkpoint/entrance_gate.h"
 #include "zones/checkpoint/next_button_ui.h"
@@ -27,8 +29,10 @@ std::vector<engine::Handle<engine::Object>> CampPoints(const GameScene& scene) {
 /// The recheck spot after its zone, and the lever after the spot.
 void BuildZonesSection(GameScene& scene) {
     CheckZone::Build(scene.AddAt(Section::Zones, "CheckZone", "CheckZone"), scene.Anchor("CheckPoint"));
+    DecontaminationRoom& entrance =
+        DecontaminationRoom::Build(scene.AddAt(Section::Zones, "DecontaminationRoom", "Decontamination"));
     CampZone::Build(scene.AddAt(Section::Zones, "CampZone", "CampCenter"), CampPoints(scene),
-                    scene.Anchor("CampClosed"));
+                    scene.Anchor("CampClosed"), entrance);
     SequoraZone& sequora =
         SequoraZone::Build(scene.AddAt(Section::Zones, "SequoraZone", "SequoraZone"), scene.Anchors("SequoraPlace"));
     SequoraRecheckZone::Build(scene.AddAt(Section::Zones, "SequoraRecheckZone", "RecheckPoint"), sequora);
@@ -36,6 +40,7 @@ void BuildZonesSection(GameScene& scene) {
     EliminationZone::Build(scene.AddAt(Section::Zones, "EliminationZone", "EliminationPoint"),
                            {scene.Anchor("EliminationPoint")});
     NextButtonUI::Build(scene.Add(Section::Zones, "NextButtonUI"));
+    SymptomsUI::Build(scene.Add(Section::Zones, "SymptomsUI"));
     EntranceGate::Build(scene.AddAt(Section::Zones, "EntranceGate", "EntranceGate"));
     DeveloperSign::Build(scene.AddAt(Section::Zones, "DeveloperSign", "DeveloperSign"));
 }

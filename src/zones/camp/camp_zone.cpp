@@ -11,6 +11,7 @@
 #include "foundation/save/save_system.h"
 #include "npc/identity/npc_info.h"
 #include "npc/npc.h"
+#include "zones/camp/decontamination_room.h"
 
 namespace sequora {
 namespace {
@@ -130,6 +131,8 @@ void CampZone::SetNPCToIdlePoint(NPC& npc) {
 
 void CampZone::OnLoadNPC(NPC& npc, const NPCLocationSaveData& location) {
     if (location.Zone != ZoneTypes::Camp) return;
+    // Whoever fell ill in the camp overnight is stopped at its entrance, as on the way in.
+    if (_decontaminationRoom && !_decontaminationRoom->CheckNPCAccess(npc)) return;
     if (location.PointNumber >= std::ssize(_points.Points)) {
         engine::log::Warning("{} was saved on camp place {}, which the camp lacks", npc.Owner().Name(),
                              location.PointNumber);

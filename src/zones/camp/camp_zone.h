@@ -11,6 +11,7 @@ class Text;
 
 namespace sequora {
 
+class DecontaminationRoom;
 struct CampZoneSaveData;
 
 struct EvacuationSettingData {
@@ -65,7 +66,7 @@ public:
 
     /// `points` are the places in the houses, in the order in which house levels open them.
     static CampZone& Build(engine::Object& object, std::vector<engine::Handle<engine::Object>> points,
-                           engine::Object& closedSign);
+                           engine::Object& closedSign, DecontaminationRoom& entrance);
 
     CampZone() : Zone(ZoneTypes::Camp) {}
 
@@ -94,6 +95,7 @@ private:
     void UseCampResources(CampZoneSaveData& camp);
     void SpendCampMaintenance() const;
 
+    engine::Handle<DecontaminationRoom> _decontaminationRoom;
     engine::Handle<engine::Object> _closeCampSign;
     engine::Handle<engine::Text> _closeCampSignText;
 };

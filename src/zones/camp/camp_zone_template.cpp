@@ -1,13 +1,16 @@
 #include "zones/camp/camp_zone.h"
 
 #include "ui/kit/kit.h"
+#include "zones/camp/decontamination_room.h"
 
 using namespace engine;
 
 namespace sequora {
 
-CampZone& CampZone::Build(Object& object, std::vector<Handle<Object>> points, Object& closedSign) {
+CampZone& CampZone::Build(Object& object, std::vector<Handle<Object>> points, Object& closedSign,
+                          DecontaminationRoom& entrance) {
     CampZone& camp = object.Add<CampZone>();
+    camp._decontaminationRoom = entrance;
     ZonePointsData places;
     for (const Handle<Object>& point : points) places.Points.push_back({.Point = point});
     camp.SetUp(CampZoneSettingsSO::Load(), std::move(places));

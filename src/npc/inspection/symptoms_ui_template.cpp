@@ -1,0 +1,106 @@
+#include "npc/inspection/symptoms_ui.h"
+
+#include "engine/canvas/group.h"
+#include "engine/core/format.h"
+#include "ui/kit/kit.h"
+
+using namespace engine;
+
+namespace sequora {
+namespace {
+
+/// As many lines as an NPC can bear symptoms.
+constexpr int Slots = 8;
+constexpr float RowHeight = 46;
+
+SymptomSlot AddSlot(Object& list, int number) {
+    using namespace kit;
+    SymptomSlot slot;
+    Group& group = AddGroup(list, Format("Symptom{0}", number), box::Sized(Auto, RowHeight));
+    slot.Panel = group.Owner();
+    slot.Group = group;
+    slot.Button = MakeButton(group.Owner());
+    slot.Background = AddImage(group.Owner(), "Background", "kit/plate", Color::White(), box::Fill());
+    Object& row = AddRow(group.Owner(), {.Name = "Row", .Box = box::Fill(), .Gap = 10, .Padding = Insets(10, 0)});
+    slot.Icon = AddIcon(row, "kit/warning", {.Name = "Icon", .Box = box::Sized(30)});
+    slot.Name = AddValue(row, "", {.Name = "Name", .Box = box::Grow(), .Size = 21, .Align = anchor::Left});
+    // Beside the line, outside the panel, so that it covers neither the list nor the NPC.
+    Group& info = AddGroup(group.Owner(), "TutorialInfo", box::Around(anchor::Right, {250, 0}, {440, 90}));
+    Object& card = AddCard(info.Owner(), {.Name = "Card", .Box = box::Fill(), .Color = theme::Backdrop});
+    slot.TutorialText = AddLabel(card, "", {.Name = "TutorialText", .Box = box::Grow(), .Size = 19});
+    slot.TutorialInfo = info;
+    info.SetAlpha(0);
+    info.SetTakesInput(false);
+    group.Owner().SetActive(false);
+    return slot;
+}
+
+struct OpenLine {
+    Object* Line;
+    engine::Image* Plate;
+    engine::Text* Words;
+};
+
+OpenLine AddOpenLine(Object& list, std::string_view name) {
+    using namespace kit;
+    Object& line = AddBox(list, std::string(name), box::Sized(Auto, RowHeight));
+    Image& plate = AddImage(line, "Plate", "kit/plate", theme::Well, box::Fill());
+    Text& text = AddValue(
+        line, "",
+        {.Name = "Text", .Box = box::Fill(Insets(14, 0)), .Size = 21, .Color = theme::Muted, .Align = anchor::Left});
+    line.SetActive(false);
+    return {&line, &plate, &text};
+}
+
+} // namespace
+
+// Along the left edge, above the walking thumb, out of the way of the NPC's face and of the decision panel.
+SymptomsUI& SymptomsUI::Build(Object& object) {
+    using namespace kit;
+    MakeScreen(object, Order::Hud, 2);
+    SymptomsUI& ui = object.Add<SymptomsUI>();
+    ui._settings = &SymptomUISettings::Load();
+    ui._infectedColor = theme::Bad;
+    ui._healthColor = theme::Good;
+    ui._undefinedPanelSprite = "kit/plate";
+    ui._definedPanelSprite = "kit/button";
+
+    Group& group = AddGroup(object, "SymptomsPanel", box::Around(anchor::TopLeft, {325, -365}, {380, 410}));
+    ui._panelGroup = group;
+    ui._panel = group.Owner();
+    Object& panel = AddPanel(group.Owner(), {.Name = "Panel", .Box = box::Fill(), .Gap = 8});
+    Object& top = AddRow(panel, {.Name = "Top", .Box = box::Sized(Auto, 40), .Gap = 10, .Stretches = false});
+    AddIcon(top, "kit/person", {.Box = box::Sized(30), .Color = theme::Accent});
+    ui._npcName = AddHeading(top, "", {.Name = "NPCName", .Box = box::Grow(), .Align = anchor::Left});
+    ui._injectedStateText =
+        AddValue(top, "", {.Name = "InjectedState", .Box = box::Sized(150, 36), .Size = 20, .Align = anchor::Right});
+    ui._injectedStateText->Owner().SetActive(false);
+
+    Object& heading = AddBox(panel, "Heading", box::Sized(Auto, 34));
+    ui._header =
+        AddLabel(heading, "SymptomsUI_Header",
+                 {.Name = "Header", .Box = box::Fill(), .Size = 20, .Color = theme::Muted, .Align = anchor::Left});
+    Object& banner = AddChip(heading, {.Name = "AllSymptomsFound", .Box = box::Fill(), .Color = theme::Accent});
+    AddHeading(banner, "SymptomsUI_AllFound",
+               {.Name = "AllFoundText", .Box = box::Grow(), .Size = 22, .Color = theme::OnAccent});
+    ui._allSymptomsFoundPanel = banner;
+    AddDivider(panel);
+
+    Object& list = AddColumn(panel, {.Name = "Symptoms", .Box = box::Grow(), .Gap = 6, .Align = anchor::Top});
+    for (int slot = 0; slot < Slots; ++slot) ui._slots.push_back(AddSlot(list, slot));
+    const OpenLine temperature = AddOpenLine(list, "Temperature");
+    ui._undefinedPanelTemperature = *temperature.Line;
+    ui._undefinedPanelTemperatureImage = *temperature.Plate;
+    ui._undefinedPanelTemperatureText = *temperature.Words;
+    const OpenLine lungs = AddOpenLine(list, "Lungs");
+    ui._undefinedPanelLungs = *lungs.Line;
+    ui._undefinedPanelLungsImage = *lungs.Plate;
+    ui._undefinedPanelLungsText = *lungs.Words;
+    Object& none = AddBox(list, "NoSymptoms", box::Sized(Auto, 60));
+    AddLabel(none, "SymptomsUI_Empty",
+             {.Name = "NoSymptomsText", .Box = box::Fill(), .Size = 20, .Color = theme::Muted});
+    ui._noSymptomsPanel = none;
+    return ui;
+}
+
+} // namespace sequora
