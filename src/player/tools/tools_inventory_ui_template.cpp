@@ -8,7 +8,10 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-constexpr float ButtonSize = 76;
+/// Bottom centre, between the pads and above the banner.
+constexpr float ButtonSize = 60;
+constexpr float Gap = 6;
+constexpr float Bottom = 62;
 
 struct Face {
     std::string_view Name;
@@ -32,10 +35,10 @@ ToolsInventoryUI& ToolsInventoryUI::Build(Object& object) {
     ToolsInventoryUI& ui = object.Add<ToolsInventoryUI>();
     ui._choosenColor = theme::Accent;
     ui._unchoosenColor = theme::Ink;
-    ui._panelGroup = AddGroup(object, "ToolsRow",
-                              box::At(anchor::TopLeft, {theme::Margin, -theme::Margin},
-                                      {ButtonSize * Kinds.size() + theme::Gap * (Kinds.size() - 1), ButtonSize}));
-    Object& row = AddRow(ui._panelGroup->Owner(), {.Name = "Tools", .Box = box::Fill()});
+    ui._panelGroup = AddGroup(
+        object, "ToolsRow",
+        box::At(anchor::Bottom, {0, Bottom}, {ButtonSize * Kinds.size() + Gap * (Kinds.size() - 1), ButtonSize}));
+    Object& row = AddRow(ui._panelGroup->Owner(), {.Name = "Tools", .Box = box::Fill(), .Gap = Gap});
     for (std::size_t index = 0; index < Kinds.size(); ++index) {
         Slot& slot = ui._slots[index];
         Object& cell = AddBox(row, std::string(Faces[index].Name) + "Cell", box::Sized(ButtonSize));
@@ -43,7 +46,7 @@ ToolsInventoryUI& ToolsInventoryUI::Build(Object& object) {
         slot.Button = AddButton(cell, std::string(Faces[index].Name), {.Look = Look::Round, .Box = box::Fill()});
         slot.Icon =
             AddIcon(slot.Button->Owner(), Faces[index].Sprite,
-                    {.Name = "Icon", .Box = box::Around(anchor::Center, {0, 6}, Vec2(40)), .Color = theme::Ink});
+                    {.Name = "Icon", .Box = box::Around(anchor::Center, {0, 5}, Vec2(32)), .Color = theme::Ink});
         slot.Text = AddValue(slot.Button->Owner(), "",
                              {.Name = "Level",
                               .Box = box::At(anchor::Bottom, {0, 4}, {ButtonSize, 20}),

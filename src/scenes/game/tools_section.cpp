@@ -2,6 +2,9 @@
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
+#include "player/health/health_kit_interactable.h"
+#include "player/health/player_health_handler.h"
+#include "player/health/player_health_panel.h"
 #include "player/player_manager.h"
 #include "player/tools/thermometer_ui.h"
 #include "player/tools/thermometers_handler.h"
@@ -41,6 +44,15 @@ ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
     return ThermometersHandler::Build(object, handsCamera, std::move(models), pose, beams, sound, done);
 }
 
+/// A first-aid case on the wall at the anchor; the arena's is there only during a fight.
+void BuildHealthKit(GameScene& scene, std::string_view anchor, bool isFightOnly) {
+    Object& object = scene.AddAt(Section::Tools, std::string(anchor), anchor);
+    Object& model = object.AddChild("Case");
+    AddModel(model, "props/player/health_kit");
+    HealthKitInteractable::Build(object, model, model.Require("Ready"), model.Require("Idle"),
+                                 PlayerHealthSettings::Load().HealPrice, isFightOnly);
+}
+
 } // namespace
 
 void BuildToolsSection(GameScene& scene) {
@@ -51,6 +63,11 @@ void BuildToolsSection(GameScene& scene) {
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
+
+    PlayerHealthHandler::Build(scene.Add(Section::Tools, "PlayerHealth"));
+    PlayerHealthPanel::Build(scene.Add(Section::Tools, "PlayerHealthPanel"));
+    BuildHealthKit(scene, "HealthKit", false);
+    BuildHealthKit(scene, "ArenaHealthKit", true);
 }
 
 } // namespace sequora
