@@ -10,7 +10,7 @@ namespace {
 
 /// One a frame, each after those that it is wired to. This order has no bearing on play; Section's has.
 constexpr void (*BuildOrder[])(GameScene&) = {
-    BuildLevelSection,      BuildPlayerSection,  BuildNPCsSection,      BuildZonesSection,
+    BuildLevelSection,      BuildPlayerSection,  BuildToolsSection,     BuildNPCsSection,         BuildZonesSection,
     BuildDaySection,        BuildEconomySection, BuildInterfaceSection, BuildMonetizationSection,
 
     BuildControllerSection,

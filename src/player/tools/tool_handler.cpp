@@ -1,0 +1,69 @@
+#include "player/tools/tool_handler.h"
+
+#include "engine/render/camera.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
+#include "monetization/iap.h"
+#include "player/carrying/ragdoll_grabber.h"
+#include "player/interaction/interaction_handler.h"
+#include "player/stations/mini_game.h"
+
+using namespace engine;
+
+namespace sequora {
+
+void ToolHandler::SetUp(ToolTypes type, Camera& handsCamera, std::vector<Handle<Object>> models) {
+    _type = type;
+    _handsCamera = handsCamera;
+    _tools = std::move(models);
+    for (const Handle<Object>& model : _tools) model->SetActive(false);
+}
+
+void ToolHandler::OnEnable() {
+    Listen(InteractionHandler::OnStartAction, [this](InteractionTypes type) { OnStartAction(type); });
+    Listen(InteractionHandler::OnReleaseAction, [this](InteractionTypes type) { OnReleaseAction(type); });
+    Listen(SaveSystem::OnLoadSave, [this](SaveData& data) { OnFinishLoading(data); });
+    Listen(IAP::OnBuyTools, &ToolHandler::OnBuyTools);
+    Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) { OnStartMiniGame(game); });
+    Listen(MiniGame::OnExitMiniGame, [this](MiniGames game) { OnExitMiniGame(game); });
+    Listen(RagdollGrabber::OnSuccessfulGrabRagdoll, &ToolHandler::OnGrabRagdoll);
+    Listen(RagdollGrabber::OnSuccessfulUngrabRagdoll, &ToolHandler::OnUngrabRagdoll);
+}
+
+void ToolHandler::ChangeActiveStatus(bool status) {
+    _isActive = status;
+    if (status)
+        Activate();
+    else
+        Deactivate();
+}
+
+void ToolHandler::Activate() {
+    // A number that no model has shows none.
+    for (std::size_t i = 0; i < _tools.size(); ++i) _tools[i]->SetActive(static_cast<int>(i) == _activeToolNumber);
+    CallActivateEvent();
+}
+
+void ToolHandler::CallActivateEvent() { OnActivateToolType.Raise(_type); }
+
+void ToolHandler::Deactivate() {
+    for (const Handle<Object>& model : _tools) model->SetActive(false);
+}
+
+void ToolHandler::OnBuyTools(ToolTypes type) {
+    if (type != _type) return;
+    // A granted model of a measuring tool is shown at once; granted consumables change nothing in hand.
+    if (type != ToolTypes::Scanner && type != ToolTypes::Thermometer && type != ToolTypes::Stethoscope) return;
+    if (SaveSystem::Data().Tools.IsOpen(_type)) UpdateActiveNumber(SaveSystem::Data());
+    Activate();
+}
+
+void ToolHandler::EnableHandsCamera() {
+    if (_handsCamera) _handsCamera->SetEnabled(true);
+}
+
+void ToolHandler::DisableHandsCamera() {
+    if (_handsCamera) _handsCamera->SetEnabled(false);
+}
+
+} // namespace sequora

@@ -1,0 +1,73 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/add_model.h"
+#include "engine/render/camera.h"
+#include "foundation/layers.h"
+#include "player/health/health_kit_interactable.h"
+#include "player/health/player_health_handler.h"
+#include "player/health/player_health_panel.h"
+#include "player/player_manager.h"
+#include "player/tools/thermometer_ui.h"
+#include "player/tools/thermometers_handler.h"
+#include "player/tools/tools_inventory.h"
+#include "player/tools/tools_inventory_ui.h"
+#include "scenes/game/sections.h"
+
+using namespace engine;
+
+namespace sequora {
+namespace {
+
+/// Where the right hand holds a tool before the hands camera: low on the right, clear of the crosshair.
+constexpr Vec3 RightHand{0.17f, -0.27f, 0.44f};
+constexpr Vec3 RightHandTurn{-10, -14, 0};
+
+ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
+    Object& pose = handsCamera.Owner().AddChild("ThermometerPose", RightHand, RightHandTurn);
+    std::vector<Handle<Object>> models;
+    Handle<Object> fx;
+    for (const ThermometerSettingSO& model : TemperatureSymptomSettingsSO::Load().Models) {
+        Object& object = pose.AddChild(std::string(model.Model.substr(model.Model.rfind('/') + 1)));
+        AddModel(object, model.Model);
+        models.push_back(object);
+    }
+    // Every model shows its own beam; the effect is their parent's switch.
+    Object& beams = pose.AddChild("ThermometerBeams");
+    for (const Handle<Object>& model : models)
+        if (Object* beam = model->Find("Beam")) beam->SetParent(beams);
+    pose.SetLayerOfTree(Layers::HandTools);
+
+    Object& object = scene.Add(Section::Tools, "Thermometers");
+    auto& sound =
+        object.AddChild("MeasuringSound")
+            .Add<AudioSource>(AudioSetup{.Clip = "tools/thermometer", .IsLooping = true, .PlaysOnEnable = true});
+    auto& done = object.AddChild("ReadingSound").Add<AudioSource>(AudioSetup{.Clip = "tools/reading_done"});
+    return ThermometersHandler::Build(object, handsCamera, std::move(models), pose, beams, sound, done);
+}
+
+/// A first-aid case on the wall at the anchor; the arena's is there only during a fight.
+void BuildHealthKit(GameScene& scene, std::string_view anchor, bool isFightOnly) {
+    Object& object = scene.AddAt(Section::Tools, std::string(anchor), anchor);
+    Object& model = object.AddChild("Case");
+    AddModel(model, "props/player/health_kit");
+    HealthKitInteractable::Build(object, model, model.Require("Ready"), model.Require("Idle"),
+                                 PlayerHealthSettings::Load().HealPrice, isFightOnly);
+}
+
+} // namespace
+
+void BuildToolsSection(GameScene& scene) {
+    PlayerManager& player = scene.Require<PlayerManager>();
+    Camera& handsCamera = player.HandsCamera();
+    ThermometersHandler& thermometers = BuildThermometers(scene, handsCamera);
+    ToolsInventory& inventory = ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"), {thermometers});
+    player.SetTools(inventory);
+    ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
+    ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
+
+    PlayerHealthHandler::Build(scene.Add(Section::Tools, "PlayerHealth"));
+    PlayerHealthPanel::Build(scene.Add(Section::Tools, "PlayerHealthPanel"));
+    BuildHealthKit(scene, "HealthKit", false);
+    BuildHealthKit(scene, "ArenaHealthKit", true);
+}
+
+} // namespace sequora
