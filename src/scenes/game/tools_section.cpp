@@ -1,7 +1,10 @@
 #include "engine/audio/audio_source.h"
+#include "engine/physics/joint.h"
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
+#include "player/carrying/carrying_settings.h"
+#include "player/carrying/ragdoll_grabber.h"
 #include "player/health/health_kit_interactable.h"
 #include "player/health/player_health_handler.h"
 #include "player/health/player_health_panel.h"
@@ -63,6 +66,12 @@ void BuildToolsSection(GameScene& scene) {
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
+
+    // Bodies hang from a spring before the eye, low enough to see over them.
+    const CarryingSettings& carrying = CarryingSettings::Load();
+    Object& carryPoint = player.CameraPoint().AddChild("CarryPoint", carrying.CarryPoint);
+    RagdollGrabber::Build(scene.Add(Section::Tools, "RagdollGrabber"), player.Vision(), carryPoint.Add<SpringJoint>(),
+                          carrying);
 
     PlayerHealthHandler::Build(scene.Add(Section::Tools, "PlayerHealth"));
     PlayerHealthPanel::Build(scene.Add(Section::Tools, "PlayerHealthPanel"));
