@@ -18,6 +18,8 @@ void ToolsInventory::OnEnable() { Listen(ToolsInventoryUI::OnClickInventoryButto
 void ToolsInventory::OnChangeTool(ToolTypes type) {
     _activeToolType = type;
     for (const Handle<ToolHandler>& handler : _handlers) handler->ChangeActiveStatus(handler->Type() == type);
+    // Empty hands are a choice too: what belonged to the last tool must hear of it.
+    if (!Handler(type)) ToolHandler::OnActivateToolType.Raise(type);
     const bool isConsumable = type == ToolTypes::Spray || type == ToolTypes::Syringe || type == ToolTypes::Vaccine;
     if (ToolHandler* handler = Handler(type); handler && isConsumable) handler->SetActiveModel(0);
 }

@@ -202,11 +202,12 @@ TEST_F(ThermometerTest, NothingStartsOutOfReachWithAnotherToolOrForAnotherAction
     Aim(npc);
     InteractionHandler::OnStartAction.Raise(InteractionTypes::CheckLungs);
     EXPECT_EQ(started.Count(), 0);
+    ASSERT_TRUE(_ui->Owner().Get<Canvas>()->IsEnabled());
+    // A kind that no handler serves here: the hands are empty, and the readout must go all the same.
     _inventory->OnChangeTool(ToolTypes::Scanner);
     Aim(npc);
     Press();
     EXPECT_EQ(started.Count(), 0);
-    ToolHandler::OnActivateToolType.Raise(ToolTypes::Scanner);
     EXPECT_FALSE(_ui->Owner().Get<Canvas>()->IsEnabled()) << "the readout goes with the thermometer";
 }
 
