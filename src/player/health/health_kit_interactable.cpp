@@ -34,6 +34,11 @@ void HealthKitInteractable::OnEnable() {
     });
 }
 
+std::optional<CurrencyData> HealthKitInteractable::GetPrice() const {
+    if (SaveSystem::Data().Health >= 1) return std::nullopt;
+    return _healPrice;
+}
+
 void HealthKitInteractable::Interact() {
     Interactable::Interact();
     if (!SaveSystem::Resources().IsEnoughCurrency(_healPrice)) return OnNotEnoughCurrency.Raise();

@@ -21,7 +21,8 @@ public:
                                         engine::Object& inactiveState, CurrencyData price, bool isFightOnly);
 
     const CurrencyData& Price() const { return _healPrice; }
-    std::optional<CurrencyData> GetPrice() const override { return _healPrice; }
+    /// None at full health, when the kit has nothing to sell.
+    std::optional<CurrencyData> GetPrice() const override;
     InteractionTypes GetInteractionType() const override { return InteractionTypes::Heal; }
     void Interact() override;
     void EnableOutline() override;

@@ -99,12 +99,14 @@ TEST_F(HealthTest, TheKitHealsForItsPriceOnlyWhenThePlayerIsHurtAndCanPay) {
     Recorder<> healed(HealthKitInteractable::OnHeal);
     Object& ready = _kit->Owner().Require("Ready");
     SaveSystem::Resources().AddCurrency(60, ResourceTypes::SoftCurrency);
+    EXPECT_FALSE(_kit->GetPrice()) << "nothing is for sale at full health";
     _kit->Interact();
     EXPECT_EQ(full.Count(), 1);
     EXPECT_FALSE(ready.IsActiveSelf()) << "at full health it shows that it is not needed";
 
     _health->DecreaseHealth(0.001f);
     EXPECT_TRUE(ready.IsActiveSelf());
+    EXPECT_EQ(_kit->GetPrice(), _kit->Price());
     _kit->Interact();
     EXPECT_EQ(healed.Count(), 1);
     EXPECT_EQ(Health(), 1);
