@@ -19,6 +19,7 @@ QueueSystem& QueueSystem::Build(engine::Object& object, std::vector<engine::Hand
     queue._queuePoints = std::move(queuePoints);
     queue._spawnPositionSettings = &NPCSpawnPositionSettingsSO::Load();
     queue._queueGenerator.emplace(SpawnSettingsSO::Load(), SymptomsList::Load(), PredefinedDaysSO::Load());
+    queue._baggageGenerator.emplace(BaggageGeneratorSO::Load(), BaggageItemsList::Load());
     queue._bribeGenerator.emplace(BribeGeneratorSO::Load());
     queue._clothesGenerator.emplace(ClothesGeneratorSO::Load());
     return queue;
@@ -45,6 +46,7 @@ QueueDemand QueueSystem::DemandFor(const SaveData& data) const {
         .FreeInCamp = freeIn(ZoneTypes::Camp, data.Camp.Size + data.Camp.GetExtraLivingSize()),
         .FreeInSequora = freeIn(ZoneTypes::Sequora, data.Sequora.Size),
         .Symptoms = {.DayNumber = data.Day.Number,
+                     .MinDayToAddBaggage = BaggageGeneratorSO::Load().MinDayToAddBaggage,
                      .IsThermometerOpen = data.Tools.IsOpen(ToolTypes::Thermometer),
                      .IsStethoscopeOpen = data.Tools.IsOpen(ToolTypes::Stethoscope)},
     };
@@ -52,8 +54,12 @@ QueueDemand QueueSystem::DemandFor(const SaveData& data) const {
 
 void QueueSystem::CreateQueue(NPCManager& manager, SaveData& data) {
     _npcManager = manager;
-    const std::vector<HealthStatusData> statuses = _queueGenerator->GenerateQueue(DemandFor(data));
+    std::vector<HealthStatusData> statuses = _queueGenerator->GenerateQueue(DemandFor(data));
     const PredefinedQueueSO* predefined = PredefinedDaysSO::Load().QueueFor(data.Day.Number);
+    // Before the bribes and clothes, which read the symptoms that a bag may take over.
+    const std::vector<NPCBaggageSaveData> bags =
+        predefined ? BaggageGenerator::GeneratePredefinedBaggage(*predefined, static_cast<int>(statuses.size()))
+                   : _baggageGenerator->GenerateBaggage(data.Day.Number, statuses);
     const std::vector<BribeData> bribes =
         predefined ? _bribeGenerator->GeneratePredefinedBribes(*predefined, data.IsFreeBribeCollected)
                    : _bribeGenerator->GenerateBribes(statuses);
@@ -68,8 +74,7 @@ void QueueSystem::CreateQueue(NPCManager& manager, SaveData& data) {
             predefined ? manager.GenerateExactMeshNPC(predefined->GetNPCData(place).Mesh) : manager.GenerateNPC();
         PlaceAtPoint(npc, place);
         npc.SetHealth(statuses[place]);
-        if (predefined && predefined->GetNPCData(place).HasPredefinedBaggage)
-            npc.SetBaggage(NPCBaggageSaveData(predefined->GetNPCData(place).Baggage));
+        npc.SetBaggage(bags[place]);
         npc.SetBribe(bribes[place]);
         npc.SetClothes(clothes[place]);
         npc.SetLocation(ZoneTypes::Queue, place);

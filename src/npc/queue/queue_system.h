@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "npc/baggage/baggage_generator.h"
 #include "npc/queue/bribe_generator.h"
 #include "npc/queue/clothes_generator.h"
 #include "npc/queue/queue_generator.h"
@@ -47,6 +48,7 @@ private:
     const NPCSpawnPositionSettingsSO* _spawnPositionSettings = nullptr; ///< Lives as long as the world.
     std::vector<engine::Handle<engine::Object>> _queuePoints;
     std::optional<QueueGenerator> _queueGenerator;
+    std::optional<BaggageGenerator> _baggageGenerator;
     std::optional<BribeGenerator> _bribeGenerator;
     std::optional<ClothesGenerator> _clothesGenerator;
     engine::Handle<NPCManager> _npcManager;
