@@ -9,9 +9,10 @@
 namespace platform {
 namespace {
 
-/// Only plain web addresses reach the shell.
+/// Only plain web addresses and new mails reach the shell.
 bool IsSafeAddress(const std::string& address) {
-    if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:"))
+        return false;
     return std::ranges::all_of(address,
                                [](unsigned char c) {
                                    return std::isalnum(c) ||
