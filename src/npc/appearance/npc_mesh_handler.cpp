@@ -220,6 +220,10 @@ void NPCMeshHandler::OnGrab(float dragFactor) {
     SetDragToRagdoll(dragFactor);
 }
 
+void NPCMeshHandler::WakeRagdoll() {
+    for (const engine::Handle<engine::RigidBody>& bone : _ragdollRb) bone->WakeUp();
+}
+
 void NPCMeshHandler::SetDragToRagdoll(float factor) {
     for (const engine::Handle<engine::RigidBody>& bone : _ragdollRb) {
         bone->SetDrag(bone->Drag() * factor);

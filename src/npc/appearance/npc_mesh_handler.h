@@ -50,6 +50,8 @@ public:
     void AddForceToRagdoll(engine::Collider& collider, engine::Vec3 direction, float impulse);
     /// Frees the skeleton from the NPC's object, to be carried.
     void OnGrab(float dragFactor);
+    /// Rouses every part that has come to rest, so that it falls once its support goes.
+    void WakeRagdoll();
     /// Multiplies the drag; the inverse factor undoes it.
     void SetDragToRagdoll(float factor);
     /// The hit bone flinches and swings back, over whatever is playing.

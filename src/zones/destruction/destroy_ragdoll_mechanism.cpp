@@ -1,0 +1,143 @@
+#include "zones/destruction/destroy_ragdoll_mechanism.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "foundation/global_constants.h"
+#include "foundation/routines/delayed_call.h"
+#include "foundation/save/save_system.h"
+#include "foundation/settings/settings_data.h"
+#include "npc/npc.h"
+#include "npc/npc_scanner_capsule.h"
+#include "ui/pause/pause_ui.h"
+
+using namespace engine;
+
+namespace sequora {
+namespace {
+
+bool IsSoundOn() { return SaveSystem::Settings().Sound; }
+
+/// What an effect of a run needs to die away.
+constexpr float OneShotFxLife = 5;
+
+} // namespace
+
+void DestroyRagdollMechanism::SetUp(std::string_view controller, Vec3 size, Vec3 center, AudioClip idleClip,
+                                    AudioClip activeClip, AudioClip touchClip) {
+    Object& object = Owner();
+    // On the mechanism's own object, which alone hears its contacts.
+    _triggerCollider = object.Add<BoxCollider>(size, center);
+    _triggerCollider->SetTrigger(true);
+    _triggerCollider->SetEnabled(false);
+    _animator = object.Add<Animator>(controller);
+    _loopedIdleClip = std::move(idleClip);
+    _loopedActiveClip = std::move(activeClip);
+    _activeClip = std::move(touchClip);
+    _loopedSource = object.Add<AudioSource>(AudioSetup{.IsLooping = true, .Range = AudioRange{2, 22}});
+    _playedSource = object.Add<AudioSource>(AudioSetup{.Range = AudioRange{2, 28}});
+}
+
+void DestroyRagdollMechanism::OnEnable() {
+    Listen(PauseUI::OnEnterPauseUI, &DestroyRagdollMechanism::OnEnterPause);
+    Listen(PauseUI::OnExitPauseUI, &DestroyRagdollMechanism::OnExitPause);
+    StartRoutine(VLQLibrary::DelayedCall([this] { UpdateSound(); }, GlobalConstants::AnimationDuration10));
+}
+
+void DestroyRagdollMechanism::PlayLoop(const AudioClip& clip) {
+    if (!_loopedSource) return;
+    _loopedSource->SetClip(clip);
+    _loopedSource->Play();
+    _loopedSource->SetMuted(!IsSoundOn());
+}
+
+void DestroyRagdollMechanism::SetActiveFlag(bool isActive) {
+    if (_animator) _animator->SetBool(_animatorActiveFlag, isActive);
+}
+
+void DestroyRagdollMechanism::PlayIdleState() {
+    if (_animator) _animator->Play(_animatorIdleState);
+}
+
+void DestroyRagdollMechanism::Activate(const std::vector<Handle<NPC>>& npcs) {
+    _isActiveProccess = true;
+    _npc = npcs;
+    _triggerCollider->SetEnabled(true);
+    PlayLoop(_loopedActiveClip);
+    if (_idleFx) _idleFx->Stop();
+    if (_activeFx) _activeFx->Play();
+    PlayIdleState();
+    SetActiveFlag(true);
+}
+
+void DestroyRagdollMechanism::Prepare() {
+    _hasNPC = false;
+    _triggerCollider->SetEnabled(false);
+    _npc.clear();
+    PlayLoop(_loopedIdleClip);
+    if (_idleFx) _idleFx->Play();
+    if (_activeFx) _activeFx->Stop();
+    PlayIdleState();
+    SetActiveFlag(false);
+}
+
+void DestroyRagdollMechanism::UpdateNPCList(const std::vector<Handle<NPC>>& npcs) {
+    if (_npc.size() >= npcs.size()) return;
+    _npc = npcs;
+}
+
+void DestroyRagdollMechanism::OnTriggerEnter(Collider& other) {
+    if (_hasNPC || !other.Owner().Get<NPCScannerCapsule>()) return;
+    OnTouchNPC();
+}
+
+void DestroyRagdollMechanism::OnTouchNPC() { SetActiveFlag(true); }
+
+void DestroyRagdollMechanism::PlayActiveSound() {
+    if (_playedSource && IsSoundOn()) _playedSource->PlayOneShot(_activeClip);
+}
+
+void DestroyRagdollMechanism::ClearNPC() {
+    OnDestroyNPC.Raise(_npc);
+    _npc.clear();
+}
+
+void DestroyRagdollMechanism::OnEnterPause() {
+    if (_loopedSource) _loopedSource->Pause();
+    if (_playedSource) _playedSource->Pause();
+}
+
+void DestroyRagdollMechanism::OnExitPause() { UpdateSound(); }
+
+void DestroyRagdollMechanism::UpdateSound() {
+    if (!IsSoundOn()) return;
+    if (_loopedSource) {
+        _loopedSource->SetMuted(false);
+        _loopedSource->Resume();
+    }
+    if (_playedSource) _playedSource->Resume();
+}
+
+ParticleSystem& DestroyRagdollMechanism::SpawnOneShotFx(const ParticleLook& look, Object& parent, Vec3 localPosition) {
+    ParticleLook once = look;
+    once.PlaysOnEnable = false;
+    Object& object = parent.AddChild("DestroyFx", localPosition);
+    ParticleSystem& fx = object.Add<ParticleSystem>(once);
+    fx.Play();
+    const Handle<Object> made(object);
+    StartRoutine(VLQLibrary::DelayedCall(
+        [made] {
+            if (made) made->Destroy();
+        },
+        OneShotFxLife));
+    return fx;
+}
+
+std::vector<NPC*> DestroyRagdollMechanism::LiveCorpses() const {
+    std::vector<NPC*> corpses;
+    for (const Handle<NPC>& npc : _npc)
+        if (npc.IsSameLife()) corpses.push_back(npc.Get());
+    return corpses;
+}
+
+} // namespace sequora
