@@ -87,11 +87,22 @@ bool DestroyRagdollZone::TryToEnterMiniGame() {
     }
     if (_isActive) return false;
     EnterMiniGameSetup();
+    // The gates part to show the machine below, unless a corpse lies on them.
+    ForgetLostNPC();
+    if (_touchedNPC.empty()) {
+        _areGatesOpenForView = true;
+        _gatesRoutine.Stop();
+        _gatesRoutine = StartRoutine(MoveGates(true));
+    }
     return true;
 }
 
 void DestroyRagdollZone::OnExitButtonClicked() {
     FinishMiniGame(true, GlobalConstants::AnimationDuration10);
+    if (std::exchange(_areGatesOpenForView, false)) {
+        _gatesRoutine.Stop();
+        _gatesRoutine = StartRoutine(MoveGates(false));
+    }
     // A machine that was only looked at in the panel gives way to the chosen one.
     OnChangeMechanism(ZoneData().ChoosenModel);
 }
@@ -131,8 +142,10 @@ void DestroyRagdollZone::OnTriggerEnter(Collider& other) {
     }
     log::Info("Владелец капсулы мёртв");
     _touchedNPC.push_back(owner);
-    if (_grabbedNPC == owner) log::Info("Владелец сейчас переносится игроком, не запускаем");
-    else log::Info("Владелец не переносится игроком");
+    if (_grabbedNPC == owner)
+        log::Info("Владелец сейчас переносится игроком, не запускаем");
+    else
+        log::Info("Владелец не переносится игроком");
     _mechanisms.at(ZoneData().ChoosenModel)->UpdateNPCList(_touchedNPC);
 }
 
@@ -180,20 +193,24 @@ void DestroyRagdollZone::TryToStartDestroyProccess() {
         log::Info("В списках: {} чел", _touchedNPC.size());
         return;
     }
+    _areGatesOpenForView = false;
+    _gatesRoutine.Stop();
     StartRoutine(DestroyProccess());
 }
 
 Routine DestroyRagdollZone::MoveGates(bool toOpen) {
     if (_gatesSource && SaveSystem::Settings().Sound)
         _gatesSource->PlayOneShot(toOpen ? "doors/gate_open" : "doors/gate_close");
+    // From wherever they are: the console's view may have them part-way.
+    std::vector<Vec3> from;
+    for (const Handle<Object>& gate : _gates) from.push_back(gate->LocalPosition());
     float timer = 0;
     while (timer < _openGatesDuration) {
         timer += Time::Delta();
         const float t = Clamp01(timer / _openGatesDuration);
         for (std::size_t gate = 0; gate < _gates.size(); ++gate) {
-            const Vec3 from = toOpen ? _closeGatesPositions[gate] : _openGatesPositions[gate];
             const Vec3 to = toOpen ? _openGatesPositions[gate] : _closeGatesPositions[gate];
-            _gates[gate]->SetLocalPosition(Lerp(from, to, t));
+            _gates[gate]->SetLocalPosition(Lerp(from[gate], to, t));
         }
         // A body that has come to rest on a gate would stay hanging in the air once it slides away.
         for (const Handle<NPC>& npc : _touchedNPC)

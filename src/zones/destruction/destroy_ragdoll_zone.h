@@ -74,6 +74,9 @@ private:
     engine::Handle<engine::AudioSource> _gatesSource;
 
     std::vector<engine::Vec3> _closeGatesPositions;
+    /// The gates stand open while the console is used, to show the machine.
+    bool _areGatesOpenForView = false;
+    engine::RoutineHandle _gatesRoutine;
     engine::Handle<NPC> _grabbedNPC;
     std::vector<engine::Handle<NPC>> _touchedNPC;
     int _touchedCapsulesAmount = 0;

@@ -55,9 +55,8 @@ DestroyRagdollZone& DestroyRagdollZone::Build(Object& object, Object& console, O
     zone._interactionCollider = AddLookVolume(desk, Layers::MiniGame, {0.9f, 1.2f, 0.8f}, {0, 0.6f, 0});
     zone._outline = desk.Add<Outline>();
     zone._miniGameUITemplate = {"DestroyRagdollZoneUpgradeUI", DestroyRagdollZoneUpgradeUI::Build};
-    // Over the console and down into the pit, where the machine shown in the panel stands.
-    const Vec3 eye = object.InverseTransformPoint(desk.TransformPoint({0, 1.9f, 1.3f}));
-    zone.AddCloseUp(eye, {0, -ShaftDepth + 0.6f, 0}, 60);
+    // From over the open side down into the pit, off to the right so that the machine stands clear of the panel.
+    zone.AddCloseUp({-0.9f, 2.4f, 2.0f}, {-0.9f, -ShaftDepth, 0.2f}, 64);
 
     // Shut, the pit has a barrier across it and a board that counts the days.
     Object& closed = object.AddChild("ClosedVisual");

@@ -25,7 +25,7 @@ DestroyRagdollUIOptionButton& DestroyRagdollUIOptionButton::Build(Object& object
     AddIcon(card, MachineIcons[number], {.Box = box::Sized(52), .Color = theme::Accent});
     row._name = AddHeading(card, "", {.Name = "Name", .Box = box::Grow(), .Align = anchor::Left});
     row._choosenMark = AddIcon(card, "kit/check", {.Name = "ChoosenMark", .Box = box::Sized(36), .Color = theme::Good});
-    row._buyButton = AddButton(card, Format("Buy{0}", number), {.Look = Look::Primary, .Box = box::Sized(150, 60)});
+    row._buyButton = AddButton(card, Format("Buy{0}", number), {.Look = Look::Primary, .Box = box::Sized(190, 60)});
     Object& face = FaceOf(*row._buyButton).Owner();
     row._rvPriceMark = AddIcon(face, "ads/ad", {.Name = "AdMark", .Box = box::Sized(30), .Color = theme::OnAccent});
     row._price = AddValue(face, "", {.Name = "Price", .Size = 24, .Color = theme::OnAccent});

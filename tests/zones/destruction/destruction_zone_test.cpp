@@ -29,8 +29,8 @@ protected:
         Object& closed = Object::Create("PitClosed");
         closed.SetPosition({0, 0, 2.2f});
         _zone = Instantiate(Template<DestroyRagdollZone>{"Pit", [&](Object& pit) -> DestroyRagdollZone& {
-            return DestroyRagdollZone::Build(pit, console, closed);
-        }});
+                                                             return DestroyRagdollZone::Build(pit, console, closed);
+                                                         }});
         Data().Day.Number = Zone().Settings().DayToOpenDestroyNPC;
     }
 
@@ -139,8 +139,7 @@ TEST_P(EachMechanism, TakesTheCorpsesOfARunAndThePitPaysForEach) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, EachMechanism,
                          testing::Values(DestroyRagdollMechanismTypes::Vises, DestroyRagdollMechanismTypes::Shredder,
-                                         DestroyRagdollMechanismTypes::AcidTank,
-                                         DestroyRagdollMechanismTypes::Furnace),
+                                         DestroyRagdollMechanismTypes::AcidTank, DestroyRagdollMechanismTypes::Furnace),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(DestructionZone, NothingStartsWhileABodyIsCarriedAndTheRunBeginsAMomentAfterItIsDropped) {
@@ -189,7 +188,7 @@ TEST_F(DestructionZone, ALivingBodyOrOneThatFallsInDuringARunIsNotTaken) {
     EXPECT_EQ(std::get<0>(handedOver.Calls[0]).size(), 1u);
     EXPECT_TRUE(Zone().TouchedNPCs().empty());
 
-    // The furnace's contact may still be on, but a body on its grate outside a run starts nothing.
+    // A body that fell in during the run waits there for the next one.
     RunFor(8);
     EXPECT_EQ(handedOver.Count(), 1);
     EXPECT_FALSE(late.IsInDestroyProccess());
