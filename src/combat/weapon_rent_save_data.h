@@ -35,7 +35,12 @@ struct WeaponRentSaveData {
 
     WeaponRentSaveData();
 
-    bool IsRented(WeaponTypes type) const { return Weapons.at(type).IsRented; }
+    bool IsRented(WeaponTypes type) const {
+        const auto entry = Weapons.find(type);
+        return entry != Weapons.end() && entry->second.IsRented;
+    }
+    /// By the weapon's number, as goods name their models; a number that is no weapon is not rented.
+    bool IsRented(int type) const { return IsRented(static_cast<WeaponTypes>(type)); }
     bool IsRentExpired(WeaponTypes type, int dayNumber) const { return Weapons.at(type).IsRentExpired(dayNumber); }
     int GetWatchedRewardeds(WeaponTypes type) const { return Weapons.at(type).RewardedWatched; }
     int GetRentStartDay(WeaponTypes type) const { return Weapons.at(type).RentStartDay; }

@@ -95,6 +95,7 @@ public:
     bool IsImmutable() const override;
     bool IsDead() const override { return _isDead; }
     bool IsHeadShot(const engine::Collider& collider) const override;
+    HittableKind Kind() const override { return HittableKind::NPC; }
 
     // Its record and its parts
 

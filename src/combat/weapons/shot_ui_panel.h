@@ -1,0 +1,85 @@
+#pragma once
+
+#include "combat/weapons_list.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/tween.h"
+
+#include <vector>
+
+namespace engine {
+class Group;
+class Image;
+} // namespace engine
+
+namespace sequora {
+
+class NPC;
+enum class MiniGames;
+enum class ToolTypes;
+
+/// The shot buttons, shown while a weapon is in hand. It turns touches into the three input events, locks itself
+/// after a press until the weapon has reloaded, hides while a station is open or a body is carried, and looks like
+/// the control of the weapon in hand: one shot a press, or fire while held.
+class ShotUIPanel final : public engine::Behaviour {
+public:
+    static inline engine::Event<> OnTouchShotButtonEvent;
+    static inline engine::Event<> OnPressShotButtonEvent;
+    static inline engine::Event<> OnReleaseShotButtonEvent;
+
+    /// `buttons` are the shot buttons by number, each with its image.
+    static ShotUIPanel& Build(engine::Object& object, engine::Group& panel,
+                              std::vector<engine::Handle<engine::Object>> buttons,
+                              std::vector<engine::Handle<engine::Image>> images);
+
+    // What the buttons call.
+    void OnTouchShotButton();
+    void OnPressShotButton(int buttonNumber);
+    void OnReleaseShotButton();
+
+    void Show();
+    void Activate();
+    void Hide();
+    void Deactivate();
+
+    ShotButtonControlType ControlType() const { return _currentControlType; }
+    bool IsShown() const { return _isActive; }
+    bool IsLocked() const;
+
+private:
+    void OnEnable() override;
+    void OnActivateToolType(ToolTypes type);
+    void OnUpdateActiveWeapon(const WeaponSettings& settings);
+    void OnReloadWeapon();
+    void OnStartMiniGame(MiniGames game);
+    void OnExitMiniGame(MiniGames game);
+    void OnGrabRagdoll(NPC& npc);
+    void OnUngrabRagdoll(NPC& npc);
+    void HideAway();
+    bool IsHeldBack() const { return _isMiniGameActive || _isGrabbing; }
+
+    engine::Handle<engine::Group> _panelGroup;
+    std::vector<engine::Handle<engine::Object>> _shotButtons;
+    std::vector<engine::Handle<engine::Image>> _shotButtonsImages;
+    ShotButtonControlType _currentControlType = ShotButtonControlType::Press;
+    bool _isActive = false;
+    bool _isMiniGameActive = false;
+    bool _isGrabbing = false;
+};
+
+/// On a weapon's animated rig: turns the shot frame of its clips into the signal that makes the weapon in hand
+/// attack.
+class WeaponAnimatorSignalHandler final : public engine::Behaviour {
+public:
+    static inline engine::Event<> OnShotAnimationSignal;
+    /// The clip event that marks the shot frame.
+    static constexpr std::string_view ShotEvent = "Shot";
+
+    /// Hears the animator on the same object.
+    static WeaponAnimatorSignalHandler& Build(engine::Object& object);
+    void Shot() { OnShotAnimationSignal.Raise(); }
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace sequora
