@@ -52,10 +52,14 @@ TEST_F(RealWindow, ThePlayerUsesTheBedTurnsCrouchesAndWalksByMouseAndKeys) {
     // The loading screen runs for a few seconds, and its walker never stands still; the view by the bed does.
     std::this_thread::sleep_for(5s);
     engine::Picture last = Look(window, "bedside");
+    // Still across a second and a half, since a slow build can draw the loading screen's walker that seldom.
     ASSERT_TRUE(LookUntil(window, "bedside", [&](const engine::Picture& seen) {
         const bool isStill = Change(last, seen) < 0.01f && Brightness(seen) > 40;
         last = seen;
-        return isStill;
+        if (!isStill) return false;
+        std::this_thread::sleep_for(1500ms);
+        last = Look(window, "bedside");
+        return Change(seen, last) < 0.01f;
     })) << "the view settles by the bed";
     const engine::Picture bedside = last;
 

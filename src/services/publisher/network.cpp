@@ -15,7 +15,8 @@ engine::Routine Network::CheckConnectionRoutine(std::string address) {
         if (!address.empty()) {
             const platform::HttpCall call = platform::Http::Current().Send(
                 {.Method = platform::HttpMethod::Head, .Url = address, .TimeoutSeconds = static_cast<float>(cooldown)});
-            co_await engine::Until([call] { return call.IsDone(); });
+            // By reference: this compiler destroys a by-value capture of an awaited temporary twice.
+            co_await engine::Until([&call] { return call.IsDone(); });
             engine::World::Get<Network>()._hasConnection = call.Response().IsSuccess();
         }
         co_await engine::RealSeconds(static_cast<float>(cooldown));
