@@ -1,5 +1,7 @@
 #include "player/health/player_health_handler.h"
 
+#include "combat/boss/boss.h"
+#include "combat/horde/horde_zombie.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings.h"
@@ -50,6 +52,15 @@ void PlayerHealthHandler::OnEnable() {
     Listen(SleepUI::OnHeal, &PlayerHealthHandler::Restore);
     Listen(IAP::OnBuyArmor, [this] { _damageCoefficient = _settings->ArmorKitCoefficient; });
     Listen(SaveSystem::OnLoadSave, &PlayerHealthHandler::OnLoadSave);
+    // A fight's blows: the giant's carry their own damage, the horde's all take the same.
+    Listen(Boss::OnAttackAnimationSignal, [this](float damage) {
+        DecreaseHealth(damage);
+        Pulse(TapticTypes::Medium);
+    });
+    Listen(HordeZombieView::OnAttackSignal, [this] {
+        DecreaseHealth(_attackSettings->HordeDamage);
+        Pulse(TapticTypes::Light);
+    });
 }
 
 void PlayerHealthHandler::OnLoadSave(SaveData& data) {

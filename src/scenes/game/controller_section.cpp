@@ -1,5 +1,6 @@
 #include "scenes/game/sections.h"
 
+#include "combat/fight/boss_fight_handler.h"
 #include "foundation/game_controller.h"
 #include "foundation/settings/quality_system.h"
 #include "npc/npc_manager.h"
@@ -27,6 +28,7 @@ void BuildControllerSection(GameScene& scene) {
     parts.Camp = scene.Find<CampZone>();
     parts.Sequora = scene.Find<SequoraZone>();
     parts.Elimination = scene.Find<EliminationZone>();
+    parts.BossFight = scene.Find<BossFightHandler>();
     GameController::Build(scene.Add(Section::Controller, "GameController"), parts);
 }
 

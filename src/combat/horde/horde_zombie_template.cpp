@@ -1,0 +1,42 @@
+#include "combat/horde/horde_settings.h"
+#include "combat/horde/horde_zombie.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/add_model.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/layers.h"
+
+using namespace engine;
+
+namespace sequora {
+namespace {
+
+/// The hit volume: a man's height, a little wider than the shoulders for the arms that reach out.
+constexpr float BodyRadius = 0.32f;
+constexpr float BodyHeight = 1.8f;
+
+} // namespace
+
+HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
+    const HordeZombieSettingsSO& settings = HordeZombieSettingsSO::Load();
+    Object& body = object.AddChild("Body");
+    AddModelLook(body, "people/" + std::string(model));
+    // A crowd is seen from afar or in a crush; the finest level is never worth its cost there.
+    for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) renderer->FinestLevel = 1;
+    Animator& animator = body.Add<Animator>("horde_zombie");
+
+    NavAgent& navigation = object.Add<NavAgent>(
+        NavAgentSettings{.Radius = 0.35f, .Speed = settings.MoveSpeed, .AngularSpeed = settings.RotationSpeed});
+    HordeZombie& zombie = object.Add<HordeZombie>();
+    zombie._agent = object.Add<HordeZombieAgent>(settings, navigation);
+    zombie._view = object.Add<HordeZombieView>(settings, animator);
+
+    Object& volume = object.AddChild("HitVolume");
+    volume.SetLayer(Layers::Enemy);
+    zombie._colliders.emplace_back(volume.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3(0, BodyHeight / 2, 0)));
+    zombie._pointToSpawnFx = object.AddChild("PointToSpawnFX", {0, 1.2f, 0});
+    return zombie;
+}
+
+} // namespace sequora
