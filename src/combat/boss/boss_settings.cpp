@@ -12,11 +12,8 @@
 namespace sequora {
 namespace {
 
-/// `low` when below it, else `high` when above it: the floor wins over a lower limit.
-float ClampFloorFirst(float value, float low, float high) {
-    if (value < low) return low;
-    return value > high ? high : value;
-}
+/// Within the limits, and never below the floor, even where the limit is lower.
+float ClampFloorFirst(float value, float low, float high) { return std::max(low, std::min(value, high)); }
 
 /// The moments that the giant's cycle waits for in each attack clip.
 constexpr std::string_view AttackEvents[] = {"OnGrowl", "OnAttack", "OnFinishAttack"};

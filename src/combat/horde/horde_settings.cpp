@@ -10,11 +10,8 @@
 namespace sequora {
 namespace {
 
-/// A value below `low` becomes `low`, else one above `high` becomes `high`: the floor wins.
-template <class T> T ClampFloorFirst(T value, T low, T high) {
-    if (value < low) return low;
-    return value > high ? high : value;
-}
+/// Within the limits, and never below the floor, even where the limit is lower.
+template <class T> T ClampFloorFirst(T value, T low, T high) { return std::max(low, std::min(value, high)); }
 
 } // namespace
 

@@ -1,0 +1,153 @@
+#include "combat/horde/horde_settings.h"
+#include "combat/horde/horde_spawner.h"
+#include "combat/horde/horde_zombie.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
+#include "engine/storage/settings.h"
+#include "support/recorder.h"
+#include "support/save_test.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace sequora;
+
+namespace {
+
+class Horde : public SaveTest {
+protected:
+    /// A horde of 50 and 10 at level 0, that comes quickly.
+    Horde() {
+        HordeSpawnerSettingsSO settings = HordeSpawnerSettingsSO::Load();
+        settings.DefaultZombiesToSpawn = 50;
+        settings.FinalWaveSize = 10;
+        settings.MaxSpawnSize = 100;
+        settings.MaxFinalWaveSize = 20;
+        settings.MaxSimultaneousZombies = 20;
+        settings.SpawnInterval = {0.05f, 0.05f};
+        settings.SpawnIntervalCurve = {};
+        settings.SpawnIntervalCurve.Keys = {{0, 1}, {1, 1}};
+        settings.HideBodyDelay = 0.1f;
+        settings.HideBodyDuration = 0.1f;
+        OverrideSettings("combat/horde", settings);
+    }
+
+    HordeSpawner& MakeSpawner(int points) {
+        std::vector<Handle<Object>> spawnPoints;
+        for (int index = 0; index < points; ++index)
+            spawnPoints.emplace_back(Object::Create("HordeSpawn" + std::to_string(index)));
+        for (int index = 0; index < points; ++index)
+            spawnPoints[index]->SetPosition({static_cast<float>(index) * 3, 0, 20});
+        return *Handle<HordeSpawner>(
+            Instantiate(Template<HordeSpawner>{"HordeSpawner", [&](Object& object) -> HordeSpawner& {
+                                                   return HordeSpawner::Build(object, spawnPoints, {});
+                                               }}));
+    }
+
+    /// Kills whoever is alive until the horde is beaten; the most that were alive at once.
+    int KillTheHorde(HordeSpawner& spawner, const Recorder<>& defeated) {
+        int most = 0;
+        const int before = defeated.Count();
+        for (int frame = 0; frame < 20000 && defeated.Count() == before; ++frame) {
+            most = std::max(most, static_cast<int>(spawner.ActiveZombies().size()));
+            if (frame % 4 == 0 && !spawner.ActiveZombies().empty()) spawner.ActiveZombies().front()->Kill(true);
+            RunFrames();
+        }
+        return most;
+    }
+};
+
+TEST_F(Horde, MainWavesKeepToTheCapThenTheFinalWaveComesAtOnceAndTheLastKillDefeatsTheHorde) {
+    HordeSpawner& spawner = MakeSpawner(5);
+    const Recorder<std::string_view> named(HordeSpawner::OnInitializeHorde);
+    const Recorder<float, float> health(HordeSpawner::OnUpdateHordeHealth);
+    const Recorder<> defeated(HordeSpawner::OnDefeatHorde);
+    spawner.Setup(0, "The first wave", 1);
+    EXPECT_EQ(spawner.TotalSpawnSize(), 60);
+    ASSERT_EQ(named.Count(), 1);
+
+    spawner.StartFight();
+    EXPECT_EQ(spawner.ActiveZombies().size(), 1u) << "the first comes at once";
+    // Let the main waves fill up to the cap before any is killed.
+    RunFor(3);
+    EXPECT_EQ(spawner.ActiveZombies().size(), 20u);
+    const int most = KillTheHorde(spawner, defeated);
+    EXPECT_LE(most, 20 + 10) << "only the final wave passes the cap";
+    EXPECT_EQ(defeated.Count(), 1);
+    ASSERT_EQ(health.Count(), 60);
+    EXPECT_FLOAT_EQ(std::get<0>(health.Calls.front()), 1 - 1.0f / 60);
+    EXPECT_FLOAT_EQ(std::get<0>(health.Calls.back()), 0);
+    EXPECT_FALSE(spawner.IsSpawning());
+
+    // The bodies sink and go back to the pool; a second horde in the same run comes in full again.
+    RunFor(1);
+    spawner.Setup(0, "The second wave", 1);
+    spawner.StartFight();
+    KillTheHorde(spawner, defeated);
+    EXPECT_EQ(defeated.Count(), 2);
+    EXPECT_EQ(spawner.DefeatedZombies(), 60);
+}
+
+TEST_F(Horde, TheHordeCoefficientEnlargesBothWavesCutTowardZero) {
+    Data().Weapons.HordeWeaponCoefficients = {1, 1.25f};
+    HordeSpawner& spawner = MakeSpawner(2);
+    spawner.Setup(0, "Horde", 1);
+    EXPECT_EQ(spawner.DefaultSpawnSize(), 62);
+    EXPECT_EQ(spawner.FinalWaveSpawnSize(), 12);
+    EXPECT_EQ(spawner.TotalSpawnSize(), 74);
+}
+
+TEST_F(Horde, SpawnPointsNeverRepeatInARowAndOneOrNoneDoNotHangTheFight) {
+    HordeSpawner& several = MakeSpawner(3);
+    Object* last = nullptr;
+    for (int draw = 0; draw < 200; ++draw) {
+        Object* point = several.GetRandomSpawnPoint();
+        ASSERT_NE(point, last);
+        last = point;
+    }
+    HordeSpawner& single = MakeSpawner(1);
+    Object* only = single.GetRandomSpawnPoint();
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(single.GetRandomSpawnPoint(), only);
+
+    HordeSpawner& none = MakeSpawner(0);
+    none.Setup(0, "Horde", 1);
+    none.StartFight();
+    RunFrames(3);
+    EXPECT_FALSE(none.IsSpawning());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no spawn point")));
+}
+
+TEST_F(Horde, AFarDeathIsSilentButNeverBelowSilence) {
+    EXPECT_FLOAT_EQ(HordeSpawner::DeathVolume(0), 0.5f);
+    EXPECT_FLOAT_EQ(HordeSpawner::DeathVolume(100), 0.25f);
+    EXPECT_FLOAT_EQ(HordeSpawner::DeathVolume(200), 0);
+    EXPECT_FLOAT_EQ(HordeSpawner::DeathVolume(900), 0) << "beyond 14.1 m";
+}
+
+TEST_F(Horde, AZombieDiesOnceAtAHitAsStrongAsItsHealthAndAHardShoveThrowsItTwiceAsFar) {
+    HordeZombieSettingsSO settings = HordeZombieSettingsSO::Load();
+    settings.MoveAwayDistanceRandomOffset = {0.5f, 0.5f};
+    settings.MoveAwayDistanceRandomDuration = {0.1f, 0.1f};
+    OverrideSettings("combat/horde_zombie", settings);
+    HordeZombie& zombie = Instantiate(Template<HordeZombie>{
+        "HordeZombie", [](Object& object) -> HordeZombie& { return HordeZombie::Build(object, "horde_zombie_1"); }});
+    zombie.Spawn({0, 0, 0}, 10);
+    Collider& body = *zombie.Owner().Require("HitVolume").Get<Collider>();
+    EXPECT_FALSE(zombie.IsFatalHit(body, 9.9f));
+    EXPECT_TRUE(zombie.IsFatalHit(body, 10));
+
+    int deaths = 0;
+    const Subscription counting = HordeZombie::OnDeath.Subscribe([&](HordeZombie&) { ++deaths; });
+    zombie.Kill(true);
+    zombie.Kill(true);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(zombie.IsImmutable());
+    EXPECT_FALSE(body.IsEnabled());
+
+    zombie.AddForceToRagdoll(body, {0, 0.5f, 1}, 17);
+    RunFor(0.3f);
+    EXPECT_THAT(zombie.Owner().Position(), IsNear(Vec3(0, 0, 1), 0.02f)) << "the upward part of a shove is dropped";
+}
+
+} // namespace
