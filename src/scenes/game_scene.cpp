@@ -10,9 +10,9 @@ namespace {
 
 /// One a frame, each after those that it is wired to. This order has no bearing on play; Section's has.
 constexpr void (*BuildOrder[])(GameScene&) = {
-    BuildLevelSection,      BuildPlayerSection, BuildToolsSection,   BuildNPCsSection,   BuildZonesSection,
-    BuildBaseSection,       BuildDaySection,    BuildEconomySection, BuildCombatSection, BuildInterfaceSection,
-    BuildMonetizationSection,
+    BuildLevelSection,      BuildPlayerSection,    BuildToolsSection,        BuildNPCsSection,
+    BuildZonesSection,      BuildBaseSection,      BuildDaySection,          BuildEconomySection,
+    BuildCombatSection,     BuildInterfaceSection, BuildMonetizationSection,
 
     BuildControllerSection,
 };

@@ -98,6 +98,7 @@ public:
     bool IsImmutable() const override { return !_isFightActive; }
     bool IsDead() const override { return _healthPoints == 0 && _armorPoints == 0; }
     bool IsHeadShot(const engine::Collider& collider) const override;
+    HittableKind Kind() const override { return HittableKind::Boss; }
 
     // The moments of an attack animation.
     virtual void GrowlSignal() {}

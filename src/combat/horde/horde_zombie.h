@@ -100,6 +100,7 @@ public:
     bool IsImmutable() const override { return !_isAlive; }
     bool IsDead() const override { return !_isAlive; }
     bool IsHeadShot(const engine::Collider&) const override { return false; }
+    HittableKind Kind() const override { return HittableKind::HordeZombie; }
 
 private:
     void OnEnable() override;
