@@ -14,6 +14,9 @@
 #include "foundation/sound/sound_system.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
+#include "npc/baggage/baggage_search_settings.h"
+#include "npc/baggage/npc_baggage.h"
+#include "npc/baggage/npc_bribe.h"
 #include "npc/health/npc_health.h"
 #include "npc/identity/npc_info.h"
 #include "npc/identity/npc_thought.h"
@@ -47,6 +50,8 @@ NPC& NPC::Build(engine::Object& object) {
     npc._info = NPCInfo::Build(object);
     npc._thought = NPCThought::Build(object);
     npc._inspection = NPCInspection::Build(object, npc);
+    npc._baggage = NPCBaggage::Build(object, BaggageSearchSettings::Load());
+    npc._bribe = NPCBribe::Build(object, npc, NPCBribeSettings::Load());
     engine::Object& walker = object.AddChild("Walker");
     walker.SetLayer(Layers::Character);
     npc._walkerCollider =
@@ -113,6 +118,7 @@ void NPC::Load(std::shared_ptr<NPCSaveData> record) {
     _health->SetHealth(_saveData->Health);
     _info->SetStatusToName(*_saveData->Health);
     _meshHandler->Load(*this, _saveData->View);
+    _baggage->SetBaggage(*this, _saveData->Baggage);
     _info->Load(_saveData->Info);
     _animator->Create(*_meshHandler);
     _thought->Create();
@@ -140,7 +146,10 @@ void NPC::SetHealth(HealthStatusData health) {
     _info->SetStatusToName(*_saveData->Health);
 }
 
-void NPC::SetBaggage(NPCBaggageSaveData baggage) { *_saveData->Baggage = std::move(baggage); }
+void NPC::SetBaggage(NPCBaggageSaveData baggage) {
+    *_saveData->Baggage = std::move(baggage);
+    _baggage->SetBaggage(*this, _saveData->Baggage);
+}
 
 void NPC::SetBribe(const BribeData& bribe) {
     if (!bribe.HasBribe) return;
@@ -201,6 +210,9 @@ void NPC::StandForInspection(NPCNavigationTarget spot) {
     else
         _thought->OnReachRecheckZone();
     _animator->OnReachCheckZone(spot, _saveData->Info->HasBribe);
+    _baggage->OnReachCheckZone(!isFirstCheck);
+    if (isFirstCheck)
+        _bribe->OnReachCheckZone(_saveData->Info->HasBribe, _saveData->Info->BribeAmount, _meshHandler->BribeLeftArm());
     _agent->TryToStopAgent();
     if (isFirstCheck && _meshSettings->HasSpecialGreeting && !_isDead)
         if (const auto sound = SoundSystem::Instance())
@@ -212,6 +224,7 @@ void NPC::SettleInCamp() {
     _saveData->Health->SetCampState();
     _health->SetHealth(_saveData->Health);
     _saveData->Baggage->HasBaggage = false;
+    _baggage->HideBaggage();
     _info->UpdateCampCondition(_saveData->CampState.Condition);
     _agent->TryToStopAgent();
 }
@@ -223,6 +236,8 @@ void NPC::OnInspectionCompleted(ZoneTypes decision) {
     _inspection->OnExitCheckZone();
     _thought->OnExitCheckZone(decision);
     _animator->OnExitCheckZone();
+    _baggage->OnExitCheckZone(decision);
+    _bribe->OnExitCheckZone();
     _attackRoll.Stop();
     _attackRoll = StartRoutine(RollForAttack(decision, _attackSettings->GetRandomCooldown()));
 }
@@ -333,6 +348,7 @@ void NPC::Kill(bool withRagdoll) {
     _animator->OnDeath();
     _health->OnDeath();
     _inspection->OnDeath();
+    _baggage->OnDeath();
     _walkerCollider->SetEnabled(false);
     if (IsIn(ZoneTypes::Check)) {
         engine::log::Info("Был убит на первичном осмотре");

@@ -16,6 +16,8 @@ namespace sequora {
 
 class NPCAgent;
 class NPCAnimator;
+class NPCBaggage;
+class NPCBribe;
 class NPCHealth;
 class NPCInfo;
 class NPCInspection;
@@ -103,6 +105,7 @@ public:
     /// The same record, brought up to date for the save.
     std::shared_ptr<NPCSaveData> GetSaveData();
     NPCMeshHandler& MeshHandler() const { return *_meshHandler; }
+    NPCBaggage& Baggage() const { return *_baggage; }
     const NPCMeshSettingsSO& MeshSettings() const { return *_meshSettings; }
     NPCHealth& Health() const { return *_health; }
     NPCInfo& Info() const { return *_info; }
@@ -152,6 +155,8 @@ private:
     engine::Handle<NPCHealth> _health;
     engine::Handle<NPCInfo> _info;
     engine::Handle<NPCInspection> _inspection;
+    engine::Handle<NPCBaggage> _baggage;
+    engine::Handle<NPCBribe> _bribe;
     engine::Handle<NPCThought> _thought;
     /// The upright capsule that blocks the player and opens doors. It leaves the head free to be looked at.
     engine::Handle<engine::Collider> _walkerCollider;

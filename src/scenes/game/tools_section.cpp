@@ -3,6 +3,9 @@
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
+#include "npc/baggage/baggage_generator.h"
+#include "npc/baggage/baggage_search_settings.h"
+#include "npc/baggage/inspect_baggage_table.h"
 #include "player/carrying/carrying_settings.h"
 #include "player/carrying/ragdoll_grabber.h"
 #include "player/health/health_kit_interactable.h"
@@ -56,6 +59,22 @@ void BuildHealthKit(GameScene& scene, std::string_view anchor, bool isFightOnly)
                                  PlayerHealthSettings::Load().HealPrice, isFightOnly);
 }
 
+/// An inspection table at the anchor, which is the middle of its top: the bag lands at its left end and the items
+/// lie in two rows beside it, one place more than the largest bag holds.
+void BuildBagTable(GameScene& scene, std::string_view anchor, bool isSequoraTable) {
+    Object& object = scene.AddAt(Section::Tools, std::string(anchor), anchor);
+    Object& bagPoint = object.AddChild("BagPoint", {-0.62f, 0, 0.02f});
+    std::vector<Handle<Object>> points;
+    const int count = BaggageGeneratorSO::Load().MaxItems() + 1;
+    const int columns = (count + 1) / 2;
+    for (int index = 0; index < count; ++index) {
+        const float x = -0.2f + 0.3f * static_cast<float>(index % columns);
+        const float z = index / columns == 0 ? 0.19f : -0.19f;
+        points.emplace_back(object.AddChild("ItemPoint" + std::to_string(index), {x, 0, z}));
+    }
+    InspectBaggageTable::Build(object, bagPoint, std::move(points), isSequoraTable, BaggageSearchSettings::Load());
+}
+
 } // namespace
 
 void BuildToolsSection(GameScene& scene) {
@@ -72,6 +91,9 @@ void BuildToolsSection(GameScene& scene) {
     Object& carryPoint = player.CameraPoint().AddChild("CarryPoint", carrying.CarryPoint);
     RagdollGrabber::Build(scene.Add(Section::Tools, "RagdollGrabber"), player.Vision(), carryPoint.Add<SpringJoint>(),
                           carrying);
+
+    BuildBagTable(scene, "BagTable", false);
+    BuildBagTable(scene, "RecheckBagTable", true);
 
     PlayerHealthHandler::Build(scene.Add(Section::Tools, "PlayerHealth"));
     PlayerHealthPanel::Build(scene.Add(Section::Tools, "PlayerHealthPanel"));
