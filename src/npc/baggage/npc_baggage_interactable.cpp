@@ -65,6 +65,8 @@ void NPCBaggageInteractable::Interact() {
     if (_isOpen || !_record) return;
     _isOpen = true;
     Disable();
+    _slots.resize(_record->Items.size());
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot) _slots[slot] = static_cast<int>(slot);
     // A snapshot: confiscating while items still leave must not shift what comes next.
     _spawnRoutine = StartRoutine(SpawnItems(_record->Items));
     SetFlap(1, _settings->BlendDuration);
@@ -86,7 +88,7 @@ Routine NPCBaggageInteractable::SpawnItems(std::vector<BaggageItemSaveData> item
         Object& object = _spawnPoint->AddChild(config.Key);
         BaggageCollectable& item = BaggageCollectable::Build(object, config);
         item.SetVirusState(items[index].HasVirus);
-        _out.push_back({.Item = item, .Entry = items[index]});
+        _out.push_back({.Item = item, .Slot = static_cast<int>(index)});
         _out.back().Flight = StartRoutine(FlyToPoint(item, _spawnPoints[index]));
         co_await Seconds(_settings->CooldownBetweenItems);
     }
@@ -125,7 +127,11 @@ void NPCBaggageInteractable::OnConfiscate(BaggageCollectable& item) {
     if (found == _out.end()) return;
     // Each item takes its own entry out of the record, wherever it stands there now.
     std::vector<BaggageItemSaveData>& items = _record->Items;
-    if (const auto entry = std::ranges::find(items, found->Entry); entry != items.end()) items.erase(entry);
+    if (const auto slot = std::ranges::find(_slots, found->Slot);
+        slot != _slots.end() && items.size() == _slots.size()) {
+        items.erase(items.begin() + (slot - _slots.begin()));
+        _slots.erase(slot);
+    }
     _out.erase(found);
 }
 

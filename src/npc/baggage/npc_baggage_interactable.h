@@ -52,7 +52,8 @@ private:
     /// One item out of the bag, with the record's entry that it stands for.
     struct Out {
         engine::Handle<BaggageCollectable> Item;
-        BaggageItemSaveData Entry;
+        /// Its place in the record when the bag was opened.
+        int Slot = 0;
         engine::RoutineHandle Flight;
     };
 
@@ -70,6 +71,9 @@ private:
     engine::Handle<engine::Object> _flap;
     engine::Handle<engine::AudioSource> _audioSource;
     std::vector<Out> _out;
+    /// Parallel to the record's items: the place that each had when the bag was opened, so that an item takes out
+    /// its own entry even among twins.
+    std::vector<int> _slots;
     std::vector<engine::Handle<engine::Object>> _spawnPoints;
     engine::RoutineHandle _spawnRoutine;
     bool _isOpen = false;
