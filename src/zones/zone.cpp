@@ -33,11 +33,11 @@ void Zone::OnEnable() {
 
 void Zone::OnInspectionNPC(NPC& npc, ZoneTypes decision, bool) {
     if (decision != _type) return;
-    const std::optional<int> number = _points.GetRandomFreePoint(Size());
+    const std::optional<int> number = ChooseFreePoint();
     if (!number) {
         // The decision buttons offer only a zone with room, so this is a fault elsewhere: better nobody placed
         // than two on one place.
-        log::Warning("The {} zone has no free place among its first {}", EnumName(_type), Size());
+        log::Warning("The {} zone has no free place for a newcomer among its {}", EnumName(_type), Size());
         return;
     }
     // The place and the location first: the NPC may arrive within MoveTo, and its zone must know it by then.

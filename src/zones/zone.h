@@ -44,6 +44,8 @@ protected:
     virtual void OnLoadNPC(NPC& /*npc*/, const NPCLocationSaveData& /*location*/) {}
     /// Frees the dead NPC's place, if it held one here, and announces the load in any case.
     virtual void OnDeathNPC(NPC& npc);
+    /// Where a newcomer goes: by default a free place among the first Size(); none when all are held.
+    virtual std::optional<int> ChooseFreePoint() const { return _points.GetRandomFreePoint(Size()); }
 
     void AnnounceCapacity() const { OnUpdateCapacity.Raise(Size(), Load()); }
 

@@ -39,8 +39,8 @@ protected:
     Destinations() {
         manager = NPCManager::Build(Object::Create("NPCManager"));
         entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
-        camp =
-            CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"), *entrance);
+        camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"),
+                               *entrance, {}, {}, {});
         sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
         Object& spot = Object::Create("Recheck");
         spot.SetPosition({0, 0, 20});

@@ -2,6 +2,8 @@
 
 #include "engine/core/format.h"
 #include "npc/inspection/symptoms_ui.h"
+#include "zones/camp/camp_living_house.h"
+#include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
 #include "zones/checkpoint/check_zone.h"
@@ -16,23 +18,50 @@
 namespace sequora {
 namespace {
 
-/// The places of the three living houses, house by house, as their levels open them.
+constexpr int CampHouses = 3;
+
+/// The places of the three living houses, house by house.
 std::vector<engine::Handle<engine::Object>> CampPoints(const GameScene& scene) {
     std::vector<engine::Handle<engine::Object>> points;
-    for (int house = 0; house < 3; ++house)
+    for (int house = 0; house < CampHouses; ++house)
         for (const auto& point : scene.Anchors(engine::Format("CampHouse{0}Point", house))) points.push_back(point);
     return points;
 }
 
+/// The stores and the living houses stand before the camp, which refreshes them.
+std::pair<std::vector<engine::Handle<CampLivingHouse>>, std::vector<engine::Handle<CampResourceHouse>>>
+BuildCampBuildings(GameScene& scene) {
+    std::vector<engine::Handle<CampResourceHouse>> stores;
+    for (const auto [type, anchor] :
+         {std::pair{CampResourceTypes::Aid, "CampStoreAid"}, std::pair{CampResourceTypes::Food, "CampStoreFood"},
+          std::pair{CampResourceTypes::Water, "CampStoreWater"}})
+        stores.push_back(CampResourceHouse::Build(scene.AddAt(Section::Zones, anchor, anchor),
+                                                  CampHouseResourceSettingsSO::Load(type)));
+    std::vector<engine::Handle<CampLivingHouse>> houses;
+    for (int house = 0; house < CampHouses; ++house) {
+        const std::string name = engine::Format("CampHouse{0}", house);
+        houses.push_back(CampLivingHouse::Build(scene.AddAt(Section::Zones, name + "Station", name + "Station"),
+                                                CampLivingHouseSettingsSO::Load(house), scene.Anchors(name + "Point"),
+                                                scene.Anchors(name + "Bed"), scene.Anchors(name + "Pose")));
+    }
+    return {std::move(houses), std::move(stores)};
+}
+
 } // namespace
 
-/// The recheck spot after its zone, and the lever after the spot.
+/// The camp's stores and houses before the camp, the recheck spot after its zone, and the lever after the spot.
 void BuildZonesSection(GameScene& scene) {
     CheckZone::Build(scene.AddAt(Section::Zones, "CheckZone", "CheckZone"), scene.Anchor("CheckPoint"));
     DecontaminationRoom& entrance =
         DecontaminationRoom::Build(scene.AddAt(Section::Zones, "DecontaminationRoom", "Decontamination"));
+    auto [houses, stores] = BuildCampBuildings(scene);
     CampZone::Build(scene.AddAt(Section::Zones, "CampZone", "CampCenter"), CampPoints(scene),
-                    scene.Anchor("CampClosed"), entrance);
+                    scene.Anchor("CampClosed"), entrance, std::move(houses), std::move(stores),
+                    {.Enter = scene.Anchor("CampGate").Position(),
+                     .Food = scene.Anchor("CampStoreFood").Position(),
+                     .Aid = scene.Anchor("CampStoreAid").Position(),
+                     .Water = scene.Anchor("CampStoreWater").Position(),
+                     .Energy = scene.Anchor("CampGenerator").Position()});
     SequoraZone& sequora =
         SequoraZone::Build(scene.AddAt(Section::Zones, "SequoraZone", "SequoraZone"), scene.Anchors("SequoraPlace"));
     SequoraRecheckZone::Build(scene.AddAt(Section::Zones, "SequoraRecheckZone", "RecheckPoint"), sequora);

@@ -4,13 +4,20 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
+#include "foundation/global_constants.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "npc/identity/npc_info.h"
 #include "npc/npc.h"
+#include "ui/sleep/sleep_ui.h"
+#include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_auto_resource_handler.h"
+#include "zones/camp/camp_living_house.h"
+#include "zones/camp/camp_resource_house.h"
 #include "zones/camp/decontamination_room.h"
 
 namespace sequora {
@@ -18,6 +25,8 @@ namespace {
 
 /// The opening day's gift of food never comes to more than this.
 constexpr int MaximumOpeningFood = 10;
+/// The room assumed for a supply that has no store.
+constexpr int DefaultStockSize = 6;
 
 constexpr NPCCampConditionTypes EvacuationOrder[] = {NPCCampConditionTypes::Sick, NPCCampConditionTypes::Healthy,
                                                      NPCCampConditionTypes::Happy};
@@ -43,6 +52,8 @@ void CampZoneSettingsSO::Check(const engine::JsonIn& in) const {
         in.Require(ManualEvacuationData[entry - 1].DayNumber < ManualEvacuationData[entry].DayNumber,
                    "ManualEvacuationData", "must ascend by day");
     in.Require(!Reward.empty(), "Reward", "must pay for at least one condition");
+    in.Require(!Emoji.empty(), "Emoji", "must give at least one condition a face");
+    in.Require(!Resources.empty(), "Resources", "must give at least one supply an icon");
 }
 
 bool CampZoneSettingsSO::IsEvacuationToday(int day) const {
@@ -81,9 +92,28 @@ CurrencyData CampZoneSettingsSO::GetReward(NPCCampConditionTypes condition) cons
     return Reward.front().Reward;
 }
 
+const std::string& CampZoneSettingsSO::GetEmoji(NPCCampConditionTypes condition) const {
+    for (const CampNPCConditionIconsData& entry : Emoji)
+        if (entry.Type == condition) return entry.Icon;
+    return Emoji.front().Icon;
+}
+
+const std::string& CampZoneSettingsSO::GetResourceIcon(CampResourceTypes type) const {
+    for (const CampResourceIconsData& entry : Resources)
+        if (entry.Type == type) return entry.Icon;
+    return Resources.front().Icon;
+}
+
 int CampZone::Size() const { return SaveSystem::Data().Camp.Size; }
 
-void CampZone::OnEnable() { Zone::OnEnable(); }
+void CampZone::OnEnable() {
+    Zone::OnEnable();
+    Listen(SleepUI::OnWakeButtonClicked, &CampZone::OnWakeButtonClicked);
+    Listen(DecontaminationRoom::OnPlayerEnterCamp, &CampZone::OnPlayerEnterCamp);
+    Listen(Tutorial::OnFinishTutorial, &CampZone::OnFinishTutorial);
+    Listen(CampLivingHouse::OnUpgradeCampLiving, &CampZone::RecalculateCampSize);
+    Listen(CampAutoResourceHandler::OnBuyCampResource, &CampZone::OnCollectCampResource);
+}
 
 void CampZone::RecalculateCampSize() {
     CampZoneSaveData& camp = SaveSystem::Data().Camp;
@@ -95,7 +125,82 @@ void CampZone::RecalculateCampSize() {
 void CampZone::OnLoadSave(SaveData& data) {
     RecalculateCampSize();
     UpdateCampOpenState(data);
+    for (const engine::Handle<CampLivingHouse>& house : _livingHouses) house->UpdateData(*this, data.Camp);
+    RefreshStores(data.Camp);
     OnUpdateCampInfo.Raise();
+    Invoke("UpdateNPCAnimationStates", GlobalConstants::AnimationDuration10, [this] { UpdateNPCAnimationStates(); });
+}
+
+void CampZone::RefreshStores(CampZoneSaveData& camp) {
+    for (const engine::Handle<CampResourceHouse>& store : _resourceHouses) store->UpdateData(*this, camp);
+}
+
+void CampZone::UpdateNPCAnimationStates() {
+    for (const engine::Handle<CampLivingHouse>& house : _livingHouses) {
+        std::vector<CampHouseOccupant> occupants;
+        for (const ZoneTargetPoint& point : _points.Points) {
+            if (point.IsFree()) continue;
+            if (const std::optional<int> place = house->PlaceOf(*point.Point))
+                occupants.push_back({.Npc = point.Occupant, .Place = *place});
+        }
+        house->SetNPCAnimations(occupants);
+    }
+}
+
+std::optional<int> CampZone::ChooseFreePoint() const {
+    std::vector<int> free;
+    for (int number = 0; number < _points.Count(); ++number)
+        if (_points.Points[number].IsFree() && HasBed(number)) free.push_back(number);
+    // Never beyond the camp's size, whatever the houses say.
+    if (free.empty() || Load() >= Size()) return std::nullopt;
+    return free[engine::Random().Range(0, static_cast<int>(free.size()))];
+}
+
+bool CampZone::HasBed(int number) const {
+    if (_livingHouses.empty()) return number < Size();
+    const engine::Object& point = *_points.Points[number].Point;
+    for (const engine::Handle<CampLivingHouse>& house : _livingHouses)
+        if (const std::optional<int> place = house->PlaceOf(point))
+            return *place < house->BedCount(SaveSystem::Data().Camp);
+    return false;
+}
+
+void CampZone::OnCollectCampResource() { OnLoadSave(SaveSystem::Data()); }
+
+int CampZone::GetStockSize(CampResourceTypes type) const {
+    for (const engine::Handle<CampResourceHouse>& store : _resourceHouses)
+        if (store->ResourceType() == type) return store->StockSize();
+    return DefaultStockSize;
+}
+
+void CampZone::OnWakeButtonClicked() {
+    const SaveData& data = SaveSystem::Data();
+    if (data.Day.Number < Settings().DayToOpenAccessToCamp) return;
+    engine::log::Info("Лагерь уже открыт, проверим, нужно ли показать туториал на лагерь");
+    const auto later = [this](engine::Event<engine::Vec3>& hint, engine::Vec3 spot) {
+        Invoke("CampHint", GlobalConstants::AnimationDuration10, [&hint, spot] { hint.Raise(spot); });
+    };
+    if (!data.FirstEnterCampTutorial) {
+        later(OnFirstCampTutorial, _hintSpots.Enter);
+    } else if (!data.HowToBuyAidTutorial) {
+        if (GetConsumeSpeed(CampResourceTypes::Aid) > 0) later(OnCampAidTutorial, _hintSpots.Aid);
+    } else if (!data.HowToBuyWaterTutorial) {
+        later(OnCampWaterTutorial, _hintSpots.Water);
+    } else if (!data.HowToBuyCampEnergyTutorial && !data.Camp.IsEnoughGeneratorEnergy(data)) {
+        later(OnCampEnergyTutorial, _hintSpots.Energy);
+    }
+}
+
+void CampZone::OnPlayerEnterCamp() {
+    if (SaveSystem::Data().HowToBuyFoodTutorial) return;
+    Invoke("CampHint", GlobalConstants::AnimationDuration10, [this] { OnCampFoodTutorial.Raise(_hintSpots.Food); });
+}
+
+void CampZone::OnFinishTutorial() {
+    const int days = Settings().DayToOpenAccessToCamp - SaveSystem::Data().Day.Number;
+    _closeCampSign->SetActive(true);
+    _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), days,
+                                               engine::Localize("SleepUI_NewDayEvent_Days")));
 }
 
 void CampZone::UpdateCampOpenState(SaveData& data) {
@@ -109,6 +214,7 @@ void CampZone::UpdateCampOpenState(SaveData& data) {
     } else if (day == opening) {
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::TodayCamp, 0);
         data.Camp.AddResource(CampResourceTypes::Food, std::min(std::max(Load() - 1, 0), MaximumOpeningFood));
+        RefreshStores(data.Camp);
     }
 }
 
@@ -126,7 +232,10 @@ void CampZone::OnReachDestinationEvent(NPC& npc, NPCNavigationTarget target) {
 }
 
 void CampZone::SetNPCToIdlePoint(NPC& npc) {
-    npc.ReachIdlePoint(_points.GetPointOfNPC(npc), _points.GetAnimationTypeForNPC(npc));
+    engine::Object& point = _points.GetPointOfNPC(npc);
+    npc.ReachIdlePoint(point, _points.GetAnimationTypeForNPC(npc));
+    for (const engine::Handle<CampLivingHouse>& house : _livingHouses)
+        if (const std::optional<int> place = house->PlaceOf(point)) house->SettleNewcomer(npc, *place);
 }
 
 void CampZone::OnLoadNPC(NPC& npc, const NPCLocationSaveData& location) {
@@ -152,6 +261,7 @@ void CampZone::OnNewDay(int day) {
         const int count = settings.GetClosestEvacuationSize(day);
         engine::log::Info("Освобождаем {} чел", count);
         Evacuate(count);
+        UpdateNPCAnimationStates();
         SpendCampMaintenance();
         CheckCampResoruce(day);
         AnnounceCapacity();
@@ -160,11 +270,13 @@ void CampZone::OnNewDay(int day) {
     } else if (settings.IsEvacuationToday(day)) {
         engine::log::Info("Пропускаем этот день, не набрано достаточное количество НПС");
         CheckCampResoruce(day);
+        UpdateNPCAnimationStates();
         SpendCampMaintenance();
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::ConvoyFail, settings.GetClosestEvacuationSize(day));
     } else {
         engine::log::Info("Пропускаем этот день, не тот номер");
         CheckCampResoruce(day);
+        UpdateNPCAnimationStates();
         SpendCampMaintenance();
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::DaysToConvoy,
                                          settings.GetClosestEvacuationDayNumber(day) - day);

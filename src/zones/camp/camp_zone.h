@@ -11,6 +11,8 @@ class Text;
 
 namespace sequora {
 
+class CampLivingHouse;
+class CampResourceHouse;
 class DecontaminationRoom;
 struct CampZoneSaveData;
 
@@ -26,6 +28,20 @@ struct CampReleaseBonusData {
     ENGINE_FIELDS(State, Reward)
 };
 
+struct CampNPCConditionIconsData {
+    NPCCampConditionTypes Type = NPCCampConditionTypes::Healthy;
+    /// A sprite.
+    std::string Icon;
+    ENGINE_FIELDS(Type, Icon)
+};
+
+struct CampResourceIconsData {
+    CampResourceTypes Type = CampResourceTypes::Aid;
+    /// A sprite.
+    std::string Icon;
+    ENGINE_FIELDS(Type, Icon)
+};
+
 /// The camp's convoys, what they pay, and when the camp opens and begins to eat. Days are stored day numbers.
 struct CampZoneSettingsSO : ZoneSettingsSO {
     /// The first day of the regular schedule; the convoys before it are listed.
@@ -39,9 +55,14 @@ struct CampZoneSettingsSO : ZoneSettingsSO {
     int DayToOpenAccessToCamp = 2;
     /// Nights eat only once the new day's number is above this.
     int DayToStartUseResources = 3;
+    /// The face that stands for each condition on the boards and panels.
+    std::vector<CampNPCConditionIconsData> Emoji;
+    std::vector<CampResourceIconsData> Resources;
+    /// The sprite of the generator's counter.
+    std::string EnergyIcon;
     ENGINE_FIELDS(HasSize, StartSize, MaximumSize, PermanentCost, CostPerNPC, ManualEvacuationDays,
                   ManualEvacuationData, EvacuationFrequency, EvacuationSize, Reward, DayToOpenAccessToCamp,
-                  DayToStartUseResources)
+                  DayToStartUseResources, Emoji, Resources, EnergyIcon)
 
     static const CampZoneSettingsSO& Load();
     void Check(const engine::JsonIn& in) const;
@@ -51,6 +72,9 @@ struct CampZoneSettingsSO : ZoneSettingsSO {
     int GetClosestEvacuationDayNumber(int day) const;
     int GetClosestEvacuationSize(int day) const;
     CurrencyData GetReward(NPCCampConditionTypes condition) const;
+    /// The first entry's when the condition has none.
+    const std::string& GetEmoji(NPCCampConditionTypes condition) const;
+    const std::string& GetResourceIcon(CampResourceTypes type) const;
 };
 
 /// Where those who were let in live until a convoy takes them. Its size grows with the living houses; each night it
@@ -63,10 +87,23 @@ public:
     static inline engine::Event<> OnUpdateCampInfo;
     /// A placement filled the camp.
     static inline engine::Event<> OnFullPackCamp;
+    // The hints about the camp, each with the spot to point at.
+    static inline engine::Event<engine::Vec3> OnFirstCampTutorial;
+    static inline engine::Event<engine::Vec3> OnCampFoodTutorial;
+    static inline engine::Event<engine::Vec3> OnCampAidTutorial;
+    static inline engine::Event<engine::Vec3> OnCampWaterTutorial;
+    static inline engine::Event<engine::Vec3> OnCampEnergyTutorial;
 
-    /// `points` are the places in the houses, in the order in which house levels open them.
+    /// Where the camp's hints point.
+    struct HintSpots {
+        engine::Vec3 Enter, Food, Aid, Water, Energy;
+    };
+
+    /// `points` are the places in the houses, house by house; `houses` and `stores` are the camp's buildings.
     static CampZone& Build(engine::Object& object, std::vector<engine::Handle<engine::Object>> points,
-                           engine::Object& closedSign, DecontaminationRoom& entrance);
+                           engine::Object& closedSign, DecontaminationRoom& entrance,
+                           std::vector<engine::Handle<CampLivingHouse>> houses,
+                           std::vector<engine::Handle<CampResourceHouse>> stores, const HintSpots& hints);
 
     CampZone() : Zone(ZoneTypes::Camp) {}
 
@@ -74,6 +111,10 @@ public:
     const CampZoneSettingsSO& Settings() const { return static_cast<const CampZoneSettingsSO&>(*_zoneSettings); }
     /// What a night needs of a supply.
     int GetConsumeSpeed(CampResourceTypes type) const;
+    /// The room of the first store of that kind; 6 when there is none.
+    int GetStockSize(CampResourceTypes type) const;
+    /// Every house gives the occupants on its places their poses anew.
+    void UpdateNPCAnimationStates();
 
     void RecalculateCampSize();
     /// Every occupant leaves at once, each paid by its condition.
@@ -86,6 +127,15 @@ private:
     void OnReachDestinationEvent(NPC& npc, NPCNavigationTarget target) override;
     void OnNewDay(int day) override;
     void OnLoadNPC(NPC& npc, const NPCLocationSaveData& location) override;
+    /// A newcomer goes to a free place that has its bed: one among the first beds of each house, by its level.
+    std::optional<int> ChooseFreePoint() const override;
+    bool HasBed(int number) const;
+    void OnWakeButtonClicked();
+    void OnPlayerEnterCamp();
+    void OnFinishTutorial();
+    /// Supplies came from elsewhere: the whole camp redraws.
+    void OnCollectCampResource();
+    void RefreshStores(CampZoneSaveData& camp);
 
     void UpdateCampOpenState(SaveData& data);
     void SetNPCToIdlePoint(NPC& npc);
@@ -96,6 +146,9 @@ private:
     void SpendCampMaintenance() const;
 
     engine::Handle<DecontaminationRoom> _decontaminationRoom;
+    std::vector<engine::Handle<CampLivingHouse>> _livingHouses;
+    std::vector<engine::Handle<CampResourceHouse>> _resourceHouses;
+    HintSpots _hintSpots{};
     engine::Handle<engine::Object> _closeCampSign;
     engine::Handle<engine::Text> _closeCampSignText;
 };

@@ -1,6 +1,8 @@
 #include "zones/camp/camp_zone.h"
 
 #include "ui/kit/kit.h"
+#include "zones/camp/camp_living_house.h"
+#include "zones/camp/camp_resource_house.h"
 #include "zones/camp/decontamination_room.h"
 
 using namespace engine;
@@ -8,9 +10,13 @@ using namespace engine;
 namespace sequora {
 
 CampZone& CampZone::Build(Object& object, std::vector<Handle<Object>> points, Object& closedSign,
-                          DecontaminationRoom& entrance) {
+                          DecontaminationRoom& entrance, std::vector<Handle<CampLivingHouse>> houses,
+                          std::vector<Handle<CampResourceHouse>> stores, const HintSpots& hints) {
     CampZone& camp = object.Add<CampZone>();
     camp._decontaminationRoom = entrance;
+    camp._livingHouses = std::move(houses);
+    camp._resourceHouses = std::move(stores);
+    camp._hintSpots = hints;
     ZonePointsData places;
     for (const Handle<Object>& point : points) places.Points.push_back({.Point = point});
     camp.SetUp(CampZoneSettingsSO::Load(), std::move(places));

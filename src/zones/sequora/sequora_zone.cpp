@@ -12,6 +12,7 @@
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "zones/sequora/clear_sequora_button.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 
 namespace sequora {
 namespace {
@@ -37,6 +38,8 @@ void SequoraZone::OnEnable() {
     Zone::OnEnable();
     Listen(NPCManager::OnContaminateSequora, &SequoraZone::OnContaminationSignal);
     Listen(ClearSequoraButton::OnClearSequora, &SequoraZone::Clear);
+    // A bought place shows at once.
+    Listen(SequoraUpgradeZone::OnUpgradeSequoraZone, [this] { OnLoadSave(SaveSystem::Data()); });
 }
 
 void SequoraZone::OnLoadSave(SaveData& data) {

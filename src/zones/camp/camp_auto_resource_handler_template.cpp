@@ -1,0 +1,29 @@
+#include "engine/animation/animator.h"
+#include "engine/render/add_model.h"
+#include "zones/camp/camp_auto_resource_handler.h"
+#include "zones/camp/camp_resource_house.h"
+
+using namespace engine;
+
+namespace sequora {
+
+CampAutoResourceHandler& CampAutoResourceHandler::Build(Object& object, std::vector<Handle<Object>> spots) {
+    CampAutoResourceHandler& handler = object.Add<CampAutoResourceHandler>();
+    // Aid first: the sick need it most.
+    for (const CampResourceTypes type : {CampResourceTypes::Aid, CampResourceTypes::Food, CampResourceTypes::Water})
+        handler._stores.push_back(&CampHouseResourceSettingsSO::Load(type));
+    handler._points = std::move(spots);
+
+    Object& container = object.AddChild("SupplyOfficer");
+    Object& figure = container.AddChild("Officer");
+    AddModel(figure, "people/worker");
+    figure.Add<Animator>("worker");
+    // The crates that the officer has brought stand at the side.
+    AddModel(figure.AddChild("Crates", {0.75f, 0, 0.15f}, {0, 20, 0}), "props/common/crate");
+    handler._figure = figure;
+    handler._container = container;
+    container.SetActive(false);
+    return handler;
+}
+
+} // namespace sequora
