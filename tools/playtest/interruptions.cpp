@@ -21,6 +21,7 @@ const std::vector<Interruption> Interruptions = {
     {"StoreConfirmation", "StoreCancel"},
     {"BuyInformation", "BuyInformationClaim"},
     {"SkipAdsOffers", "SkipAdsClose"},
+    {"HintWindow", "HintGotIt"},
 };
 
 constexpr float LongestInterruption = 60;

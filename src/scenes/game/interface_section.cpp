@@ -1,17 +1,50 @@
 #include "scenes/game/sections.h"
 
 #include "economy/shop/shop_ui.h"
+#include "player/player_manager.h"
 #include "ui/counters/resource_panel.h"
 #include "ui/feedback/inspection_feedback_ui.h"
+#include "ui/hints/hint_windows.h"
 #include "ui/hud/game_ui.h"
 #include "ui/money/change_money_panel_spawner.h"
 #include "ui/pause/pause_ui.h"
+#include "ui/pointers/pointer_canvas.h"
 #include "ui/thoughts/thought.h"
 #include "ui/windows/confirmation_window.h"
 
 namespace sequora {
 
+namespace {
+
+/// Just ahead of the eye, so that the line to a target starts inside the view; from the eye itself every side of
+/// the view passes through its start.
+constexpr float PointerOriginAhead = 0.3f;
+
+void BuildHints(GameScene& scene) {
+    UnderAttackTutorialWindow::Build(scene.Add(Section::Interface, "UnderAttackHint"));
+    ChooseWeaponTutorialWindow::Build(scene.Add(Section::Interface, "ChooseWeaponHint"));
+    HowToShootTutorialWindow::Build(scene.Add(Section::Interface, "ShootHint"));
+    HealthPanelTutorial::Build(scene.Add(Section::Interface, "HealthHint"));
+    EnterCampTutorialWindow::Build(scene.Add(Section::Interface, "EnterCampHint"));
+    HowToExpandCampTutorialWindow::Build(scene.Add(Section::Interface, "ExpandCampHint"));
+    HowToExpandSequoraTutorialWindow::Build(scene.Add(Section::Interface, "ExpandSequoraHint"));
+    // The tool row's hint first, so that the tool's own, which stops the game, lies over it.
+    InventoryTutorialWindow::Build(scene.Add(Section::Interface, "InventoryHint"));
+    for (const auto& [tool, name] : {std::pair(ToolTypes::Thermometer, "ThermometerHint"),
+                                     {ToolTypes::Stethoscope, "StethoscopeHint"},
+                                     {ToolTypes::Spray, "SprayHint"},
+                                     {ToolTypes::Syringe, "SyringeHint"},
+                                     {ToolTypes::Vaccine, "VaccineHint"}})
+        ToolTutorialWindow::Build(scene.Add(Section::Interface, name), tool);
+}
+
+} // namespace
+
 void BuildInterfaceSection(GameScene& scene) {
+    engine::Object& eye = scene.Require<PlayerManager>().CameraPoint();
+    engine::Object& pointerOrigin = eye.AddChild("PointerOrigin", engine::Vec3(0, 0, PointerOriginAhead));
+    PointerCanvas::Build(scene.Add(Section::Interface, "PointerCanvas"), pointerOrigin);
+
     InspectionFeedbackUI::Build(scene.Add(Section::Interface, "InspectionFeedback"));
     ChangeMoneyPanelSpawner::Build(scene.Add(Section::Interface, "MoneyPopups"));
 
@@ -24,7 +57,9 @@ void BuildInterfaceSection(GameScene& scene) {
     // The HUD comes before the pause menu, so that it has hidden itself when the menu hears the same press.
     GameUI::Build(scene.Add(Section::Interface, "GameUI"));
     ConfirmationWindow& confirmation = ConfirmationWindow::Build(scene.Add(Section::Interface, "ConfirmationWindow"));
-    PauseUI::Build(scene.Add(Section::Interface, "PauseUI"), confirmation);
+    PauseUI& pause = PauseUI::Build(scene.Add(Section::Interface, "PauseUI"), confirmation);
+    scene.Require<PlayerManager>().SetPauseUI(pause);
+    BuildHints(scene);
 }
 
 } // namespace sequora

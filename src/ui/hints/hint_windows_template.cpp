@@ -1,0 +1,105 @@
+#include "foundation/save/save_data.h"
+#include "ui/hints/hint_windows.h"
+#include "ui/kit/kit.h"
+
+using namespace engine;
+
+namespace sequora {
+namespace {
+
+using Openings = TutorialWindow::Openings;
+
+} // namespace
+
+/// A card in the middle of the screen over a shade: the heading, a picture, the text and Got-it.
+template <class Member> Member& TutorialWindow::BuildMember(Object& object, Spec spec) {
+    using namespace kit;
+    MakeScreen(object, Order::Hints);
+    Member& window = object.Add<Member>();
+    const WindowParts parts =
+        AddWindow(object, "HintWindow", {.Title = spec.TitleKey, .Icon = "hud/hint", .Size = {640, Auto}});
+    window._panelGroup = parts.Group;
+    parts.Group.SetAlpha(0);
+    parts.Group.SetTakesInput(false);
+    Object& row = AddRow(parts.Body, {.Name = "HintBody", .Gap = 22});
+    AddIcon(row, spec.Picture, {.Name = "HintPicture", .Box = box::Sized(120), .Color = theme::Accent});
+    window._tutorialText = AddLabel(
+        row, "", {.Name = "HintText", .Box = box::Sized(430, 170), .Size = theme::BodySize, .Align = anchor::Left});
+    Button& gotIt = AddButton(parts.Body, "HintGotIt",
+                              {.Label = spec.GotItKey,
+                               .Look = Look::Primary,
+                               .Box = box::Sized(Auto, theme::ButtonHeight),
+                               .Key = Key::Enter});
+    window._gotItButton = gotIt;
+    window._gotItText = CaptionOf(gotIt);
+    window._spec = std::move(spec);
+    return window;
+}
+
+UnderAttackTutorialWindow& UnderAttackTutorialWindow::Build(Object& object) {
+    return BuildMember<UnderAttackTutorialWindow>(object,
+                                                  {"Hint_UnderAttack_Title", "Hint_UnderAttack", "hud/boss",
+                                                   &SaveData::UnderAttackTutorialCompleted, Openings::Immediate});
+}
+
+ChooseWeaponTutorialWindow& ChooseWeaponTutorialWindow::Build(Object& object) {
+    return BuildMember<ChooseWeaponTutorialWindow>(object,
+                                                   {"Hint_ChooseWeapon_Title", "Hint_ChooseWeapon", "tools/weapon",
+                                                    &SaveData::ChooseWeaponTutorialCompleted, Openings::Immediate});
+}
+
+HowToShootTutorialWindow& HowToShootTutorialWindow::Build(Object& object) {
+    return BuildMember<HowToShootTutorialWindow>(object, {"Hint_Shoot_Title", "Hint_Shoot", "hud/sensitivity",
+                                                          &SaveData::ShootTutorialCompleted, Openings::Immediate});
+}
+
+HealthPanelTutorial& HealthPanelTutorial::Build(Object& object) {
+    return BuildMember<HealthPanelTutorial>(object, {"Hint_Health_Title", "Hint_Health", "tools/health",
+                                                     &SaveData::HealthPanelTutorialCompleted, Openings::Immediate});
+}
+
+EnterCampTutorialWindow& EnterCampTutorialWindow::Build(Object& object) {
+    return BuildMember<EnterCampTutorialWindow>(
+        object, {"Hint_EnterCamp_Title", "Hint_EnterCamp", "zones/camp", &SaveData::FirstEnterCampTutorial});
+}
+
+HowToExpandCampTutorialWindow& HowToExpandCampTutorialWindow::Build(Object& object) {
+    return BuildMember<HowToExpandCampTutorialWindow>(
+        object, {"Hint_ExpandCamp_Title", "Hint_ExpandCamp", "zones/camp", &SaveData::HowToExpandCampTutorial});
+}
+
+HowToExpandSequoraTutorialWindow& HowToExpandSequoraTutorialWindow::Build(Object& object) {
+    return BuildMember<HowToExpandSequoraTutorialWindow>(
+        object,
+        {"Hint_ExpandSequora_Title", "Hint_ExpandSequora", "zones/sequora", &SaveData::HowToExpandSequoraTutorial});
+}
+
+ToolTutorialWindow& ToolTutorialWindow::Build(Object& object, ToolTypes tool) {
+    struct ToolHint {
+        const char* Key;
+        const char* Picture;
+        bool SaveData::*Flag;
+    };
+    const ToolHint hint = [tool]() -> ToolHint {
+        switch (tool) {
+        case ToolTypes::Stethoscope:
+            return {"Stethoscope", "tools/stethoscope", &SaveData::StethoscopeTutorialCompleted};
+        case ToolTypes::Spray: return {"Spray", "tools/spray", &SaveData::HowToUseSprayTutorial};
+        case ToolTypes::Syringe: return {"Syringe", "tools/syringe", &SaveData::HowToUseSyringeTutorial};
+        case ToolTypes::Vaccine: return {"Vaccine", "tools/vaccine", &SaveData::HowToUseVaccineTutorial};
+        default: return {"Thermometer", "tools/thermometer", &SaveData::ThermometerTutorialCompleted};
+        }
+    }();
+    const std::string key = std::string("Hint_") + hint.Key;
+    ToolTutorialWindow& window =
+        BuildMember<ToolTutorialWindow>(object, {key + "_Title", key, hint.Picture, hint.Flag, Openings::Immediate});
+    window._tool = tool;
+    return window;
+}
+
+InventoryTutorialWindow& InventoryTutorialWindow::Build(Object& object) {
+    return BuildMember<InventoryTutorialWindow>(
+        object, {"Hint_Inventory_Title", "Hint_Inventory", "tools/scanner", &SaveData::InventoryTutorialCompleted});
+}
+
+} // namespace sequora

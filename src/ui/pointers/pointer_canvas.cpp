@@ -1,0 +1,66 @@
+#include "ui/pointers/pointer_canvas.h"
+
+#include "combat/fight/boss_fight_handler.h"
+#include "engine/scene/pool.h"
+#include "npc/npc.h"
+#include "player/health/health_kit_interactable.h"
+#include "ui/pointers/pointer.h"
+#include "ui/tutorial/tutorial.h"
+#include "zones/camp/decontamination_room.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace sequora {
+
+void PointerCanvas::OnEnable() {
+    Listen(Tutorial::OnSetPointer, [this](PointerTypes type, Object& target, Vec2 offset, const std::string& tip) {
+        SetTarget(type, target, offset, tip);
+    });
+    Listen(Tutorial::OnClearPointer, &PointerCanvas::ClearTarget);
+    Listen(DecontaminationRoom::OnPlayerEnterCamp, [this] { ClearTarget(PointerTypes::Default); });
+    Listen(NPC::OnInspection, [this](NPC&, ZoneTypes zone, bool) {
+        if (zone == ZoneTypes::Camp) ClearTarget(PointerTypes::Baggage);
+    });
+    Listen(NPC::OnDeath, [this](NPC&) {
+        ClearTarget(PointerTypes::Baggage);
+        ClearTarget(PointerTypes::Symptom);
+    });
+    Listen(Pointer::OnLostTarget, &PointerCanvas::OnLostTarget);
+    Listen(BossFightHandler::OnLaunchBossFightMode, [this](Object& arena) { SetTarget(PointerTypes::Boss, arena); });
+    Listen(BossFightHandler::OnStartBossFight, [this] { ClearTarget(PointerTypes::Boss); });
+    Listen(BossFightHandler::OnSpawnBossRewardChest,
+           [this](Object& chest) { SetTarget(PointerTypes::Default, chest); });
+    Listen(BossFightHandler::OnFinishBossFight, [this](Object& exit) { SetTarget(PointerTypes::Default, exit); });
+    Listen(BossFightHandler::OnExitBossFightMode, [this] { ClearTarget(PointerTypes::Default); });
+    Listen(HealthKitInteractable::OnChangeActiveState, [this](Object& kit, bool isNeeded) {
+        isNeeded ? SetTarget(PointerTypes::Aid, kit) : ClearTarget(PointerTypes::Aid);
+    });
+}
+
+Pointer* PointerCanvas::Find(PointerTypes type) const {
+    const auto found = std::ranges::find_if(
+        _pointers, [type](const Handle<Pointer>& pointer) { return pointer && pointer->Type() == type; });
+    return found == _pointers.end() ? nullptr : found->Get();
+}
+
+void PointerCanvas::SetTarget(PointerTypes type, Object& target, Vec2 offset, const std::string& tip) {
+    if (Find(type)) return;
+    Pointer& pointer = Pool::Spawn(_pointerTemplate, Owner());
+    pointer.Initialize(type, target, *_playerTransform, offset, tip);
+    _pointers.emplace_back(pointer);
+}
+
+void PointerCanvas::ClearTarget(PointerTypes type) {
+    if (Pointer* pointer = Find(type)) Release(*pointer);
+}
+
+void PointerCanvas::OnLostTarget(Pointer& pointer) { Release(pointer); }
+
+void PointerCanvas::Release(Pointer& pointer) {
+    std::erase_if(_pointers, [&pointer](const Handle<Pointer>& live) { return !live || live.Get() == &pointer; });
+    Pool::Release(pointer.Owner());
+}
+
+} // namespace sequora

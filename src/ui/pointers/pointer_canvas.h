@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/template.h"
+#include "ui/pointers/pointer_types.h"
+
+#include <string>
+#include <vector>
+
+namespace sequora {
+
+class Pointer;
+
+/// The screen layer of the world pointers. Features ask it for a pointer of a kind at a target, and to clear a kind;
+/// at most one pointer of each kind is live, and a request for a live kind is ignored.
+class PointerCanvas final : public engine::Behaviour {
+public:
+    /// `player` is the point the pointers measure from: just ahead of the eye, inside the view.
+    static PointerCanvas& Build(engine::Object& object, engine::Object& player);
+
+    void SetTarget(PointerTypes type, engine::Object& target, engine::Vec2 offset = {}, const std::string& tip = {});
+    void ClearTarget(PointerTypes type);
+
+    /// The live pointer of that kind; null if there is none.
+    Pointer* Find(PointerTypes type) const;
+    int LiveCount() const { return static_cast<int>(_pointers.size()); }
+
+private:
+    void OnEnable() override;
+    void OnLostTarget(Pointer& pointer);
+    void Release(Pointer& pointer);
+
+    engine::Handle<engine::Object> _playerTransform;
+    engine::Template<Pointer> _pointerTemplate;
+    std::vector<engine::Handle<Pointer>> _pointers;
+};
+
+} // namespace sequora

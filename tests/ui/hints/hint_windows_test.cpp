@@ -1,0 +1,122 @@
+#include "engine/canvas/rect.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/template.h"
+#include "npc/appearance/npc_mesh_settings.h"
+#include "npc/npc.h"
+#include "player/health/player_health_handler.h"
+#include "player/player_test.h"
+#include "player/tools/tools_inventory_ui.h"
+#include "support/recorder.h"
+#include "ui/hints/hint_windows.h"
+#include "ui/loading/init_ui_settings.h"
+#include "zones/camp/camp_zone.h"
+#include "zones/camp/decontamination_room.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+class HintWindows : public PlayerTest {
+protected:
+    HintWindows() {
+        attack = Instantiate(Template<UnderAttackTutorialWindow>{"UnderAttackHint", UnderAttackTutorialWindow::Build});
+        chooseWeapon =
+            Instantiate(Template<ChooseWeaponTutorialWindow>{"ChooseWeaponHint", ChooseWeaponTutorialWindow::Build});
+        shoot = Instantiate(Template<HowToShootTutorialWindow>{"ShootHint", HowToShootTutorialWindow::Build});
+        health = Instantiate(Template<HealthPanelTutorial>{"HealthHint", HealthPanelTutorial::Build});
+        enterCamp = Instantiate(Template<EnterCampTutorialWindow>{"EnterCampHint", EnterCampTutorialWindow::Build});
+        expandCamp = Instantiate(
+            Template<HowToExpandCampTutorialWindow>{"ExpandCampHint", HowToExpandCampTutorialWindow::Build});
+        RunFor(InitUISettings::Load().GameFillTime + 0.6f);
+    }
+    ~HintWindows() override { Time::SetScale(1); }
+
+    NPC& AddNPC(Vec3 position) {
+        NPC& npc = Pool::Spawn(Template<NPC>{"NPC", NPC::Build}, {.Position = position});
+        npc.Create(NPCMeshListSettingsSO::Load().MeshConfigs.front());
+        return npc;
+    }
+    void GotIt(const TutorialWindow& window) {
+        Rect::LayOutNow();
+        const Vec2 point = Rect::Of(window.Owner().Require("HintGotIt")).ScreenArea().Center();
+        Input::Current().PressFinger(0, point);
+        RunFrames(1);
+        Input::Current().LiftFinger(0);
+        RunFrames(1);
+    }
+    Vec3 Forward() const { return Eye().Forward(); }
+
+    Handle<UnderAttackTutorialWindow> attack;
+    Handle<ChooseWeaponTutorialWindow> chooseWeapon;
+    Handle<HowToShootTutorialWindow> shoot;
+    Handle<HealthPanelTutorial> health;
+    Handle<EnterCampTutorialWindow> enterCamp;
+    Handle<HowToExpandCampTutorialWindow> expandCamp;
+};
+
+TEST_F(HintWindows, AnAttackTurnsTheViewStopsTheGameAndLeadsThroughTheWeaponToShooting) {
+    NPC& npc = AddNPC({4, 0, 0});
+    NPC::OnStartAttackPlayer.Raise(npc);
+    RunFor(UnderAttackTutorialWindow::OpenDelay - 0.05f);
+    EXPECT_FALSE(attack->IsShown());
+    RunFor(UnderAttackTutorialWindow::TurnTime + 0.15f);
+    ASSERT_TRUE(attack->IsShown());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_GT(Forward().x, 0.8f) << "the view has turned to the attacker";
+
+    const Recorder<ToolTypes> tools(ToolsInventoryUI::OnClickInventoryButton);
+    GotIt(*attack);
+    EXPECT_TRUE(Data().UnderAttackTutorialCompleted);
+    ASSERT_TRUE(chooseWeapon->IsShown());
+    EXPECT_EQ(Time::Scale(), 0) << "the game stays stopped through the three";
+    GotIt(*chooseWeapon);
+    EXPECT_EQ(tools.Calls, (std::vector{std::tuple(ToolTypes::Weapon)}));
+    ASSERT_TRUE(shoot->IsShown());
+    GotIt(*shoot);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Data().ChooseWeaponTutorialCompleted && Data().ShootTutorialCompleted);
+
+    NPC::OnStartAttackPlayer.Raise(npc);
+    RunFor(1);
+    EXPECT_EQ(Time::Scale(), 1) << "once acknowledged, never again";
+}
+
+TEST_F(HintWindows, AnAttackerGoneBeforeTheHintLeavesTheViewWhereItIs) {
+    NPC& npc = AddNPC({4, 0, 0});
+    NPC::OnStartAttackPlayer.Raise(npc);
+    RunFor(0.3f);
+    Pool::Release(npc.Owner());
+    RunFor(UnderAttackTutorialWindow::OpenDelay + UnderAttackTutorialWindow::TurnTime);
+    EXPECT_TRUE(attack->IsShown());
+    EXPECT_GT(Forward().z, 0.99f);
+}
+
+TEST_F(HintWindows, TheHealthHintOpensOnHealthBelowFullOnly) {
+    PlayerHealthHandler::OnUpdateHealth.Raise(1);
+    EXPECT_FALSE(health->IsShown());
+    PlayerHealthHandler::OnUpdateHealth.Raise(0.99f);
+    EXPECT_TRUE(health->IsShown());
+    EXPECT_EQ(Time::Scale(), 0);
+    GotIt(*health);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Data().HealthPanelTutorialCompleted);
+    EXPECT_FALSE(health->Owner().IsActiveSelf());
+}
+
+TEST_F(HintWindows, TheFullCampHintWaitsForTheCampsFirstHint) {
+    CampZone::OnFullPackCamp.Raise();
+    RunFor(0.3f);
+    EXPECT_FALSE(expandCamp->IsShown());
+    DecontaminationRoom::OnPlayerEnterCamp.Raise();
+    RunFor(TutorialWindow::GotItDelay + 0.1f);
+    GotIt(*enterCamp);
+    EXPECT_TRUE(Data().FirstEnterCampTutorial);
+    CampZone::OnFullPackCamp.Raise();
+    EXPECT_TRUE(expandCamp->IsShown());
+}
+
+} // namespace
+} // namespace sequora

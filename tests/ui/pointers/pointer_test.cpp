@@ -1,0 +1,94 @@
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "player/health/health_kit_interactable.h"
+#include "support/world_test.h"
+#include "ui/pointers/pointer.h"
+#include "ui/pointers/pointer_canvas.h"
+#include "ui/pointers/pointer_settings.h"
+#include "ui/tutorial/tutorial.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+/// A camera at the origin looking along +Z, and the pointers measuring from just ahead of it.
+class WorldPointers : public WorldTest {
+protected:
+    WorldPointers() {
+        Object::Create("Canvas").Add<Canvas>();
+        Object& eye = Object::Create("Eye");
+        eye.Add<Camera>();
+        Object& origin = eye.AddChild("PointerOrigin", {0, 0, 0.3f});
+        canvas = Instantiate(Template<PointerCanvas>{
+            "PointerCanvas", [&origin](Object& object) -> auto& { return PointerCanvas::Build(object, origin);
+    }});
+RunFrames(1);
+} // namespace
+
+Handle<PointerCanvas> canvas;
+const PointerSettings& settings = PointerSettings::Load();
+}; // namespace sequora
+
+TEST_F(WorldPointers, ATargetInViewHasTheIconOnItAndATargetBehindHasItAtAnEdgeWithItsArrow) {
+    Object& ahead = Object::Create("Ahead");
+    ahead.SetPosition({0, 0, 10.3f});
+    canvas->SetTarget(PointerTypes::Default, ahead);
+    RunFrames(2);
+    const Pointer& pointer = *canvas->Find(PointerTypes::Default);
+    EXPECT_THAT(pointer.IconPosition(), IsNear(Vec2(0), 0.5f));
+    EXPECT_FALSE(pointer.IsAtEdge());
+    const float scale =
+        settings.NearScale + (settings.FarScale - settings.NearScale) * std::min(10 / settings.MaxDistance, 1.f);
+    EXPECT_NEAR(pointer.IconScale(), scale, 1e-4f);
+
+    Object& behind = Object::Create("BehindLeft");
+    behind.SetPosition({-4, 0, -6});
+    canvas->SetTarget(PointerTypes::Aid, behind);
+    RunFrames(2);
+    const Pointer& edge = *canvas->Find(PointerTypes::Aid);
+    EXPECT_TRUE(edge.IsAtEdge());
+    const Vec2 half = Canvas::ReferenceSize / 2.f;
+    EXPECT_LT(edge.IconPosition().x, -half.x + 100) << "held at the left edge";
+    EXPECT_GE(edge.ArrowAngle(), 60);
+    EXPECT_LE(edge.ArrowAngle(), 120);
+}
+
+TEST_F(WorldPointers, TheDistanceCountsHeightALittleMoreThanItMeasures) {
+    EXPECT_NEAR(Pointer::DisplayedMeters({3, 2, 0}, 1), 3.78f, 0.01f);
+    Object& target = Object::Create("Up");
+    target.SetPosition({0, 2, 3.3f});
+    canvas->SetTarget(PointerTypes::Symptom, target);
+    RunFrames(2);
+    EXPECT_EQ(canvas->Find(PointerTypes::Symptom)->DistanceText(), "3.8  m");
+
+    target.SetPosition({0, 0, 1.3f});
+    RunFrames(2);
+    EXPECT_EQ(canvas->Find(PointerTypes::Symptom)->DistanceText(), "") << "too near to be worth the words";
+}
+
+TEST_F(WorldPointers, OneLivePointerOfAKindKeepsItsTargetAndALostTargetFreesTheKind) {
+    Object& first = Object::Create("FirstKit");
+    Object& second = Object::Create("SecondKit");
+    HealthKitInteractable::OnChangeActiveState.Raise(first, true);
+    HealthKitInteractable::OnChangeActiveState.Raise(second, true);
+    ASSERT_EQ(canvas->LiveCount(), 1);
+    EXPECT_EQ(canvas->Find(PointerTypes::Aid)->Target(), &first);
+
+    HealthKitInteractable::OnChangeActiveState.Raise(first, false);
+    EXPECT_EQ(canvas->LiveCount(), 0);
+    HealthKitInteractable::OnChangeActiveState.Raise(second, true);
+    EXPECT_EQ(canvas->Find(PointerTypes::Aid)->Target(), &second);
+
+    Tutorial::OnSetPointer.Raise(PointerTypes::Interactable, first, {}, "Here");
+    first.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(canvas->Find(PointerTypes::Interactable), nullptr);
+    EXPECT_EQ(canvas->LiveCount(), 1);
+    Tutorial::OnSetPointer.Raise(PointerTypes::Interactable, second, {}, "");
+    EXPECT_EQ(canvas->LiveCount(), 2) << "the kind is free again";
+}
+
+} // namespace
+} // namespace sequora
