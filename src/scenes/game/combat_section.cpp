@@ -9,6 +9,7 @@
 #include "foundation/layers.h"
 #include "player/world/door.h"
 #include "scenes/game/sections.h"
+#include "zones/checkpoint/guard.h"
 
 using namespace engine;
 
@@ -50,6 +51,7 @@ void BuildCombatSection(GameScene& scene) {
     HordeSpawner& spawner =
         HordeSpawner::Build(scene.Add(Section::Combat, "HordeSpawner"), scene.Anchors("HordeSpawn"), {});
     BossInfoPanel::Build(scene.Add(Section::Combat, "BossInfoPanel"));
+    Guard::Build(scene.AddAt(Section::Combat, "Guard", "Guard"));
 
     Object& flow = scene.Add(Section::Combat, "BossFightHandler");
     flow.SetPosition(gateway);
