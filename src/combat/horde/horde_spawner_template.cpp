@@ -14,9 +14,8 @@ HordeSpawner& HordeSpawner::Build(Object& object, std::vector<Handle<Object>> sp
     spawner._spawnPoints = std::move(spawnPoints);
     spawner._sounds = sounds;
     for (const std::string& model : spawner._settings->ZombieTemplates)
-        spawner._zombieTemplates.push_back({model, [model](Object& zombie) -> HordeZombie& {
-                                                return HordeZombie::Build(zombie, model);
-                                            }});
+        spawner._zombieTemplates.push_back(
+            {model, [model](Object& zombie) -> HordeZombie& { return HordeZombie::Build(zombie, model); }});
     const std::string looks[2] = {spawner._settings->ZombieDeathFxTemplate_OFF,
                                   spawner._settings->ZombieDeathFxTemplate_ON};
     for (int index = 0; index < 2; ++index) {

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/layers.h"
 
@@ -22,8 +23,18 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     const HordeZombieSettingsSO& settings = HordeZombieSettingsSO::Load();
     Object& body = object.AddChild("Body");
     AddModelLook(body, "people/" + std::string(model));
-    // A crowd is seen from afar or in a crush; the finest level is never worth its cost there.
-    for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) renderer->FinestLevel = 1;
+    // A crowd is seen from afar or in a crush, and its members are many: each draws its skin, eyes, clothes and
+    // hair, and no finer level, and leaves out the eyes' glaze, the brows and the lashes. Only the skin and the
+    // clothes cast shadows.
+    bool hasHair = false;
+    for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) {
+        const Material& material = *renderer->SharedMaterial();
+        const bool isHair = material.Blend == BlendMode::Cutout && !std::exchange(hasHair, true);
+        const bool isKept = material.Shader == "eye" || material.Blend == BlendMode::Opaque || isHair;
+        renderer->FinestLevel = 1;
+        renderer->CastsShadow = material.Blend == BlendMode::Opaque && material.Shader != "eye";
+        if (!isKept) renderer->SetEnabled(false);
+    }
     Animator& animator = body.Add<Animator>("horde_zombie");
 
     NavAgent& navigation = object.Add<NavAgent>(

@@ -87,7 +87,8 @@ Routine Guard::AimAssistanceRoutine() {
         time += Time::Delta();
         const Vec2 offset = AimOffset(start, time, _settings->AimTime);
         Object& ray = *_lineRendererRay;
-        ray.SetRotation(LookRotation(_targetTransform->Position() - ray.Position()) * FromEuler({offset.x, offset.y, 0}));
+        ray.SetRotation(LookRotation(_targetTransform->Position() - ray.Position()) *
+                        FromEuler({offset.x, offset.y, 0}));
         _lineRenderer->SetPosition(0, ray.Position());
         CastRay();
         co_await NextFrame();
@@ -108,7 +109,8 @@ Routine Guard::AimAssistanceRoutine() {
 void Guard::CastRay() {
     const Object& ray = *_lineRendererRay;
     // Trigger volumes are passed through: the line ends on the first solid thing.
-    if (const auto hit = physics::Raycast(ray.Position(), Normalized(ray.Forward()), _settings->RayLength, LayerMasks::Shots))
+    if (const auto hit =
+            physics::Raycast(ray.Position(), Normalized(ray.Forward()), _settings->RayLength, LayerMasks::Shots))
         _lineRenderer->SetPosition(1, hit->Point);
 }
 

@@ -39,7 +39,8 @@ Guard& Guard::Build(Object& object) {
 
     guard._audioSource = object.Add<AudioSource>(AudioSetup{.Range = ShotRange});
     ParticleLook blood = LoadSettings<ParticleLook>("effects/blood");
-    guard._hitBloodFx = {"GuardBloodFx", [blood](Object& fx) -> ParticleSystem& { return fx.Add<ParticleSystem>(blood); }};
+    guard._hitBloodFx = {"GuardBloodFx",
+                         [blood](Object& fx) -> ParticleSystem& { return fx.Add<ParticleSystem>(blood); }};
     return guard;
 }
 
