@@ -14,7 +14,9 @@
 #include "monetization/offers/offer_data.h"
 #include "monetization/skip_ads_settings.h"
 #include "platform/store.h"
+#include "services/play_store_services_handler.h"
 #include "services/publisher/ads.h"
+#include "services/publisher/analytics.h"
 
 namespace sequora {
 
@@ -41,6 +43,20 @@ void RemoveAds() {
 int CountAt(const std::vector<int>& counts, std::size_t index) { return index < counts.size() ? counts[index] : 0; }
 
 const SubscriptionOfferDataObject& Subscription() { return SubscriptionOffersList::Load().SubscriptionOffers.at(0); }
+
+/// The purchase as the analytics services are told of it.
+publisher::StorePurchase PurchaseOf(const platform::Product& product) {
+    const platform::Receipt receipt = platform::Store::Current().LastReceipt(product);
+    return {.ProductID = product.Id,
+            .ProductType = product.SubscriptionDays > 0 ? publisher::ProductType::Subscription
+                                                        : publisher::ProductType::Consumable,
+            .LocalizedPrice = receipt.LocalizedPrice,
+            .CurrencyCode = receipt.CurrencyCode,
+            .TransactionID = receipt.TransactionId,
+            .Payload = receipt.Payload,
+            .Data = receipt.Data,
+            .Signature = receipt.Signature};
+}
 
 platform::Product ProductOf(ShopProductNames product, int price) {
     const std::string id(engine::EnumName(product));
@@ -82,6 +98,8 @@ void IAP::MakePurchase(ShopProductNames product, int price, std::function<void()
             analytics.AddRevenue(static_cast<float>(price));
             if (onSuccess) onSuccess();
             OnInApp.Raise("USD", static_cast<float>(price), "IAP", std::string(engine::EnumName(product)), "cart");
+            if (const auto services = PlayStoreServicesHandler::Instance()) services->CallRateUs();
+            publisher::Analytics::SendIapRevenue(PurchaseOf(ProductOf(product, price)));
         });
 }
 

@@ -20,6 +20,19 @@ struct Product {
     int SubscriptionDays = 0;
 };
 
+/// What the store says of a completed purchase.
+struct Receipt {
+    /// In the player's currency.
+    double LocalizedPrice = 0;
+    /// ISO 4217.
+    std::string CurrencyCode;
+    std::string TransactionId;
+    /// The store's whole receipt, and its signed data and signature.
+    std::string Payload;
+    std::string Data;
+    std::string Signature;
+};
+
 /// The device's store. A purchase asks the player, and answers once, in a later frame.
 class Store : public engine::Module {
 public:
@@ -31,6 +44,11 @@ public:
     virtual std::string PriceText(const Product& product) const = 0;
     /// By the calendar: false once the days paid for have run out.
     virtual bool IsSubscriptionActive(const std::string& productId) const = 0;
+    /// Of the product's last completed purchase. A store that charges in dollars and keeps no receipts gives the
+    /// price alone.
+    virtual Receipt LastReceipt(const Product& product) const {
+        return {.LocalizedPrice = static_cast<double>(product.Price), .CurrencyCode = "USD"};
+    }
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ namespace {
 constexpr void (*BuildOrder[])(GameScene&) = {
     BuildLevelSection,      BuildPlayerSection,    BuildToolsSection,        BuildNPCsSection,
     BuildZonesSection,      BuildBaseSection,      BuildDaySection,          BuildEconomySection,
-    BuildCombatSection,     BuildInterfaceSection, BuildMonetizationSection,
+    BuildCombatSection,     BuildInterfaceSection, BuildMonetizationSection, BuildServicesSection,
 
     BuildControllerSection,
 };

@@ -9,6 +9,9 @@
 #include "foundation/startup/scene_loader.h"
 #include "monetization/ads_system.h"
 #include "monetization/iap.h"
+#include "services/analytics_system.h"
+#include "services/internet_connection_system.h"
+#include "services/play_store_services_handler.h"
 #include "services/publisher/startup.h"
 #include "ui/loading/init_ui.h"
 
@@ -27,6 +30,9 @@ Routine BuildLoadingScene(Handle<Object> root) {
     VibrateSystem::Build(root->AddChild("VibrateSystem"));
     AdsSystem::Build(root->AddChild("AdsSystem"));
     IAP::Build(root->AddChild("IAP"));
+    root->AddChild("AnalyticsSystem").Add<AnalyticsSystem>();
+    PlayStoreServicesHandler::Build(root->AddChild("PlayStoreServicesHandler"));
+    InternetConnectionSystem::Build(root->AddChild("InternetConnectionSystem"));
 
     InitUI& loadingScreen = InitUI::Build(root->AddChild("InitUI"));
     AgreementUI::Build(root->AddChild("AgreementUI"), loadingScreen);

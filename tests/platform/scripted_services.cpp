@@ -1,6 +1,7 @@
 #include "platform/scripted_services.h"
 
 #include "engine/core/format.h"
+#include "platform/scripted_game_services.h"
 
 using platform::AdFormat;
 
@@ -146,4 +147,5 @@ void InstallScriptedServices() {
     ScriptedStore::Install();
     ScriptedHttp::Install();
     ScriptedLinkOpener::Install();
+    InstallScriptedGameServices();
 }

@@ -109,5 +109,5 @@ public:
     void Open(const std::string& address) override { Opened.push_back(address); }
 };
 
-/// The scripted form of each of the services that sell and show ads.
+/// The scripted form of each of the services that sell and show ads, and of those in scripted_game_services.h.
 void InstallScriptedServices();

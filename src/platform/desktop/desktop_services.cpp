@@ -1,10 +1,13 @@
 #include "platform/desktop/desktop_services.h"
 
 #include "engine/storage/settings.h"
+#include "platform/desktop/analytics_lines.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_ad_network.h"
+#include "platform/desktop/desktop_game_services.h"
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_link_opener.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_store.h"
 
 namespace platform {
@@ -23,6 +26,11 @@ void InstallDesktopServices(std::shared_ptr<const DesktopLooks> looks) {
     Install<AdNetwork, DesktopAdNetwork>(engine::LoadSettings<DesktopAdSettings>("platform/desktop_ads"), looks);
     Install<Store, DesktopStore>(looks);
     Install<LinkOpener, DesktopLinkOpener>();
+    Install<AnalyticsSdks, DesktopAnalytics>();
+    Install<GameServices, DesktopGameServices>();
+    Install<Notifications, DesktopNotifications>();
+    Install<AppUpdate, DesktopAppUpdate>();
+    Install<DeviceRegion, DesktopRegion>();
 }
 
 } // namespace platform
