@@ -19,9 +19,8 @@ void RegionSettings::Check(const JsonIn& in) const {
     in.Require(TimeoutSeconds > 0, "TimeoutSeconds", "must be above 0");
 }
 
-InternetConnectionSystem& InternetConnectionSystem::Build(Object& object) {
+InternetConnectionSystem& InternetConnectionSystem::Build(Object& object, const RegionSettings& settings) {
     InternetConnectionSystem& system = object.Add<InternetConnectionSystem>();
-    const RegionSettings& settings = RegionSettings::Load();
     system._address = settings.GeolocationAddress;
     system._timeout = settings.TimeoutSeconds;
     return system;

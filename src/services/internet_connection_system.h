@@ -32,7 +32,8 @@ public:
     /// An answer is a few hundred bytes; a longer one is not an answer.
     static constexpr std::size_t MaxAnswerBytes = 16 * 1024;
 
-    static InternetConnectionSystem& Build(engine::Object& object);
+    static InternetConnectionSystem& Build(engine::Object& object,
+                                           const RegionSettings& settings = RegionSettings::Load());
 
     bool IsOnline() const { return _isOnline; }
     bool IsOffline() const { return !_isOnline; }

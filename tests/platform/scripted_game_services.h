@@ -138,6 +138,7 @@ public:
 class ScriptedRegion final : public platform::DeviceRegion {
 public:
     static ScriptedRegion& Install();
+    static ScriptedRegion& Current() { return static_cast<ScriptedRegion&>(DeviceRegion::Current()); }
 
     std::string Code = "GB";
     std::string CountryCode() const override { return Code; }

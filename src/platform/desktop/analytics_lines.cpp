@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-using nlohmann::json;
+// Members stay in the order written, as the libraries were given them.
+using json = nlohmann::ordered_json;
 
 json Call(std::string_view service, std::string_view call) { return {{"service", service}, {"call", call}}; }
 

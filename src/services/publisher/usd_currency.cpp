@@ -50,7 +50,8 @@ void UsdCurrency::ParseRate(std::string_view json) {
         const std::string number = line.substr(colon + 1);
         if (number.empty()) continue;
         float unitsPerDollar = 0;
-        const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), unitsPerDollar);
+        const auto [rest, error] =
+            std::from_chars(number.data(), number.data() + number.size(), unitsPerDollar, std::chars_format::fixed);
         // A broken line, a rate of nothing and a currency given twice are passed over, not taken as the end.
         if (error != std::errc() || rest != number.data() + number.size() || !std::isfinite(unitsPerDollar) ||
             unitsPerDollar <= 0 || rates.contains(code))

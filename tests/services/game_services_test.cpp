@@ -1,0 +1,281 @@
+#include "economy/shop/good_data.h"
+#include "economy/shop/shop.h"
+#include "engine/core/enum.h"
+#include "foundation/bed_station.h"
+#include "foundation/day_manager.h"
+#include "foundation/global_constants.h"
+#include "foundation/money/global_events_manager.h"
+#include "npc/baggage/baggage_collectable.h"
+#include "npc/health/symptom_object.h"
+#include "platform/scripted_game_services.h"
+#include "platform/scripted_services.h"
+#include "player/health/health_kit_interactable.h"
+#include "player/tools/thermometers_handler.h"
+#include "services/game_services_settings.h"
+#include "services/play_store_services_handler.h"
+#include "support/save_test.h"
+#include "ui/feedback/inspection_feedback_ui.h"
+#include "ui/tutorial/tutorial.h"
+#include "zones/checkpoint/next_button_ui.h"
+#include "zones/destruction/destroy_ragdoll_mechanism.h"
+#include "zones/sequora/clear_sequora_button.h"
+
+namespace sequora {
+namespace {
+
+using enum AchievementNames;
+
+class GameServicesTest : public SaveTest {
+protected:
+    GameServicesTest() {
+        InstallScriptedServices();
+        _handler = PlayStoreServicesHandler::Build(engine::Object::Create("PlayStoreServicesHandler"));
+    }
+
+    /// Signs in, as the handler does 3 s after it starts.
+    void SignIn() { RunFor(GameServicesSettings::Load().SignInDelay + 0.1f); }
+    PlayStoreServicesHandler& Handler() { return *_handler; }
+    static ScriptedGameServices& Services() { return ScriptedGameServices::Current(); }
+    static bool Has(AchievementNames achievement) {
+        const auto& reported = Data().Analytics.Achievements;
+        return std::ranges::find(reported, achievement) != reported.end();
+    }
+    static std::string IdOf(AchievementNames achievement) {
+        return GameServicesSettings::Load().Achievements.at(achievement);
+    }
+    /// A behaviour for an event to carry, on an object that never wakes.
+    template <class T> static T& Dormant() {
+        engine::Object& object = engine::Object::Create("Dormant");
+        object.SetActive(false);
+        return object.Add<T>();
+    }
+    static void Repeat(int times, const std::function<void()>& raise) {
+        for (int index = 0; index < times; ++index) raise();
+    }
+
+    engine::Handle<PlayStoreServicesHandler> _handler;
+};
+
+TEST_F(GameServicesTest, TheFirstReviewWaitsTenMinutesOfPlayAndTheNextTenMore) {
+    SignIn();
+    Handler().CallRateUs();
+    RunFrames(3);
+    EXPECT_EQ(Services().ReviewsLaunched, 0);
+    RunFor(600);
+    BedStation::OnStartSleep.Raise();
+    RunFrames(3);
+    EXPECT_EQ(Services().ReviewsLaunched, 1);
+    RunFor(599);
+    Handler().CallRateUs();
+    RunFrames(3);
+    EXPECT_EQ(Services().ReviewsLaunched, 1);
+    RunFor(2);
+    Handler().CallRateUs();
+    RunFrames(3);
+    EXPECT_EQ(Services().ReviewsLaunched, 2);
+}
+
+TEST_F(GameServicesTest, ASavedDayTwelveCatchesUpTheDaysUpToTenOnAFreshInstall) {
+    SignIn();
+    Data().Day.Number = 12;
+    PublishSave();
+    RunFrames(2);
+    const std::vector<AchievementNames> days{Day1, Day2, Day3, Day4, Day5, Day10};
+    for (const AchievementNames day : days) {
+        EXPECT_TRUE(Has(day)) << engine::EnumName(day);
+        EXPECT_THAT(Services().Reported, testing::Contains(IdOf(day)));
+    }
+    EXPECT_FALSE(Has(Day15));
+    EXPECT_EQ(Services().Reported.size(), days.size());
+}
+
+TEST_F(GameServicesTest, AnAchievementIsKeptOnlyOnceTheServiceHasTakenIt) {
+    Handler().OpenAchievement(ClearSequora);
+    EXPECT_THAT(Services().Reported, testing::IsEmpty()) << "not signed in";
+    SignIn();
+    Services().TakesReports = false;
+    Handler().OpenAchievement(ClearSequora);
+    RunFrames(2);
+    EXPECT_FALSE(Has(ClearSequora));
+    Services().TakesReports = true;
+    // Two triggers before the answer make one report, recorded once.
+    Handler().OpenAchievement(ClearSequora);
+    ClearSequoraButton::OnClearSequora.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(Has(ClearSequora));
+    EXPECT_EQ(std::ranges::count(Data().Analytics.Achievements, ClearSequora), 1);
+    EXPECT_EQ(std::ranges::count(Services().Reported, IdOf(ClearSequora)), 2);
+    Handler().OpenAchievement(ClearSequora);
+    EXPECT_EQ(std::ranges::count(Services().Reported, IdOf(ClearSequora)), 2);
+}
+
+TEST_F(GameServicesTest, ARankIsAskedForAtMostOnceAMinute) {
+    SignIn();
+    Services().FillBoard(30, 7);
+    std::vector<int> ranks;
+    Handler().GetPlayerRank(Handler().LeaderboardId(), [&](int rank) { ranks.push_back(rank); });
+    RunFrames(2);
+    Handler().GetPlayerRank(Handler().LeaderboardId(), [&](int rank) { ranks.push_back(rank); });
+    EXPECT_EQ(ranks, (std::vector<int>{7, 7}));
+    EXPECT_EQ(Handler().RankRequests(), 1);
+    RunFor(61);
+    Services().PlayerRank = 0;
+    Handler().GetPlayerRank(Handler().LeaderboardId(), [&](int rank) { ranks.push_back(rank); });
+    RunFrames(2);
+    EXPECT_EQ(ranks.back(), -1);
+    EXPECT_EQ(Handler().RankRequests(), 2);
+}
+
+TEST_F(GameServicesTest, TheScoreIsTheSymptomsFoundAndGoesOutOnlyWhenSignedIn) {
+    Data().Analytics.SymptomsDetected = 41;
+    Handler().UpdateLeaderboardRank();
+    EXPECT_THAT(Services().Scores, testing::IsEmpty());
+    SignIn();
+    Handler().UpdateLeaderboardRank();
+    EXPECT_EQ(Services().Scores, (std::vector<long long>{41}));
+}
+
+TEST_F(GameServicesTest, APerfectRowCountsOnlyAfterTheTutorialAndBreaksOnAFlaw) {
+    SignIn();
+    InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true);
+    EXPECT_EQ(Data().Analytics.PerfectRow, 0);
+    Data().Tutorial.IsCompleted = true;
+    Repeat(4, [] { InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true); });
+    InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(false);
+    Repeat(4, [] { InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true); });
+    RunFrames(2);
+    EXPECT_TRUE(Has(PerfectDay));
+    EXPECT_FALSE(Has(PerfectDay5inaRow));
+    InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true);
+    RunFrames(2);
+    EXPECT_TRUE(Has(PerfectDay5inaRow));
+}
+
+/// How each achievement that the game raises today is reached, with the shipped settings.
+struct Trigger {
+    AchievementNames Achievement;
+    std::function<void(SaveData&)> Reach;
+};
+
+/// The first model of the category, upgraded to its top level.
+GoodData ToolAtItsTop(ShopCategories category, ShopCategoryData& models) {
+    GoodData good;
+    good.Category = category;
+    good.Good.ModelNumber = 0;
+    models.Levels[0] = GlobalConstants::NewToolsMaxUpgradeLevel;
+    return good;
+}
+
+TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger) {
+    const auto day = [](int number) { return [number](SaveData&) { DayManager::OnNewDay.Raise(number); }; };
+    const std::vector<Trigger> triggers{
+        {CompleteTutorial, [](SaveData&) { Tutorial::OnFinishTutorial.Raise(); }},
+        {Day1, day(1)},
+        {Day2, day(2)},
+        {Day3, day(3)},
+        {Day4, day(4)},
+        {Day5, day(5)},
+        {Day10, day(10)},
+        {Day15, day(15)},
+        {Day20, day(20)},
+        {Day30, day(30)},
+        {Day40, day(40)},
+        {Day50, day(50)},
+        {Day100, day(100)},
+        {Day200, day(200)},
+        {Day500, day(500)},
+        {Sequora500,
+         [](SaveData& data) {
+             data.Analytics.NightInSequoraNPC = 500;
+             DayManager::OnNewDay.Raise(1);
+         }},
+        {UseDestroyer, [](SaveData&) { DestroyRagdollMechanism::OnDestroyNPC.Raise({}); }},
+        {DestroyZone50,
+         [](SaveData&) {
+             const std::vector<engine::Handle<NPC>> corpses(50);
+             DestroyRagdollMechanism::OnDestroyNPC.Raise(corpses);
+         }},
+        {Confiscate100,
+         [](SaveData&) {
+             BaggageCollectable& item = Dormant<BaggageCollectable>();
+             Repeat(100, [&] { BaggageCollectable::OnConfiscate.Raise(item); });
+         }},
+        {Evacuate50,
+         [](SaveData&) {
+             Repeat(50, [] { GlobalEventsManager::OnEarn.Raise(ProfitTypes::CampConvoy_Sick, CurrencyData::Soft(1)); });
+         }},
+        {Evacuate100happy,
+         [](SaveData&) {
+             Repeat(100,
+                    [] { GlobalEventsManager::OnEarn.Raise(ProfitTypes::CampConvoy_Happy, CurrencyData::Soft(1)); });
+         }},
+        {UpgradeScannertomax,
+         [](SaveData& data) { Shop::OnUpgrade.Raise(ToolAtItsTop(ShopCategories::Scanners, data.Shop.Scanners), {}); }},
+        {UpgradeThermometertomax,
+         [](SaveData& data) {
+             Shop::OnUpgrade.Raise(ToolAtItsTop(ShopCategories::Thermometers, data.Shop.Thermometers), {});
+         }},
+        {UpgradeStethoscopetomax,
+         [](SaveData& data) {
+             Shop::OnUpgrade.Raise(ToolAtItsTop(ShopCategories::Stethoscopes, data.Shop.Stethoscopes), {});
+         }},
+        {UpgradeBedstomax,
+         [](SaveData& data) {
+             data.Camp.Size = 12;
+             SaveSystem::OnLoadSave.Raise(data);
+         }},
+        {ClearSequora, [](SaveData&) { ClearSequoraButton::OnClearSequora.Raise(); }},
+        {Next100, [](SaveData&) { Repeat(100, [] { NextButtonUI::OnNextButton.Raise(); }); }},
+        {MeasureTemperature50, [](SaveData&) { Repeat(50, [] { ThermometersHandler::OnFinishMeasuring.Raise(); }); }},
+        {UseAidKit50, [](SaveData&) { Repeat(50, [] { HealthKitInteractable::OnHeal.Raise(); }); }},
+        {PerfectDay,
+         [](SaveData& data) {
+             data.Tutorial.IsCompleted = true;
+             InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true);
+         }},
+        {PerfectDay5inaRow,
+         [](SaveData& data) {
+             data.Tutorial.IsCompleted = true;
+             Repeat(5, [] { InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true); });
+         }},
+        {OpenCamp,
+         [](SaveData& data) {
+             data.FirstEnterCampTutorial = true;
+             SaveSystem::OnLoadSave.Raise(data);
+         }},
+        {OpenLab,
+         [](SaveData& data) {
+             data.FirstEnterLabTutorial = true;
+             SaveSystem::OnLoadSave.Raise(data);
+         }},
+    };
+    for (const Trigger& trigger : triggers) {
+        RestartGame();
+        InstallScriptedServices();
+        _handler = PlayStoreServicesHandler::Build(engine::Object::Create("PlayStoreServicesHandler"));
+        SignIn();
+        trigger.Reach(Data());
+        RunFrames(2);
+        EXPECT_TRUE(Has(trigger.Achievement)) << engine::EnumName(trigger.Achievement);
+    }
+}
+
+TEST_F(GameServicesTest, EachCounterStopsOneShortOfItsThreshold) {
+    SignIn();
+    Repeat(49, [] { NextButtonUI::OnNextButton.Raise(); });
+    Repeat(49, [] { ThermometersHandler::OnFinishMeasuring.Raise(); });
+    Repeat(49, [] { HealthKitInteractable::OnHeal.Raise(); });
+    RunFrames(2);
+    for (const AchievementNames achievement : {Next100, MeasureTemperature50, UseAidKit50})
+        EXPECT_FALSE(Has(achievement)) << engine::EnumName(achievement);
+    EXPECT_EQ(Data().Analytics.NextCounter, 49);
+}
+
+TEST_F(GameServicesTest, EverySymptomFoundRaisesTheScore) {
+    SymptomObject& symptom = Dormant<SymptomObject>();
+    Repeat(3, [&] { SymptomObject::OnSuccessDetection.Raise(symptom); });
+    EXPECT_EQ(Data().Analytics.SymptomsDetected, 3);
+}
+
+} // namespace
+} // namespace sequora

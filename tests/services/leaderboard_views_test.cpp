@@ -1,0 +1,112 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/group.h"
+#include "engine/canvas/text.h"
+#include "platform/scripted_game_services.h"
+#include "platform/scripted_services.h"
+#include "services/play_store_services_handler.h"
+#include "support/recorder.h"
+#include "support/save_test.h"
+#include "ui/leaderboard/leaderboard_button.h"
+#include "ui/leaderboard/leaderboard_rank_table.h"
+#include "ui/leaderboard/leaderboard_window.h"
+#include "ui/tutorial/tutorial.h"
+
+namespace sequora {
+namespace {
+
+class LeaderboardViewsTest : public SaveTest {
+protected:
+    LeaderboardViewsTest() {
+        InstallScriptedServices();
+        PlayStoreServicesHandler::Build(engine::Object::Create("PlayStoreServicesHandler"));
+        _button = LeaderboardButton::Build(Inactive("PauseButtons"));
+        _window = LeaderboardWindow::Build(Inactive("LeaderboardScreen"));
+        _table = LeaderboardRankTable::Build(Inactive("RankTable"));
+        for (const char* name : {"PauseButtons", "LeaderboardScreen", "RankTable"})
+            engine::World::Current().FindObject(name)->SetActive(true);
+        RunFrames();
+    }
+    /// As a template fills it.
+    static engine::Object& Inactive(std::string name) {
+        engine::Object& object = engine::Object::Create(std::move(name));
+        object.SetActive(false);
+        return object;
+    }
+    static ScriptedGameServices& Services() { return ScriptedGameServices::Current(); }
+    static void SignIn() { Services().SignsIn = true; }
+    void RunPastSignIn() { RunFor(3.2f); }
+    /// The part `inner` of the object `outer`.
+    static engine::Object& Part(std::string_view outer, std::string_view inner) {
+        return engine::World::Current().FindObject(outer)->Require(inner);
+    }
+    static std::string TextOf(std::string_view outer, std::string_view inner) {
+        return Part(outer, inner).Get<engine::Text>()->GetText();
+    }
+    void Click() {
+        _button->OnLeaderboardClick();
+        RunFor(0.5f);
+    }
+
+    engine::Handle<LeaderboardButton> _button;
+    engine::Handle<LeaderboardWindow> _window;
+    engine::Handle<LeaderboardRankTable> _table;
+};
+
+TEST_F(LeaderboardViewsTest, ALeaderboardOfNineteenNeverOpensTheTable) {
+    RunPastSignIn();
+    Services().FillBoard(19, 3);
+    Recorder shown(LeaderboardButton::OnShowLeaderboard);
+    Click();
+    EXPECT_EQ(shown.Count(), 0);
+    EXPECT_FALSE(_window->IsShown());
+}
+
+TEST_F(LeaderboardViewsTest, ThePlayerInSeventhPlaceSeesTheirOwnNameLitInTheSeventhRow) {
+    RunPastSignIn();
+    Services().FillBoard(20, 7);
+    _button->UpdateLeaderboardScore();
+    Click();
+    ASSERT_TRUE(_window->IsShown());
+    EXPECT_EQ(TextOf("Row7", "Nickname"), "Ada");
+    EXPECT_TRUE(Part("Row7", "PlayerGlow").IsActive());
+    EXPECT_FALSE(Part("Row6", "PlayerGlow").IsActive());
+    EXPECT_EQ(TextOf("Row6", "Rank"), "6");
+    EXPECT_EQ(TextOf("Row1", "Score"), "990");
+    EXPECT_NE(TextOf("Row1", "Nickname"), "Ada");
+    EXPECT_EQ(engine::World::Current().FindObject("PlayerInfo")->Get<engine::Text>()->GetText(),
+              "Your place: 7\nYour symptoms: 930");
+    _window->OnCloseClick();
+    RunFor(0.3f);
+    EXPECT_FALSE(_window->IsShown());
+}
+
+TEST_F(LeaderboardViewsTest, SignedOutTheButtonAndTheBoardStayHidden) {
+    Services().SignsIn = false;
+    Data().Tutorial.IsCompleted = true;
+    PublishSave();
+    RunPastSignIn();
+    _button->UpdateLeaderboardScore();
+    EXPECT_FALSE(engine::World::Current().FindObject("LeaderboardPanel")->Get<engine::Group>()->IsInteractable());
+    RunFor(4);
+    EXPECT_FALSE(_table->IsShown());
+}
+
+TEST_F(LeaderboardViewsTest, TheBoardWaitsForTheTutorialThenShowsTheRankEveryMinute) {
+    RunPastSignIn();
+    Services().FillBoard(40, 12);
+    PublishSave();
+    RunFor(5);
+    EXPECT_FALSE(_table->IsShown());
+    Data().Tutorial.IsCompleted = true;
+    Tutorial::OnFinishTutorial.Raise();
+    RunFor(0.5f);
+    ASSERT_TRUE(_table->IsShown());
+    EXPECT_EQ(TextOf("RankBoard", "Rank"), "#12");
+    // Asked again each minute; an ask that comes before the handler's minute has passed gets the cached rank.
+    Services().PlayerRank = 4;
+    RunFor(121);
+    EXPECT_EQ(TextOf("RankBoard", "Rank"), "#4");
+}
+
+} // namespace
+} // namespace sequora
