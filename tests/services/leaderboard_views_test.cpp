@@ -1,6 +1,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
+#include "engine/input/screen.h"
+#include "engine/render/renderer.h"
 #include "platform/scripted_game_services.h"
 #include "platform/scripted_services.h"
 #include "services/play_store_services_handler.h"
@@ -106,6 +108,22 @@ TEST_F(LeaderboardViewsTest, TheBoardWaitsForTheTutorialThenShowsTheRankEveryMin
     Services().PlayerRank = 4;
     RunFor(121);
     EXPECT_EQ(TextOf("RankBoard", "Rank"), "#4");
+}
+
+TEST_F(LeaderboardViewsTest, TheTableFitsItsRowsAndIsDrawn) {
+    engine::Screen::Resize(1280, 720);
+    RunPastSignIn();
+    Services().FillBoard(20, 3);
+    Services().Name = "Ada Lovelace-Byron of the Checkpoint";
+    Click();
+    RunFor(0.5f);
+    for (const char* row : {"Row1", "Row3", "Row20"})
+        EXPECT_FALSE(Part(row, "Nickname").Get<engine::Text>()->Overflows()) << row;
+    const engine::Picture picture = engine::World::Get<engine::Renderer>().Capture();
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures" / "services";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.SavePng(folder / "leaderboard_window.png"));
 }
 
 } // namespace

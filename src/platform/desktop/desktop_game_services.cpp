@@ -75,11 +75,12 @@ void DesktopGameServices::LoadScores(const std::string& leaderboardId, int rows,
                                      std::function<void(std::optional<LeaderboardScores>)> onDone) {
     Later([this, leaderboardId, rows, onDone = std::move(onDone)] {
         if (!_isAuthenticated) return onDone(std::nullopt);
-        LeaderboardScores answer{.IsSuccess = true};
-        if (const auto found = _scores.find(leaderboardId); found != _scores.end() && rows > 0) {
-            answer.PlayerScore = LeaderboardEntry{.Rank = 1, .UserId = std::string(PlayerId), .Value = found->second};
-            answer.Scores.push_back(*answer.PlayerScore);
-        }
+        // The player is the board's only entry, from their first sign-in on.
+        const auto found = _scores.find(leaderboardId);
+        const LeaderboardEntry player{
+            .Rank = 1, .UserId = std::string(PlayerId), .Value = found == _scores.end() ? 0 : found->second};
+        LeaderboardScores answer{.IsSuccess = true, .PlayerScore = player};
+        if (rows > 0) answer.Scores.push_back(player);
         onDone(answer);
     });
 }
@@ -89,7 +90,7 @@ void DesktopGameServices::RequestReviewFlow(std::function<void(bool)> onDone) {
 }
 
 void DesktopGameServices::LaunchReviewFlow(std::function<void()> onDone) {
-    ServicesLog().Append(json{{"service", "Review"}, {"call", "LaunchReviewFlow"}}.dump());
+    ServicesLog().Append(nlohmann::ordered_json{{"service", "Review"}, {"call", "LaunchReviewFlow"}}.dump());
     Later(std::move(onDone));
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 /// Game services for a desktop: a local profile in the data folder, which signs in at once and keeps the unlocked
 /// achievements and the best score of each leaderboard. It knows no other players, so its leaderboard holds the
-/// player alone. The review prompt is written to the services log.
+/// signed-in player alone, in first place. The review prompt is written to the services log.
 class DesktopGameServices final : public GameServices {
 public:
     DesktopGameServices();

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 void DesktopNotifications::Initialize() {
     ServicesLog().Append(json{{"service", "Notifications"}, {"call", "Initialize"}}.dump());

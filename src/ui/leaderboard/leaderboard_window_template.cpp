@@ -30,7 +30,7 @@ LeaderboardWindow& LeaderboardWindow::Build(Object& object) {
         parts.Body, "LeaderBoard_UI_Header_Tip",
         {.Name = "HeaderTip", .Box = box::Sized(Auto, 34), .Size = kit::theme::SmallSize, .Color = kit::theme::Muted});
 
-    Object& list = kit::AddScrollList(parts.Body, "LeaderboardRows", {.Box = box::Sized(Auto, 470), .Gap = 4});
+    Object& list = kit::AddScrollList(parts.Body, "LeaderboardRows", {.Box = box::Sized(Auto, 390), .Gap = 4});
     for (int index = 0; index < LeaderboardButton::Rows; ++index) {
         Object& card = kit::AddCard(list, {.Name = Format("Row{0}", index + 1),
                                            .Box = box::Sized(Auto, RowHeight),
