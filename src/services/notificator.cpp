@@ -1,5 +1,6 @@
 #include "services/notificator.h"
 
+#include "combat/fight/boss_fight_settings.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -29,19 +30,12 @@ const NotificationSettings& NotificationSettings::Load() {
 
 void NotificationSettings::Check(const JsonIn& in) const {
     in.Require(MinDayToBribe >= 0, "MinDayToBribe", "must be at least 0");
-    in.Require(FirstBossFightDay >= 0, "FirstBossFightDay", "must be at least 0");
-    in.Require(DaysBetweenNextFight >= 1, "DaysBetweenNextFight", "must be at least 1");
-}
-
-int NotificationSettings::GetDaysToBossFight(int day) const {
-    if (day <= FirstBossFightDay) return FirstBossFightDay - day;
-    const int past = (day - FirstBossFightDay) % DaysBetweenNextFight;
-    return past == 0 ? 0 : DaysBetweenNextFight - past;
 }
 
 Notificator& Notificator::Build(Object& object) {
     Notificator& notificator = object.Add<Notificator>();
     notificator._settings = &NotificationSettings::Load();
+    notificator._bossFightConfig = &BossFightSettingsSO::Load();
     notificator._dayToStartUseResources = CampZoneSettingsSO::Load().DayToStartUseResources;
     return notificator;
 }
@@ -71,7 +65,7 @@ void Notificator::OnFocus(bool hasFocus) {
 std::vector<NotificationTypes> Notificator::Candidates(const SaveData& data) const {
     const int day = data.Day.Number;
     std::vector<NotificationTypes> candidates{NotificationTypes::Day, NotificationTypes::Survivors};
-    if (_settings->GetDaysToBossFight(day) > 0) candidates.push_back(NotificationTypes::Boss);
+    if (_bossFightConfig->GetDaysToBossFight(day) > 0) candidates.push_back(NotificationTypes::Boss);
     const CampZoneSaveData& camp = data.Camp;
     const bool isAStoreEmpty = camp.GetResource(CampResourceTypes::Water) == 0 ||
                                camp.GetResource(CampResourceTypes::Food) == 0 ||
@@ -94,14 +88,14 @@ std::vector<NotificationTypes> Notificator::Choose(const std::vector<Notificatio
     return chosen;
 }
 
-std::string Notificator::TextOf(NotificationTypes type, const SaveData& data, const NotificationSettings& settings) {
+std::string Notificator::TextOf(NotificationTypes type, const SaveData& data) const {
     const std::string& prefix = Localize(Key("Notification_{0}_Prefix", type));
     const std::string& postfix = Localize(Key("Notification_{0}_Postfix", type));
     switch (type) {
     case NotificationTypes::Day: return Format("{0} {1} {2}", prefix, data.Day.Number, postfix);
     case NotificationTypes::Survivors: return Format("{0} {1} {2}", prefix, data.Analytics.NextCounter, postfix);
     case NotificationTypes::Boss:
-        return Format("{0} {1} {2}", prefix, settings.GetDaysToBossFight(data.Day.Number), postfix);
+        return Format("{0} {1} {2}", prefix, _bossFightConfig->GetDaysToBossFight(data.Day.Number), postfix);
     case NotificationTypes::CampResources:
     case NotificationTypes::Bribe: return prefix + " " + postfix;
     }
@@ -114,7 +108,7 @@ void Notificator::Schedule() {
     for (std::size_t index = 0; index < chosen.size(); ++index) {
         const NotificationTypes type = chosen[index];
         Scheduler().Send({.Title = Localize(Key("Notification_{0}_Header", type)),
-                          .Text = TextOf(type, data, *_settings),
+                          .Text = TextOf(type, data),
                           .DelaySeconds = DaySeconds * static_cast<double>(index + 1),
                           .SmallIcon = "small",
                           .LargeIcon = "large",

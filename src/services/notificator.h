@@ -12,22 +12,19 @@ class JsonIn;
 
 namespace sequora {
 
+struct BossFightSettingsSO;
 struct SaveData;
 
 enum class NotificationTypes { Day, Survivors, Boss, CampResources, Bribe };
 
 /// settings/services/notifications.json. Days are stored day numbers.
 struct NotificationSettings {
+    /// From this day on a reminder may speak of bribes.
     int MinDayToBribe = 5;
-    /// The fight schedule: the first fight day, and the days from one to the next.
-    int FirstBossFightDay = 5;
-    int DaysBetweenNextFight = 3;
-    ENGINE_FIELDS(MinDayToBribe, FirstBossFightDay, DaysBetweenNextFight)
+    ENGINE_FIELDS(MinDayToBribe)
 
     static const NotificationSettings& Load();
     void Check(const engine::JsonIn& in) const;
-    /// Days from `day` to the next fight day; 0 on a fight day.
-    int GetDaysToBossFight(int day) const;
 };
 
 /// Two reminders, one and two days ahead, scheduled each time the game loses focus once the tutorial is over, and
@@ -44,7 +41,7 @@ public:
     std::vector<NotificationTypes> Candidates(const SaveData& data) const;
     /// Two of the candidates, drawn at random, different whenever there are two to choose from.
     static std::vector<NotificationTypes> Choose(const std::vector<NotificationTypes>& candidates);
-    static std::string TextOf(NotificationTypes type, const SaveData& data, const NotificationSettings& settings);
+    std::string TextOf(NotificationTypes type, const SaveData& data) const;
     bool IsInitialized() const { return _isInitialized; }
 
 private:
@@ -54,6 +51,7 @@ private:
     void Schedule();
 
     const NotificationSettings* _settings = nullptr;
+    const BossFightSettingsSO* _bossFightConfig = nullptr;
     int _dayToStartUseResources = 3;
     bool _isInitialized = false;
 };

@@ -1,5 +1,11 @@
 #include "services/play_store_services_handler.h"
 
+#include "combat/boss/boss.h"
+#include "combat/fight/boss_reward_chest.h"
+#include "combat/hittable.h"
+#include "combat/horde/horde_spawner.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/weapon.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/sleep_upgrade_page.h"
 #include "engine/core/enum.h"
@@ -13,6 +19,7 @@
 #include "foundation/save/save_system.h"
 #include "npc/baggage/baggage_collectable.h"
 #include "npc/health/symptom_object.h"
+#include "npc/npc.h"
 #include "platform/game_services.h"
 #include "player/health/health_kit_interactable.h"
 #include "player/tools/thermometers_handler.h"
@@ -87,6 +94,17 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(HealthKitInteractable::OnHeal, &PlayStoreServicesHandler::OnHeal);
     Listen(InspectionFeedbackUI::OnFinishDayPerfectResult, &PlayStoreServicesHandler::OnFinishDayPerfectResult);
     Listen(SymptomObject::OnSuccessDetection, &PlayStoreServicesHandler::OnSuccessDetection);
+    Listen(Weapon::OnKillHittable, &PlayStoreServicesHandler::OnKillHittable);
+    Listen(Weapon::OnKillByWeapon, &PlayStoreServicesHandler::OnKillByWeapon);
+    // Only the bows fire projectiles, and their kills raise no weapon event of their own.
+    Listen(Projectile::OnKillHittable, [this](IHittable& target) {
+        OnKillHittable(target);
+        OpenAchievement(KillArcher);
+    });
+    Listen(HordeSpawner::OnInitializeHorde, &PlayStoreServicesHandler::OnInitializeHorde);
+    Listen(HordeSpawner::OnDefeatHorde, &PlayStoreServicesHandler::OnDefeatHorde);
+    // The fight's chest asks for a review as it opens.
+    Listen(BossRewardChest::OnOpenBossRewardChest, &PlayStoreServicesHandler::CallRateUs);
 }
 
 void PlayStoreServicesHandler::Start() {
@@ -182,7 +200,56 @@ void PlayStoreServicesHandler::OnFinishMeasuring() {
     OpenWhen(++Statistics().ThermometerCounter >= 50, MeasureTemperature50);
 }
 
-void PlayStoreServicesHandler::OnHeal() { OpenWhen(++Statistics().AidCounter >= 50, UseAidKit50); }
+void PlayStoreServicesHandler::OnHeal() {
+    OpenWhen(++Statistics().AidCounter >= 50, UseAidKit50);
+    _playerHealth = -1;
+}
+
+void PlayStoreServicesHandler::OnKillHittable(IHittable& target) {
+    AnalyticsData& statistics = Statistics();
+    switch (target.Kind()) {
+    case HittableKind::Boss:
+        ++statistics.KillBossCounter;
+        OpenAchievement(KillBoss);
+        OpenWhen(statistics.KillBossCounter >= 10, Kill10Bosses);
+        return;
+    case HittableKind::NPC:
+        // Horde zombies are no NPCs, and a healthy NPC's death earns nothing.
+        if (const auto* npc = dynamic_cast<const NPC*>(&AsBehaviour(target)); npc && npc->IsZombie()) {
+            ++statistics.KillNPCounter;
+            OpenAchievement(KillZombie);
+            OpenWhen(statistics.KillNPCounter >= 50, Kill50Zombies);
+        }
+        return;
+    case HittableKind::HordeZombie:
+    case HittableKind::Destroyable: return;
+    }
+}
+
+void PlayStoreServicesHandler::OnKillByWeapon(const Weapon& weapon) {
+    using enum WeaponTypes;
+    switch (weapon.Type()) {
+    case Melee_Bat: OpenAchievement(KillBat); break;
+    case Melee_Katana: OpenAchievement(KillCatana); break;
+    case Shotgun_SawOff:
+    case Shotgun_Shotgun: OpenAchievement(KillShotgun); break;
+    case Rifle_AK47:
+    case Rifle_M4: OpenAchievement(KillAutorifle); break;
+    case Flamethrower:
+    case Flamethrower_Extra: OpenAchievement(KillFlamethrower); break;
+    case Bow_Bow:
+    case Bow_Crossbow: OpenAchievement(KillArcher); break;
+    case Pistol_Default:
+    case Pistol_Deagle: break;
+    }
+}
+
+void PlayStoreServicesHandler::OnInitializeHorde() { _playerHealth = SaveSystem::Data().Health; }
+
+void PlayStoreServicesHandler::OnDefeatHorde() {
+    OpenAchievement(DefeatHorde);
+    OpenWhen(SaveSystem::Data().Health == _playerHealth, Unstoppable);
+}
 
 void PlayStoreServicesHandler::OnFinishDayPerfectResult(bool perfect) {
     if (!SaveSystem::Data().Tutorial.IsCompleted) return;

@@ -13,6 +13,8 @@ namespace sequora {
 
 struct GameServicesSettings;
 struct GoodData;
+class IHittable;
+class Weapon;
 struct SaveData;
 class SymptomObject;
 
@@ -53,6 +55,10 @@ private:
     void OnHeal();
     void OnFinishDayPerfectResult(bool perfect);
     void OnSuccessDetection(SymptomObject& symptom);
+    void OnKillHittable(IHittable& target);
+    void OnKillByWeapon(const Weapon& weapon);
+    void OnInitializeHorde();
+    void OnDefeatHorde();
     void OpenWhen(bool reached, AchievementNames achievement);
 
     const GameServicesSettings* _settings = nullptr;
@@ -61,6 +67,8 @@ private:
     float _lastUpdateLeaderboardTime = -999;
     int _cachedRank = -1;
     int _rankRequests = 0;
+    /// The saved health as a horde fight began; -1 once the player has healed in it.
+    float _playerHealth = -1;
     /// Reports on their way, so that two triggers make one report.
     std::set<AchievementNames> _reporting;
 };

@@ -1,3 +1,9 @@
+#include "combat/fight/boss_reward_chest.h"
+#include "combat/hittable.h"
+#include "combat/horde/horde_spawner.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons_list.h"
 #include "economy/shop/good_data.h"
 #include "economy/shop/shop.h"
 #include "engine/core/enum.h"
@@ -25,6 +31,29 @@ namespace {
 
 using enum AchievementNames;
 
+/// A target of one kind, which nothing hits.
+class Target final : public engine::Behaviour, public IHittable {
+public:
+    explicit Target(HittableKind kind) : _kind(kind) {}
+    bool IsFatalHit(const engine::Collider&, float) const override { return true; }
+    void AddForceToRagdoll(engine::Collider&, engine::Vec3, float) override {}
+    void TryToAffectHit(engine::Collider&, engine::Vec3, float) override {}
+    void Kill(bool) override {}
+    bool IsImmutable() const override { return false; }
+    bool IsDead() const override { return false; }
+    bool IsHeadShot(const engine::Collider&) const override { return false; }
+    HittableKind Kind() const override { return _kind; }
+
+private:
+    HittableKind _kind;
+};
+
+/// A weapon of one model, held by nobody.
+class HeldWeapon final : public Weapon {
+public:
+    explicit HeldWeapon(WeaponTypes type) { SetUp(WeaponsList::Load().Get(type)); }
+};
+
 class GameServicesTest : public SaveTest {
 protected:
     GameServicesTest() {
@@ -44,10 +73,10 @@ protected:
         return GameServicesSettings::Load().Achievements.at(achievement);
     }
     /// A behaviour for an event to carry, on an object that never wakes.
-    template <class T> static T& Dormant() {
+    template <class T, class... Args> static T& Dormant(Args&&... arguments) {
         engine::Object& object = engine::Object::Create("Dormant");
         object.SetActive(false);
-        return object.Add<T>();
+        return object.Add<T>(std::forward<Args>(arguments)...);
     }
     static void Repeat(int times, const std::function<void()>& raise) {
         for (int index = 0; index < times; ++index) raise();
@@ -168,6 +197,15 @@ GoodData ToolAtItsTop(ShopCategories category, ShopCategoryData& models) {
 
 TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger) {
     const auto day = [](int number) { return [number](SaveData&) { DayManager::OnNewDay.Raise(number); }; };
+    const auto killWith = [](WeaponTypes type) {
+        return [type](SaveData&) { Weapon::OnKillByWeapon.Raise(Dormant<HeldWeapon>(type)); };
+    };
+    const auto killBosses = [](int count) {
+        return [count](SaveData&) {
+            Target& boss = Dormant<Target>(HittableKind::Boss);
+            Repeat(count, [&] { Weapon::OnKillHittable.Raise(boss); });
+        };
+    };
     const std::vector<Trigger> triggers{
         {CompleteTutorial, [](SaveData&) { Tutorial::OnFinishTutorial.Raise(); }},
         {Day1, day(1)},
@@ -248,6 +286,25 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              data.FirstEnterLabTutorial = true;
              SaveSystem::OnLoadSave.Raise(data);
          }},
+        {KillBoss, killBosses(1)},
+        {Kill10Bosses, killBosses(10)},
+        {KillBat, killWith(WeaponTypes::Melee_Bat)},
+        {KillCatana, killWith(WeaponTypes::Melee_Katana)},
+        {KillShotgun, killWith(WeaponTypes::Shotgun_SawOff)},
+        {KillAutorifle, killWith(WeaponTypes::Rifle_M4)},
+        {KillFlamethrower, killWith(WeaponTypes::Flamethrower_Extra)},
+        // Bows raise no weapon event: an arrow's kill is theirs.
+        {KillArcher, [](SaveData&) { Projectile::OnKillHittable.Raise(Dormant<Target>(HittableKind::HordeZombie)); }},
+        {DefeatHorde,
+         [](SaveData&) {
+             HordeSpawner::OnInitializeHorde.Raise("Horde");
+             HordeSpawner::OnDefeatHorde.Raise();
+         }},
+        {Unstoppable,
+         [](SaveData&) {
+             HordeSpawner::OnInitializeHorde.Raise("Horde");
+             HordeSpawner::OnDefeatHorde.Raise();
+         }},
     };
     for (const Trigger& trigger : triggers) {
         RestartGame();
@@ -269,6 +326,32 @@ TEST_F(GameServicesTest, EachCounterStopsOneShortOfItsThreshold) {
     for (const AchievementNames achievement : {Next100, MeasureTemperature50, UseAidKit50})
         EXPECT_FALSE(Has(achievement)) << engine::EnumName(achievement);
     EXPECT_EQ(Data().Analytics.NextCounter, 49);
+}
+
+TEST_F(GameServicesTest, OnlyBossesAndInfectedNPCsCountAsKillsAndAHealCostsUnstoppable) {
+    SignIn();
+    Target& horde = Dormant<Target>(HittableKind::HordeZombie);
+    Repeat(60, [&] { Weapon::OnKillHittable.Raise(horde); });
+    Weapon::OnKillByWeapon.Raise(Dormant<HeldWeapon>(WeaponTypes::Pistol_Deagle));
+    HordeSpawner::OnInitializeHorde.Raise("Horde");
+    Data().Health = 0.6f;
+    HealthKitInteractable::OnHeal.Raise();
+    Data().Health = 1;
+    HordeSpawner::OnDefeatHorde.Raise();
+    RunFrames(2);
+    EXPECT_EQ(Data().Analytics.KillNPCounter, 0);
+    EXPECT_EQ(Data().Analytics.KillBossCounter, 0);
+    EXPECT_TRUE(Has(DefeatHorde));
+    EXPECT_FALSE(Has(Unstoppable));
+    EXPECT_EQ(Data().Analytics.Achievements.size(), 1u);
+}
+
+TEST_F(GameServicesTest, TheChestOfAFightAsksForAReview) {
+    SignIn();
+    RunFor(600);
+    BossRewardChest::OnOpenBossRewardChest.Raise();
+    RunFrames(3);
+    EXPECT_EQ(Services().ReviewsLaunched, 1);
 }
 
 TEST_F(GameServicesTest, EverySymptomFoundRaisesTheScore) {

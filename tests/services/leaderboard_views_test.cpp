@@ -21,7 +21,7 @@ protected:
     LeaderboardViewsTest() {
         InstallScriptedServices();
         PlayStoreServicesHandler::Build(engine::Object::Create("PlayStoreServicesHandler"));
-        _button = LeaderboardButton::Build(Inactive("PauseButtons"));
+        _button = LeaderboardButton::Build(Inactive("PauseButtons"), engine::box::Sized(180, 120));
         _window = LeaderboardWindow::Build(Inactive("LeaderboardScreen"));
         _table = LeaderboardRankTable::Build(Inactive("RankTable"));
         for (const char* name : {"PauseButtons", "LeaderboardScreen", "RankTable"})

@@ -56,28 +56,25 @@ TEST_F(NotificatorTest, TwoDifferentRemindersADayApartAndBackInTheGameCancelsThe
     }
 }
 
-TEST_F(NotificatorTest, OnDayThreeWithFullStoresAndNoFightDueOnlyTheDayAndSurvivorsAreDrawn) {
+TEST_F(NotificatorTest, OnDayThreeWithFullStoresOnlyTheDaySurvivorsAndTheComingFightAreDrawn) {
     Data().Day.Number = 3;
     for (auto& [type, store] : Data().Camp.Resources) store.Amount = 5;
     EXPECT_THAT(_notificator->Candidates(Data()), testing::ElementsAre(Day, Survivors, Boss));
-    Data().Day.Number = 5;
-    EXPECT_THAT(_notificator->Candidates(Data()), testing::ElementsAre(Day, Survivors, Bribe));
     Data().Day.Number = 6;
     Data().Camp.Resources[CampResourceTypes::Food].Amount = 0;
     EXPECT_THAT(_notificator->Candidates(Data()), testing::ElementsAre(Day, Survivors, Boss, CampResources, Bribe));
+    // On a fight day no fight lies ahead.
+    Data().Day.Number = 8;
+    EXPECT_THAT(_notificator->Candidates(Data()), testing::ElementsAre(Day, Survivors, CampResources, Bribe));
 }
 
 TEST_F(NotificatorTest, TheTextsCarryTheirNumbers) {
     Data().Day.Number = 3;
     Data().Analytics.NextCounter = 17;
-    const NotificationSettings& settings = NotificationSettings::Load();
-    EXPECT_EQ(Notificator::TextOf(Day, Data(), settings), "Day 3 is over. A new queue has formed at the gate.");
-    EXPECT_EQ(Notificator::TextOf(Survivors, Data(), settings),
+    EXPECT_EQ(_notificator->TextOf(Day, Data()), "Day 3 is over. A new queue has formed at the gate.");
+    EXPECT_EQ(_notificator->TextOf(Survivors, Data()),
               "You have let 17 people through. More are waiting to be checked.");
-    EXPECT_EQ(Notificator::TextOf(Boss, Data(), settings), "The next fight is 2 days away. Get your weapons ready.");
-    EXPECT_EQ(settings.GetDaysToBossFight(5), 0);
-    EXPECT_EQ(settings.GetDaysToBossFight(6), 2);
-    EXPECT_EQ(settings.GetDaysToBossFight(8), 0);
+    EXPECT_EQ(_notificator->TextOf(Boss, Data()), "The next fight is 2 days away. Get your weapons ready.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/box.h"
 #include "engine/scene/behaviour.h"
 #include "ui/leaderboard/leaderboard_score.h"
 
@@ -23,8 +24,8 @@ public:
     /// The top rows, and the player's own line.
     static inline engine::Event<const std::vector<LeaderboardScore>&, const LeaderboardScore&> OnShowLeaderboard;
 
-    /// `parent` is where the pause menu keeps its buttons.
-    static LeaderboardButton& Build(engine::Object& parent);
+    /// In the pause menu's `parent`, at `box`.
+    static LeaderboardButton& Build(engine::Object& parent, const engine::Box& box);
 
     /// Reports the score, then shows the button if the player is signed in. The pause menu calls it as it opens.
     void UpdateLeaderboardScore();

@@ -6,11 +6,13 @@ using namespace engine;
 
 namespace sequora {
 
-LeaderboardButton& LeaderboardButton::Build(Object& parent) {
-    Group& group = kit::AddGroup(parent, "LeaderboardPanel", box::Sized(Auto, Auto));
-    Object& column = kit::AddColumn(group.Owner(), {.Name = "Column", .Gap = 4});
+LeaderboardButton& LeaderboardButton::Build(Object& parent, const Box& box) {
+    Group& group = kit::AddGroup(parent, "LeaderboardPanel", box);
+    Object& column =
+        kit::AddColumn(group.Owner(), {.Name = "Column", .Box = box::Fill(), .Gap = 4, .Align = anchor::Top});
     Button& button =
-        kit::AddButton(column, "LeaderboardButton", {.Label = "LeaderBoard_UI_Button", .Icon = "leaderboard/trophy"});
+        kit::AddButton(column, "LeaderboardButton",
+                       {.Label = "LeaderBoard_UI_Button", .Icon = "leaderboard/trophy", .Box = box::Sized(Auto, 64)});
     Text& tip = kit::AddLabel(column, "LeaderBoard_UI_Button_Tip",
                               {.Name = "LeaderboardTip",
                                .Box = box::Sized(Auto, 30),

@@ -25,6 +25,7 @@
 #include "ui/hud/game_ui.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/labels.h"
+#include "ui/leaderboard/leaderboard_button.h"
 #include "ui/pause/pause_settings.h"
 #include "ui/windows/confirmation_window.h"
 
@@ -154,6 +155,7 @@ void PauseUI::Initialize() {
     _joystickSwitch->SetOn(settings.Joystick());
     ShowQuality();
     _subscriptionButton->Owner().SetActive(_settings->IsSubscriptionOffered);
+    _leaderboardButton->UpdateLeaderboardScore();
     _isActive = true;
     // The settings are what a player opens the menu for, most often.
     ShowPopup(true, false);

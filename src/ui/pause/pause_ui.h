@@ -18,6 +18,7 @@ class Toggle;
 namespace sequora {
 
 class ConfirmationWindow;
+class LeaderboardButton;
 struct PauseSettings;
 
 /// The pause menu: it stops game time and holds the player's switches, the way back to a safe spot, saving,
@@ -119,6 +120,7 @@ private:
     engine::Handle<engine::Button> _subscriptionButton;
     engine::Handle<engine::Button> _settingsButton;
     engine::Handle<engine::Button> _aboutButton;
+    engine::Handle<LeaderboardButton> _leaderboardButton;
     engine::Handle<engine::Group> _settingsWindow;
     engine::Handle<engine::Group> _aboutWindow;
     engine::Handle<engine::Button> _privacyButton;

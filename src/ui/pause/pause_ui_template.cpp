@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 #include "ui/kit/kit.h"
+#include "ui/leaderboard/leaderboard_button.h"
 #include "ui/pause/pause_settings.h"
 #include "ui/pause/pause_ui.h"
 #include "ui/windows/confirmation_window.h"
@@ -84,6 +85,8 @@ PauseUI& PauseUI::Build(Object& object, ConfirmationWindow& confirmation) {
     };
     ui._settingsButton = addTab("SettingsButton", "Pause_Settings", "kit/settings", 0);
     ui._aboutButton = addTab("AboutButton", "Menu_Main_AboutGame", "kit/info", TabHeight + 12);
+    ui._leaderboardButton = LeaderboardButton::Build(
+        side, box::At(anchor::TopLeft, {0, -2 * (TabHeight + 12)}, {TabWidth, TabHeight + 52}));
 
     // The offers stand below the tabs, apart from the menu's own business.
     Object& offers =
