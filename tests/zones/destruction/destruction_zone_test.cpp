@@ -101,7 +101,9 @@ TEST_P(EachMechanism, TakesTheCorpsesOfARunAndThePitPaysForEach) {
     StartScene();
     EXPECT_TRUE(Zone().Mechanism(number).Owner().IsActive());
     for (int other = 0; other < 4; ++other)
-        if (other != number) EXPECT_FALSE(Zone().Mechanism(other).Owner().IsActive());
+        if (other != number) {
+            EXPECT_FALSE(Zone().Mechanism(other).Owner().IsActive());
+        }
 
     NPC& first = AddCorpse(-0.6f);
     NPC& second = AddCorpse(0.6f);
