@@ -42,7 +42,7 @@ DestroyRagdollZoneUpgradeUI& DestroyRagdollZoneUpgradeUI::Build(Object& object) 
     FreeCursorWhileShown(object);
 
     Object& panel = AddPanel(
-        object, {.Name = "MechanismPanel", .Box = box::Around(anchor::Right, {-270, 0}, {500, 600}), .Gap = 12});
+        object, {.Name = "MechanismPanel", .Box = box::Around(anchor::Right, {-270, -20}, {500, 580}), .Gap = 12});
     Object& header = AddRow(panel, {.Name = "Header", .Box = box::Sized(Auto, 56), .Gap = 10, .Stretches = false});
     AddIcon(header, "destruction/pit", {.Box = box::Sized(36), .Color = theme::Accent});
     AddHeading(header, "DestroyZone_UI_Header", {.Name = "Title", .Box = box::Grow(), .Align = anchor::Left});

@@ -23,6 +23,7 @@
 #include "zones/lab/lab_research_world_place_ui.h"
 #include "zones/lab/lab_settings.h"
 #include "zones/lab/lab_vaccine_pickup.h"
+#include "zones/lab/laboratory_ui.h"
 
 using namespace engine;
 
@@ -56,6 +57,7 @@ void Laboratory::OnEnable() {
     Listen(PauseUI::OnExitPauseUI, &Laboratory::OnExitPause);
     Listen(SleepUI::OnWakeButtonClicked, &Laboratory::OnWakeButtonClicked);
     Listen(LabVaccinePickup::OnCollectVaccine, &Laboratory::OnCollectVaccine);
+    Listen(LaboratoryUI::OnResearchClicked, &Laboratory::OnResearchClick);
     Listen(DayManager::OnNewDay, [this](int) { UpdateState(SaveSystem::Data()); });
 }
 
@@ -139,6 +141,10 @@ void Laboratory::EnterMiniGameSetup() {
     switch (_saveData->State) {
     case LabResearchStates::WaitingForLaunchResearch: {
         MiniGame::EnterMiniGameSetup();
+        if (_ui)
+            UI<LaboratoryUI>().Initialize(
+                data, *this, _settings->GetRequirement(_saveData->VaccineCompleted, _saveData->ResearchLevel),
+                _saveData->ResearchLevel, _settings->GetTotalLevels(_saveData->VaccineCompleted));
         break;
     }
     case LabResearchStates::ResearchIsActive:
@@ -243,7 +249,10 @@ void Laboratory::OnResearchClick(CurrencyData price) {
     }
     StartResearch();
     if (const auto sound = SoundSystem::Instance()) sound->TryToBuy();
-    if (_isActive) OnExitButtonClicked();
+    if (_isActive && _ui)
+        UI<LaboratoryUI>().Exit();
+    else if (_isActive)
+        OnExitButtonClicked();
     SaveSystem::Instance()->Save(false, false);
 }
 
