@@ -48,7 +48,9 @@ void BaggageCollectable::SetVirusState(bool hasVirus) {
     // The print faces up, as the item lies on the table.
     Object& object = Owner().AddChild("Symptom Danger_UV_VirusFingerprints", MarkPoint, Vec3{90, 0, 0});
     if (!settings->Templates.empty())
-        object.AddChild("Mark").Add<Decal>(Texture::Load(settings->Templates.front()), MarkSize);
+        object.AddChild("Mark")
+            .Add<Decal>(Texture::Load(settings->Templates.front()), MarkSize)
+            .ShowOnlyInsideStencil();
     _symptom = SymptomObject::Build(object, *settings, MarkLookSize);
     _symptom->OnEnterCheckZone();
 }

@@ -151,7 +151,9 @@ void NPCHealth::Rebuild() {
             // The last picture is drawn only when it is the only one.
             const int count = static_cast<int>(settings->Templates.size());
             const std::string& picture = settings->Templates[engine::Random().Range(0, std::max(1, count - 1))];
-            object.AddChild("Mark").Add<engine::Decal>(engine::Texture::Load(picture), MarkSize);
+            engine::Decal& mark = object.AddChild("Mark").Add<engine::Decal>(engine::Texture::Load(picture), MarkSize);
+            // Marks that only ultraviolet light shows appear inside the scanner's stencil.
+            if (settings->IsRequireUVMode) mark.ShowOnlyInsideStencil();
         }
         SymptomObject& symptom = SymptomObject::Build(object, *settings, LookSize);
         symptom.LoadDetectedState(_data->GetDetected(placed), _data->GetDetectedBySpray(placed));

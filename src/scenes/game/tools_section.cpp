@@ -2,6 +2,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
+#include "engine/render/stencil_mask.h"
 #include "foundation/layers.h"
 #include "npc/baggage/baggage_generator.h"
 #include "npc/baggage/baggage_search_settings.h"
@@ -12,11 +13,16 @@
 #include "player/health/player_health_handler.h"
 #include "player/health/player_health_panel.h"
 #include "player/player_manager.h"
+#include "player/tools/scanner_settings.h"
+#include "player/tools/scanners_handler.h"
+#include "player/tools/stamina_handler.h"
 #include "player/tools/thermometer_ui.h"
 #include "player/tools/thermometers_handler.h"
 #include "player/tools/tools_inventory.h"
 #include "player/tools/tools_inventory_ui.h"
+#include "player/tools/uv_mode_button.h"
 #include "scenes/game/sections.h"
+#include "ui/kit/kit.h"
 
 using namespace engine;
 
@@ -26,6 +32,9 @@ namespace {
 /// Where the right hand holds a tool before the hands camera: low on the right, clear of the crosshair.
 constexpr Vec3 RightHand{0.17f, -0.27f, 0.44f};
 constexpr Vec3 RightHandTurn{-10, -14, 0};
+constexpr Vec3 ScannerHand{0.14f, -0.2f, 0.46f};
+constexpr Vec3 ScannerHandTurn{-6, -10, 0};
+constexpr float ScannerScale = 0.7f;
 
 ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
     Object& pose = handsCamera.Owner().AddChild("ThermometerPose", RightHand, RightHandTurn);
@@ -48,6 +57,40 @@ ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
             .Add<AudioSource>(AudioSetup{.Clip = "tools/thermometer", .IsLooping = true, .PlaysOnEnable = true});
     auto& done = object.AddChild("ReadingSound").Add<AudioSource>(AudioSetup{.Clip = "tools/reading_done"});
     return ThermometersHandler::Build(object, handsCamera, std::move(models), pose, beams, sound, done);
+}
+
+ScannersHandler& BuildScanners(GameScene& scene, Camera& handsCamera) {
+    // Lower and further out than the thermometer, and smaller: it is held at the hip, pointed where the eyes go.
+    Object& pose = handsCamera.Owner().AddChild("ScannerPose", ScannerHand, ScannerHandTurn);
+    pose.SetLocalScale(Vec3(ScannerScale));
+    std::vector<Handle<Object>> models;
+    for (const ScannerSettingSO& model : ScannerSettings::Load().Models) {
+        Object& object = pose.AddChild(std::string(model.Model.substr(model.Model.rfind('/') + 1)));
+        AddModel(object, model.Model);
+        models.push_back(object);
+    }
+    pose.SetLayerOfTree(Layers::HandTools);
+    // The ball that opens the ultraviolet view where it covers the screen; it follows the point looked at.
+    Object& stencil = scene.Add(Section::Tools, "ScannerStencil");
+    AddStencilMask(stencil);
+    Object& object = scene.Add(Section::Tools, "Scanners");
+    auto& uvSound = object.AddChild("UVSound").Add<AudioSource>(
+        AudioSetup{.Clip = "tools/uv_lamp", .IsLooping = true, .PlaysOnEnable = true, .Volume = 0.7f});
+    return ScannersHandler::Build(object, handsCamera, std::move(models), stencil, uvSound);
+}
+
+/// The lamp's switch above the crouch button, with its stamina under it and the lock's countdown over that.
+void BuildUVModeButton(GameScene& scene) {
+    using namespace kit;
+    Object& object = scene.Add(Section::Tools, "UVModeUI");
+    MakeScreen(object, Order::Hud, 4);
+    Group& group = AddGroup(object, "UVMode", box::Around(anchor::BottomRight, {-355, 222}, Vec2(theme::ThumbSize)));
+    Button& button =
+        AddButton(group.Owner(), "UVModeButton", {.Icon = "tools/uv", .Look = Look::Round, .Box = box::Fill()});
+    Object& fillers = AddBox(group.Owner(), "Fillers", box::Around(anchor::Bottom, {0, -12}, {theme::ThumbSize, 8}));
+    Image& stamina = AddBar(fillers, {.Name = "Stamina", .Box = box::Fill(), .Color = theme::Muted});
+    Image& cooldown = AddBar(fillers, {.Name = "Cooldown", .Box = box::Fill(), .Color = theme::Bad, .Fill = 0});
+    UVModeButton::Build(object, group, button, IconOf(button), fillers, stamina, cooldown);
 }
 
 /// A first-aid case on the wall at the anchor; the arena's is there only during a fight.
@@ -80,11 +123,15 @@ void BuildBagTable(GameScene& scene, std::string_view anchor, bool isSequoraTabl
 void BuildToolsSection(GameScene& scene) {
     PlayerManager& player = scene.Require<PlayerManager>();
     Camera& handsCamera = player.HandsCamera();
+    ScannersHandler& scanners = BuildScanners(scene, handsCamera);
     ThermometersHandler& thermometers = BuildThermometers(scene, handsCamera);
-    ToolsInventory& inventory = ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"), {thermometers});
+    ToolsInventory& inventory =
+        ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"), {scanners, thermometers});
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
+    StaminaHandler::Build(scene.Add(Section::Tools, "Stamina"), ScannerSettings::Load());
+    BuildUVModeButton(scene);
 
     // Bodies hang from a spring before the eye, low enough to see over them.
     const CarryingSettings& carrying = CarryingSettings::Load();

@@ -1,0 +1,23 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/group.h"
+#include "engine/canvas/image.h"
+#include "player/tools/uv_mode_button.h"
+
+using namespace engine;
+
+namespace sequora {
+
+UVModeButton& UVModeButton::Build(Object& object, Group& group, Button& button, Image& icon, Object& fillers,
+                                  Image& stamina, Image& cooldown) {
+    auto& uv = object.Add<UVModeButton>();
+    uv._panelGroup = group;
+    uv._button = button;
+    uv._icon = icon;
+    uv._fillerContainer = fillers;
+    uv._staminaFillerImage = stamina;
+    uv._cooldownFillerImage = cooldown;
+    cooldown.Owner().SetActive(false);
+    return uv;
+}
+
+} // namespace sequora
