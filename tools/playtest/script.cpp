@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/storage/json.h"
 #include "foundation/save/save_system.h"
+#include "playtest/autoplay.h"
 #include "playtest/failure.h"
 #include "playtest/hands.h"
 #include "playtest/interruptions.h"
@@ -139,6 +140,8 @@ bool Script::TryToTouch(std::string_view command, Arguments& arguments) {
 bool Script::TryToPlay(std::string_view command, Arguments& arguments) {
     if (command == "monkey")
         PlayLikeAMonkey(_session, arguments.Number());
+    else if (command == "autoplay")
+        Autoplay(arguments);
     else if (command == "dismiss")
         CloseInterruptions(_session);
     else if (command == "goto")
@@ -182,6 +185,20 @@ bool Script::TryToReport(std::string_view command, Arguments& arguments) {
         return false;
     std::fflush(stdout);
     return true;
+}
+
+void Script::Autoplay(Arguments& arguments) {
+    const std::string what = arguments.Word();
+    if (what == "queue")
+        autoplay::Queue(_session);
+    else if (what == "rechecks")
+        autoplay::Rechecks(_session);
+    else if (what == "sleep")
+        autoplay::Sleep(_session);
+    else if (what == "days")
+        autoplay::Days(_session, static_cast<int>(arguments.Number()));
+    else
+        throw Failure("there is no autoplay {}", what);
 }
 
 void Script::Await(Arguments& arguments, bool isWantedShown) {

@@ -27,6 +27,7 @@ private:
     bool TryToCheck(std::string_view command, Arguments& arguments);
     bool TryToReport(std::string_view command, Arguments& arguments);
 
+    void Autoplay(Arguments& arguments);
     void Await(Arguments& arguments, bool isWantedShown);
     void Expect(Arguments& arguments, bool mayWait);
     std::string Resolve(const std::string& value) const;

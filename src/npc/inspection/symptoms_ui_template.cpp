@@ -69,6 +69,8 @@ SymptomsUI& SymptomsUI::Build(Object& object) {
     ui._panelGroup = group;
     ui._panel = group.Owner();
     Object& panel = AddPanel(group.Owner(), {.Name = "Panel", .Box = box::Fill(), .Gap = 8});
+    // Only its rows take presses: a thumb on the movement pad beneath the rest of it still walks.
+    panel.Get<Image>()->SetBlocksInput(false);
     Object& top = AddRow(panel, {.Name = "Top", .Box = box::Sized(Auto, 40), .Gap = 10, .Stretches = false});
     AddIcon(top, "kit/person", {.Box = box::Sized(30), .Color = theme::Accent});
     ui._npcName = AddHeading(top, "", {.Name = "NPCName", .Box = box::Grow(), .Align = anchor::Left});

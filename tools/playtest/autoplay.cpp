@@ -1,0 +1,216 @@
+#include "playtest/autoplay.h"
+
+#include "foundation/game_controller.h"
+#include "npc/npc.h"
+#include "npc/npc_manager.h"
+#include "player/player_manager.h"
+#include "playtest/failure.h"
+#include "playtest/hands.h"
+#include "playtest/interruptions.h"
+#include "playtest/observations.h"
+#include "playtest/session.h"
+#include "playtest/steering.h"
+#include "zones/zone_types.h"
+
+#include <array>
+#include <vector>
+
+using namespace engine;
+using sequora::NPC;
+using sequora::ZoneTypes;
+
+namespace playtest::autoplay {
+namespace {
+
+/// The chest first, then the shoulders and the belly.
+constexpr std::array LookingHeights = {1.15f, 1.4f, 0.95f, 1.25f};
+/// The decision panel takes presses only after a moment.
+constexpr float DecisionPatience = 4;
+constexpr float DecisionGlance = 0.3f;
+constexpr float PanelLock = 1.5f;
+constexpr float NearEnough = 2.5f;
+constexpr float WalkPatience = 40;
+constexpr float CallPatience = 15;
+constexpr float BedGlance = 2;
+/// More than any day's queue; a loop that runs past it is stuck.
+constexpr int MostPeopleInADay = 40;
+
+sequora::NPCManager& People() {
+    const auto game = sequora::GameController::Instance();
+    if (!game || !game->NPCManager()) throw Failure("there are no people");
+    return *game->NPCManager();
+}
+
+std::vector<Handle<NPC>> PeopleIn(ZoneTypes zone) {
+    std::vector<Handle<NPC>> found;
+    for (const Handle<NPC>& npc : People().LiveNPCs())
+        if (npc && !npc->IsDead() && npc->Data().Location.Zone == zone) found.push_back(npc);
+    return found;
+}
+
+Object& Place(std::string_view name) {
+    if (Object* place = FindShown(name)) return *place;
+    throw Failure("there is no {}", name);
+}
+
+/// A person in the way may stop the player short; near enough is enough.
+void WalkTo(Session& session, std::string_view place) {
+    CloseInterruptions(session);
+    Object& target = Place(place);
+    try {
+        GoTo(session, target);
+    } catch (const Failure&) {
+        const auto player = sequora::PlayerManager::Instance();
+        const Vec3 offset = target.Position() - player->Position();
+        if (glm::length(Vec2(offset.x, offset.z)) > NearEnough) throw;
+    }
+}
+
+void AwaitStill(Session& session, const Handle<NPC>& npc, ZoneTypes zone) {
+    const bool hasArrived = session.WaitUntil(
+        [&] { return !npc || npc->IsDead() || (npc->Data().Location.Zone == zone && !npc->IsMoving()); }, WalkPatience);
+    if (!hasArrived) throw Failure("{} never arrives", npc->Owner().Name());
+    if (!npc || npc->IsDead()) throw Failure("the person on the way is gone");
+}
+
+/// Turns to the person until the button names something to do: a post or another person may be in the way of the
+/// chest, or a mark on it, which offers nothing of its own.
+bool LookForAction(Session& session, Object& person) {
+    for (const float height : LookingHeights) {
+        Face(session, person, height);
+        if (session.WaitUntil([] { return CanTap("InteractionButton") && !TextOf("Action").empty(); }, 0.5f))
+            return true;
+    }
+    return false;
+}
+
+void Approach(Session& session, Object& person) {
+    try {
+        GoTo(session, person);
+    } catch (const Failure&) {
+        // Short of them, as a walker must be.
+    }
+}
+
+bool CanReach(Session& session, const Handle<NPC>& npc) { return LookForAction(session, npc->Owner()); }
+
+/// The panel's buttons, best first, for what the person truly is: a careful player finds it out.
+std::vector<std::string_view> ChoicesFor(const NPC& npc) {
+    if (npc.IsHealthy()) return {"CampButton", "SequoraButton"};
+    if (npc.IsSuspicious()) return {"SequoraButton", "EliminationButton"};
+    return {"EliminationButton", "SequoraButton"};
+}
+
+/// Looks the person over, opens the decision panel and sends them where they belong.
+void Decide(Session& session, const Handle<NPC>& npc) {
+    if (!LookForAction(session, npc->Owner())) throw Failure("{} cannot be inspected", npc->Owner().Name());
+    Tap(session, "InteractionButton");
+    const std::vector<std::string_view> choices = ChoicesFor(*npc);
+    // The panel shows its buttons a moment before it takes presses, and a full zone takes nobody: after a press
+    // that led nowhere, the next best choice.
+    if (!session.WaitUntil([] { return FindShown("SequoraButton") != nullptr; }, DecisionPatience))
+        throw Failure("the decision panel does not open");
+    session.Wait(PanelLock);
+    std::size_t next = 0;
+    for (float waited = 0; FindShown("SequoraButton"); waited += DecisionGlance) {
+        if (waited > DecisionPatience * static_cast<float>(choices.size())) throw Failure("no decision can be made");
+        const std::string_view choice = choices[next++ % choices.size()];
+        if (!CanTap(choice)) {
+            session.Wait(DecisionGlance);
+            continue;
+        }
+        Tap(session, choice);
+        // The panel takes a moment to go.
+        session.WaitUntil([] { return !FindShown("SequoraButton"); }, 1);
+    }
+}
+
+bool IsPenTurned() {
+    const std::vector<Handle<NPC>> penned = PeopleIn(ZoneTypes::Sequora);
+    return std::ranges::any_of(penned, [](const Handle<NPC>& npc) { return npc->IsZombie(); });
+}
+
+void ClearPen(Session& session) {
+    WalkTo(session, "SequoraStand");
+    Face(session, Place("SequoraLever"));
+    if (!TryToTap(session, "InteractionButton", 3)) throw Failure("the lever cannot be pulled");
+    if (!session.WaitUntil([] { return PeopleIn(ZoneTypes::Sequora).empty(); }, 10))
+        throw Failure("the pen is not cleared");
+}
+
+} // namespace
+
+void Queue(Session& session) {
+    for (int person = 0; person < MostPeopleInADay; ++person) {
+        CloseInterruptions(session);
+        WalkTo(session, "CheckStand");
+        if (PeopleIn(ZoneTypes::Check).empty()) {
+            if (People().QueueSize() == 0) return;
+            if (!TryToTap(session, "CallNextButton", CallPatience)) throw Failure("nobody can be called");
+            if (!session.WaitUntil([] { return !PeopleIn(ZoneTypes::Check).empty(); }, 5))
+                throw Failure("the one called does not come");
+        }
+        const Handle<NPC> npc = PeopleIn(ZoneTypes::Check).front();
+        AwaitStill(session, npc, ZoneTypes::Check);
+        // The one before may be passing the stand on the way to their zone; then the player steps up to them.
+        WalkTo(session, "CheckStand");
+        if (!CanReach(session, npc)) Approach(session, npc->Owner());
+        Decide(session, npc);
+    }
+    throw Failure("the queue never ends");
+}
+
+void Rechecks(Session& session) {
+    if (IsPenTurned()) ClearPen(session);
+    std::vector<Handle<NPC>> unreachable;
+    for (int person = 0; person < MostPeopleInADay; ++person) {
+        // Those still in doubt need another night.
+        const std::vector<Handle<NPC>> penned = PeopleIn(ZoneTypes::Sequora);
+        const auto known = std::ranges::find_if(penned, [&](const Handle<NPC>& npc) {
+            return !npc->IsSuspicious() && std::ranges::find(unreachable, npc) == unreachable.end();
+        });
+        if (known == penned.end()) return;
+        const Handle<NPC> npc = *known;
+        // The spot takes one at a time: the one before must have gone on.
+        if (!session.WaitUntil([] { return !People().HasRecheckNPC(); }, WalkPatience))
+            throw Failure("the re-check spot stays taken");
+        WalkTo(session, "SequoraStand");
+        // Behind a post or another person, a player waits for a better moment.
+        if (!LookForAction(session, npc->Owner())) {
+            unreachable.push_back(npc);
+            continue;
+        }
+        Tap(session, "InteractionButton");
+        // Out of the way of the door, to the stand, while they come out.
+        WalkTo(session, "RecheckStand");
+        AwaitStill(session, npc, ZoneTypes::Recheck);
+        Decide(session, npc);
+    }
+    throw Failure("the re-checks never end");
+}
+
+void Sleep(Session& session) {
+    WalkTo(session, "HutDoor");
+    WalkTo(session, "BedStand");
+    Face(session, Place("Bed"));
+    // People still walking to their places keep the bed dark a while; a player waits for its moon.
+    for (float waited = 0;; waited += BedGlance) {
+        if (waited > WalkPatience) throw Failure("the bed does not let the player sleep");
+        if (!TryToTap(session, "InteractionButton", 3)) throw Failure("the bed cannot be used");
+        if (TryToTap(session, "SleepButton", 2)) break;
+        session.Wait(BedGlance);
+    }
+    if (!TryToTap(session, "WakeButton", 10)) throw Failure("the morning does not come");
+    session.Wait(1.5f);
+    CloseInterruptions(session);
+}
+
+void Days(Session& session, int days) {
+    for (int day = 0; day < days; ++day) {
+        Rechecks(session);
+        Queue(session);
+        Sleep(session);
+    }
+}
+
+} // namespace playtest::autoplay
