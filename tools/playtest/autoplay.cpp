@@ -103,13 +103,17 @@ std::vector<std::string_view> ChoicesFor(const NPC& npc) {
 
 /// Looks the person over, opens the decision panel and sends them where they belong.
 void Decide(Session& session, const Handle<NPC>& npc) {
-    if (!LookForAction(session, npc->Owner())) throw Failure("{} cannot be inspected", npc->Owner().Name());
-    Tap(session, "InteractionButton");
+    // A bag on the table, or a word of theirs, may take the first press.
+    const auto isPanelOpen = [] { return FindShown("SequoraButton") != nullptr; };
+    for (int press = 0; !isPanelOpen(); ++press) {
+        if (press == 3) throw Failure("the decision panel does not open");
+        if (!LookForAction(session, npc->Owner())) throw Failure("{} cannot be inspected", npc->Owner().Name());
+        Tap(session, "InteractionButton");
+        session.WaitUntil(isPanelOpen, DecisionPatience);
+    }
     const std::vector<std::string_view> choices = ChoicesFor(*npc);
     // The panel shows its buttons a moment before it takes presses, and a full zone takes nobody: after a press
     // that led nowhere, the next best choice.
-    if (!session.WaitUntil([] { return FindShown("SequoraButton") != nullptr; }, DecisionPatience))
-        throw Failure("the decision panel does not open");
     session.Wait(PanelLock);
     std::size_t next = 0;
     for (float waited = 0; FindShown("SequoraButton"); waited += DecisionGlance) {
