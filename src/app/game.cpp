@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
+#include "studio_module/self_instancing.h"
 #include "ui/desktop/desktop_looks_kit.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ void StartGame(std::string deviceLanguage) {
     Scenes& scenes = World::Get<Scenes>();
     scenes.Register("Loading", BuildLoadingScene);
     scenes.Register("Game", BuildGameScene);
+    scenes.AddLoadHook(studio::SelfInstancingBehaviour::CreateInstances);
     scenes.Load("Loading");
 }
 

@@ -80,6 +80,22 @@ std::string Display::DeviceName() const {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+std::string Display::DeviceVendor() const {
+    const GLubyte* vendor = glGetString(GL_VENDOR);
+    return vendor ? reinterpret_cast<const char*>(vendor) : "";
+}
+
+std::string Display::DeviceVersion() const {
+    const GLubyte* version = glGetString(GL_VERSION);
+    return version ? reinterpret_cast<const char*>(version) : "";
+}
+
+int Display::MaxTextureSize() const {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
 void Display::Present() {
     if (_isOffscreen)
         glFinish();

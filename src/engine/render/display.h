@@ -41,6 +41,11 @@ public:
     SDL_Window* Window() const { return _window; }
     /// The driver's name for the graphics card.
     std::string DeviceName() const;
+    /// Its maker and the driver's version text.
+    std::string DeviceVendor() const;
+    std::string DeviceVersion() const;
+    /// The side of the largest texture it takes, in texels.
+    int MaxTextureSize() const;
 
     /// Shows what was drawn; offscreen, waits until it is finished.
     void Present();

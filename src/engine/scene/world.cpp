@@ -5,6 +5,7 @@
 #include "engine/scene/behaviour.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -53,7 +54,9 @@ void World::Step(float realDelta) {
     Run(Phase::Scenes);
     RunStartHooks();
     RunFixedSteps();
+    const auto updateStart = std::chrono::steady_clock::now();
     RunHooks(UpdateHook, &Behaviour::Update);
+    _updateHookSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
     Run(Phase::Navigation);
     Run(Phase::Tweens);
     Run(Phase::Routines);

@@ -83,6 +83,8 @@ public:
     int ObjectCount() const { return _objectCount; }
     /// True while the world is being torn down, when the last OnDisable and OnDestroy hooks run.
     bool IsEnding() const { return _isEnding; }
+    /// Wall-clock seconds that the last frame's update hooks took, for profilers.
+    double UpdateHookSeconds() const { return _updateHookSeconds; }
 
 private:
     friend class Behaviour;
@@ -115,6 +117,7 @@ private:
     std::vector<Module*> _modulesByKey;
     int _objectCount = 0;
     bool _isEnding = false;
+    double _updateHookSeconds = 0;
     std::unique_ptr<Object> _persistentRoot;
     std::unique_ptr<Object> _sceneRoot;
     std::vector<Handle<Behaviour>> _starting;

@@ -1,0 +1,32 @@
+#include "engine/canvas/layout.h"
+#include "studio_module/tooltips/tooltip.h"
+#include "ui/kit/kit.h"
+
+using namespace engine;
+
+namespace sequora::studio::tooltips {
+namespace {
+
+constexpr Color Plate = Color::Hex(0x242B2C, 0.97f);
+constexpr Vec2 TipSize{24, 12};
+
+} // namespace
+
+Tooltip& Tooltip::Build(Object& object, const Settings& settings) {
+    Rect::Of(object).SetBox(box::At(anchor::Center));
+    object.Add<Image>("kit/plate", Plate).SetBlocksInput(false);
+    object.Add<Layout>(LayoutOptions{.Kind = Flow::Row, .Padding = Insets(16, 10)});
+
+    // The tip hangs from the plate's edge at the pivot, pointing away from it.
+    Image& tipImage = kit::AddImage(object, "Tip", "studio/tip", Plate,
+                                    Box{anchor::Bottom, anchor::Bottom, anchor::Top, {}, TipSize, 0, true});
+    Text& text = kit::AddLabel(object, "", {.Name = "TooltipText", .Size = settings.textSize, .Align = anchor::Center});
+
+    Tooltip& tooltip = object.Add<Tooltip>();
+    tooltip.textObject = text;
+    tooltip.tip = Rect::Of(tipImage.Owner());
+    tooltip.defaultSettings = settings;
+    return tooltip;
+}
+
+} // namespace sequora::studio::tooltips
