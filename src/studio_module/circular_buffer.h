@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -82,17 +83,29 @@ public:
     /// Front to back, over the live slots.
     class Iterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        Iterator() = default;
         Iterator(const CircularBuffer* ring, int index) : _ring(ring), _index(index) {}
         const T& operator*() const { return _ring->buffer[_ring->RawPosition(_index)]; }
         Iterator& operator++() {
             ++_index;
             return *this;
         }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_index;
+            return before;
+        }
         bool operator==(const Iterator& other) const { return _index == other._index; }
 
     private:
-        const CircularBuffer* _ring;
-        int _index;
+        const CircularBuffer* _ring = nullptr;
+        int _index = 0;
     };
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, count}; }

@@ -38,6 +38,7 @@ void RegisterStudioTypes(TypeRegistry& registry) {
     add(std::type_identity<TutorialSettings>{},
         {.FullName = "Module.General.TutorialSystem.TutorialSettings", .Base = &asset});
     add(std::type_identity<TutorialBehavior>{}, {.FullName = "Module.General.TutorialSystem.TutorialBehavior"});
+    add(std::type_identity<TutorialStage>{}, {.FullName = "Module.General.TutorialSystem.TutorialStage"});
     add(std::type_identity<tooltips::TooltipsSettings>{},
         {.FullName = "Module.General.Tooltips.TooltipsSettings", .Base = &asset});
     add(std::type_identity<ReferencesMapContainer>{},

@@ -20,6 +20,9 @@ class TutorialController;
 /// One step of a tutorial: current for as long as it reports itself running.
 class TutorialStage : public Asset {
 public:
+    /// A stage that registers no type of its own reports this one.
+    STUDIO_REFLECTED(TutorialStage)
+
     enum class StageState : std::uint8_t { None = 0, Running = 1, Success = 2, Failure = 3 };
 
     virtual void Initialize(TutorialBehavior& tutorial);
