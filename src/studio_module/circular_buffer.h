@@ -15,7 +15,8 @@ public:
     explicit CircularBuffer(int capacity) : CircularBuffer(capacity, {}) {}
     CircularBuffer(int capacity, const std::vector<T>& items) {
         if (capacity < 1) throw std::invalid_argument("Circular buffer cannot have negative or zero capacity.");
-        if (static_cast<int>(items.size()) > capacity) throw std::invalid_argument("Too many items to fit circular buffer");
+        if (static_cast<int>(items.size()) > capacity)
+            throw std::invalid_argument("Too many items to fit circular buffer");
         buffer.resize(capacity);
         std::copy(items.begin(), items.end(), buffer.begin());
         count = static_cast<int>(items.size());

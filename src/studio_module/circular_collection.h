@@ -75,9 +75,9 @@ public:
     }
     bool Contains(const T& item) const override { return std::ranges::find(array, item) != array.end(); }
     void CopyTo(std::vector<T>& target, int arrayIndex) const override {
-        if (arrayIndex < 0 || arrayIndex >= static_cast<int>(target.size()))
-            throw std::out_of_range("arrayIndex");
-        if (static_cast<int>(target.size()) - arrayIndex < Count()) throw std::invalid_argument("Target array is too small");
+        if (arrayIndex < 0 || arrayIndex >= static_cast<int>(target.size())) throw std::out_of_range("arrayIndex");
+        if (static_cast<int>(target.size()) - arrayIndex < Count())
+            throw std::invalid_argument("Target array is too small");
         std::copy(array.begin(), array.end(), target.begin() + arrayIndex);
     }
     bool Remove(const T& item) override {
@@ -160,7 +160,9 @@ public:
     int Count() const override { return circularCollection.Count(); }
     bool IsReadOnly() const override { return circularCollection.IsReadOnly(); }
     bool Contains(const T& item) const override { return circularCollection.Contains(item); }
-    void CopyTo(std::vector<T>& target, int arrayIndex) const override { circularCollection.CopyTo(target, arrayIndex); }
+    void CopyTo(std::vector<T>& target, int arrayIndex) const override {
+        circularCollection.CopyTo(target, arrayIndex);
+    }
     ICircularCollection<T>& GetEnumerator() override { return circularCollection.GetEnumerator(); }
     bool MoveNext() override { return circularCollection.MoveNext(); }
     const T& Current() const override { return circularCollection.Current(); }

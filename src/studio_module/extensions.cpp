@@ -91,13 +91,13 @@ std::vector<const TypeInfo*> GetImplementations(const TypeInfo& baseType) {
 }
 
 std::vector<const TypeInfo*> GetAllImplementations(const TypeInfo& baseType) {
-    return GetAllMatchingTypes(baseType,
-                               [&](const TypeInfo& type) { return baseType.IsAssignableFrom(type) && &type != &baseType; });
+    return GetAllMatchingTypes(
+        baseType, [&](const TypeInfo& type) { return baseType.IsAssignableFrom(type) && &type != &baseType; });
 }
 
 std::vector<const TypeInfo*> GetAssignableTypes(const TypeInfo& baseType) {
-    return GetAllMatchingTypes(baseType,
-                               [&](const TypeInfo& type) { return baseType.IsAssignableFrom(type) && !type.IsAbstract; });
+    return GetAllMatchingTypes(
+        baseType, [&](const TypeInfo& type) { return baseType.IsAssignableFrom(type) && !type.IsAbstract; });
 }
 
 } // namespace Extensions

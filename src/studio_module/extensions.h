@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +63,8 @@ template <class T> T GetMedian(std::vector<T>& values) {
 inline float Sqr(float value) { return value * value; }
 inline float SqrRt(float value) { return std::sqrt(value); }
 inline bool IsApproximately(float first, float second) {
-    const float tolerance = std::max(1e-6f * std::max(std::abs(first), std::abs(second)),
-                                     8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(first), std::abs(second)), 8 * std::numeric_limits<float>::denorm_min());
     return std::abs(second - first) < tolerance;
 }
 inline bool IsApproximatelyZero(float value) {
@@ -112,7 +112,7 @@ std::vector<const TypeInfo*> GetAssignableTypes(const TypeInfo& baseType);
 namespace FileUtility {
 /// "1023 B", "1.5 KB", "-1.5 KB": at most three decimals.
 std::string GetBytesReadable(std::int64_t size);
-}
+} // namespace FileUtility
 
 namespace MathUtility {
 /// 0 while a whole transition time remains, rising to 1 at the end time.

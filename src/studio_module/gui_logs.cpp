@@ -1,8 +1,10 @@
 #include "studio_module/gui_logs.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/localization.h"
 #include "engine/input/screen.h"
 #include "studio_module/extensions.h"
+#include "studio_module/tooltips/tooltips.h"
 #include "ui/kit/kit.h"
 
 using namespace engine;
@@ -49,11 +51,29 @@ void GUILogs::Start() {
     size = std::max(1, static_cast<int>(height / divisor));
     maxLenght = static_cast<int>(LEN_KOEF * width / static_cast<float>(size)) - 1;
     kit::MakeScreen(Owner(), kit::Order::Developer);
+    Object& handler = Owner().AddChild("Tooltips");
+    handler.SetActive(false);
+    tooltips::TooltipHandler::Build(handler, Rect::Of(Owner()));
+    handler.SetActive(true);
     Rebuild();
 }
 
 void GUILogs::Update() {
     if (messages && messages->size() != _shownCount) Rebuild();
+}
+
+void GUILogs::ShowCopied(Rect& button) {
+    if (Object* shown = _copied.Get()) shown->Destroy();
+    tooltips::Tooltip* tooltip =
+        tooltips::Tooltips::ShowTooltip(Localize("Studio_Logs_Copied"), &button, tooltips::Orientation::Below);
+    if (!tooltip) return;
+    _copied = tooltip->Owner();
+    StartRoutine(HideCopied(_copied));
+}
+
+Routine GUILogs::HideCopied(Handle<Object> tooltip) {
+    co_await RealSeconds(CopiedSeconds);
+    if (tooltip) tooltip->Destroy();
 }
 
 void GUILogs::Rebuild() {
@@ -66,23 +86,30 @@ void GUILogs::Rebuild() {
     if (_shownCount == 0) return;
 
     const float fontSize = static_cast<float>(size) / Canvas::ScaleFactor();
-    Object& panel = kit::AddPanel(Owner(), {.Name = "Logs", .Box = box::Fill(kit::theme::Margin), .Align = anchor::TopLeft});
+    Object& panel = kit::AddPanel(Owner(), {.Name = "Logs",
+                                            .Box = box::Fill(kit::theme::Margin),
+                                            .Align = anchor::TopLeft,
+                                            .Color = kit::theme::Backdrop});
     Object& row = kit::AddRow(panel, {.Align = anchor::Left, .Stretches = false});
     const auto addButton = [&](std::string name, std::string_view key) -> Button& {
-        Button& button = kit::AddButton(row, std::move(name),
-                                        {.Label = std::string(key), .Box = box::Sized(Auto, fontSize * 1.9f)});
+        Button& button =
+            kit::AddButton(row, std::move(name), {.Label = std::string(key), .Box = box::Sized(Auto, fontSize * 1.9f)});
         kit::CaptionOf(button).SetFontSize(fontSize);
         return button;
     };
-    ListenForLife(addButton("LogsCopy", "Studio_Logs_Copy").OnClick,
-                  [this] { Extensions::CopyToClipboard(ClipboardText()); });
+    Button& copy = addButton("LogsCopy", "Studio_Logs_Copy");
+    ListenForLife(copy.OnClick, [this, button = Handle<Button>(copy)] {
+        Extensions::CopyToClipboard(ClipboardText());
+        ShowCopied(Rect::Of(button->Owner()));
+    });
     ListenForLife(addButton("LogsClose", "Studio_Logs_Close").OnClick, [this] { Owner().Destroy(); });
 
     Object& list = kit::AddScrollList(panel, "LogsList");
     for (const std::string& message : *messages) {
-        Object& field = kit::AddCard(list, {.Name = "LogsField", .Padding = Insets(fontSize * 0.5f), .Color = kit::theme::Well});
-        Text& text = kit::AddLabel(field, "", {.Name = "LogsText", .Size = fontSize, .Align = anchor::TopLeft,
-                                                .Face = Typeface::Body});
+        Object& field =
+            kit::AddCard(list, {.Name = "LogsField", .Padding = Insets(fontSize * 0.5f), .Color = kit::theme::Well});
+        Text& text = kit::AddLabel(
+            field, "", {.Name = "LogsText", .Size = fontSize, .Align = anchor::TopLeft, .Face = Typeface::Body});
         text.SetText(Wrap(message, maxLenght));
     }
     if (auto* view = list.GetInParents<ScrollView>()) view->SetOffset(scrollPosition);

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Object;
-}
+class Rect;
+} // namespace engine
 
 namespace sequora::studio {
 
@@ -38,13 +39,18 @@ private:
     void Start() override;
     void Update() override;
     void Rebuild();
+    /// A tooltip under the copy button says that it worked, for a moment.
+    void ShowCopied(engine::Rect& button);
+    engine::Routine HideCopied(engine::Handle<engine::Object> tooltip);
+
+    static constexpr float CopiedSeconds = 2;
 
     int size = 1;      ///< The font size of buttons and fields, in pixels.
     int maxLenght = 1; ///< Characters per wrapped line.
     std::shared_ptr<std::vector<std::string>> messages;
     float scrollPosition = 0; ///< Units scrolled down the message list, kept when it is rebuilt.
     std::size_t _shownCount = 0;
-    bool _isBuilt = false;
+    engine::Handle<engine::Object> _copied;
 };
 
 } // namespace sequora::studio

@@ -101,7 +101,8 @@ template <class T> bool ObjectPool::PoolContainer::TryGetEntity(T*& entity) {
         return entity != nullptr;
     }
     entity = PooledObject->template Get<T>();
-    entityDictionary[typeid(T)] = entity ? engine::Handle<engine::Behaviour>(*entity) : engine::Handle<engine::Behaviour>();
+    entityDictionary[typeid(T)] =
+        entity ? engine::Handle<engine::Behaviour>(*entity) : engine::Handle<engine::Behaviour>();
     return entity != nullptr;
 }
 

@@ -33,7 +33,8 @@ public:
     /// Copied as given: no check and no sorting.
     explicit RandomObjectPool(std::vector<std::pair<T, float>> table) : pool(std::move(table)) {}
     /// Each pair through AddItem, in the map's order.
-    template <class Map> requires requires(Map map) { map.begin()->second; }
+    template <class Map>
+    requires requires(Map map) { map.begin()->second; }
     explicit RandomObjectPool(const Map& table) { AddRange(table); }
     virtual ~RandomObjectPool() = default;
 
@@ -43,7 +44,8 @@ public:
     void AddItem(const T& item, float chance) {
         if (chance <= 0) {
             CustomDebug::Log(engine::Format("<b>Element {0} with chance {1} ignored.</b>\n{2}: chance must be > 0.",
-                                            engine::ToText(item), engine::ToText(chance), std::string("RandomObjectPool")));
+                                            engine::ToText(item), engine::ToText(chance),
+                                            std::string("RandomObjectPool")));
             return;
         }
         pool.emplace_back(item, chance);

@@ -19,8 +19,8 @@ struct PreloadLogs final : Module {
 
 std::string KindOf(const std::exception& fault) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status),
-                                                      std::free);
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(fault).name();
 }
 

@@ -74,7 +74,8 @@ public:
             detail::ReportSecondSingleton(*this);
             return;
         }
-        engine::World::Get<detail::SingletonInstances>().ByType[typeid(T)] = engine::Handle<SelfInstancingBehaviour>(*this);
+        engine::World::Get<detail::SingletonInstances>().ByType[typeid(T)] =
+            engine::Handle<SelfInstancingBehaviour>(*this);
         Owner().KeepAcrossScenes();
     }
 

@@ -136,9 +136,8 @@ public:
         std::vector<std::pair<const TKey*, int>> seen;
         for (int index = 0; index < Count(); ++index) {
             const TKey& key = list[index].Key;
-            const auto match = std::ranges::find_if(seen, [&](const auto& entry) {
-                return IsAbsent(*entry.first) || *entry.first == key;
-            });
+            const auto match = std::ranges::find_if(
+                seen, [&](const auto& entry) { return IsAbsent(*entry.first) || *entry.first == key; });
             if (match != seen.end()) {
                 result[index] = match->second;
             } else {

@@ -16,12 +16,14 @@ void RegisterStudioTypes(TypeRegistry& registry) {
     const auto add = [&]<class T>(std::type_identity<T>, TypeSpec spec) -> const TypeInfo& {
         return registry.Add(Describe<T>(std::move(spec)));
     };
-    const TypeInfo& behaviour = add(std::type_identity<SelfInstancingBehaviour>{},
-                                    {.FullName = "Module.General.SelfInstancingBehaviour"});
+    const TypeInfo& behaviour =
+        add(std::type_identity<SelfInstancingBehaviour>{}, {.FullName = "Module.General.SelfInstancingBehaviour"});
     const TypeInfo& asset = add(std::type_identity<AssetSingleton<>>{}, {.FullName = "Module.General.AssetSingleton"});
-    const TypeInfo& pool = add(std::type_identity<IObjectPool>{}, {.FullName = "Module.General.IObjectPool", .IsInterface = true});
+    const TypeInfo& pool =
+        add(std::type_identity<IObjectPool>{}, {.FullName = "Module.General.IObjectPool", .IsInterface = true});
 
-    add(std::type_identity<ObjectPool>{}, {.FullName = "Module.General.ObjectPool", .Base = &behaviour, .Interfaces = {&pool}});
+    add(std::type_identity<ObjectPool>{},
+        {.FullName = "Module.General.ObjectPool", .Base = &behaviour, .Interfaces = {&pool}});
     add(std::type_identity<VersionHandler>{},
         {.FullName = "Module.General.VersionHandler.VersionHandler", .Base = &behaviour});
     add(std::type_identity<TutorialController>{},
@@ -32,7 +34,8 @@ void RegisterStudioTypes(TypeRegistry& registry) {
         {.FullName = "Module.General.Analytics.Performance.PerformanceAnalytics", .Base = &behaviour});
     add(std::type_identity<tooltips::Tooltips>{}, {.FullName = "Module.General.Tooltips.Tooltips", .Base = &behaviour});
 
-    add(std::type_identity<SelfInstancingTemplates>{}, {.FullName = "Module.General.SelfInstancingTemplates", .Base = &asset});
+    add(std::type_identity<SelfInstancingTemplates>{},
+        {.FullName = "Module.General.SelfInstancingTemplates", .Base = &asset});
     add(std::type_identity<VersionHandlerSettings>{},
         {.FullName = "Module.General.VersionHandler.VersionHandlerSettings", .Base = &asset});
     add(std::type_identity<TutorialSettings>{},
@@ -49,7 +52,8 @@ void RegisterStudioTypes(TypeRegistry& registry) {
         {.FullName = "Module.General.AutoReferences.AssetReferencesContext"});
     add(std::type_identity<ReferencesMap>{}, {.FullName = "Module.General.AutoReferences.ReferencesMap"});
 
-    const TypeInfo& data = add(std::type_identity<DataSaveHolderData>{}, {.FullName = "Module.General.DataSaveHolderData"});
+    const TypeInfo& data =
+        add(std::type_identity<DataSaveHolderData>{}, {.FullName = "Module.General.DataSaveHolderData"});
     add(std::type_identity<ExampleDataRecord>{}, {.FullName = "Module.General.ExampleData.Data", .Base = &data});
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 std::string KindOf(const std::exception& fault) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status),
-                                                      std::free);
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(fault).name();
 }
 
@@ -87,7 +87,8 @@ InfoEntry InfoEntry::Create(std::string title, std::function<InfoValue()> getter
 }
 
 InfoEntry InfoEntry::Create(std::string title, InfoValue value, bool isPrivate) {
-    return Create(std::move(title), [value = std::move(value)] { return value; }, isPrivate);
+    return Create(
+        std::move(title), [value = std::move(value)] { return value; }, isPrivate);
 }
 
 InfoValue InfoEntry::Value() const {
@@ -215,42 +216,51 @@ std::vector<StandardSystemInformationService::Category> StandardSystemInformatio
                                            InfoEntry::Create("Native C++", std::string("Yes")),
                                            InfoEntry::Create("Application Version", application.Version),
                                        });
-    set.emplace_back("Display", std::vector<InfoEntry>{
-                                    InfoEntry::Create("Resolution", []() -> InfoValue {
-                                        return Format("{0}x{1}", Screen::Width(), Screen::Height());
-                                    }),
-                                    InfoEntry::Create("DPI", [device]() -> InfoValue { return device.Dpi; }),
-                                    InfoEntry::Create("Fullscreen", []() -> InfoValue {
-                                        Display* display = World::Find<Display>();
-                                        return display && display->IsFullScreen();
-                                    }),
-                                    InfoEntry::Create("Fullscreen Mode", []() -> InfoValue {
-                                        Display* display = World::Find<Display>();
-                                        return std::string(display && display->IsFullScreen() ? "FullScreenWindow"
-                                                                                               : "Windowed");
-                                    }),
-                                    InfoEntry::Create("Orientation", []() -> InfoValue {
-                                        return std::string(Screen::Width() >= Screen::Height() ? "LandscapeLeft"
-                                                                                               : "Portrait");
-                                    }),
-                                });
-    set.emplace_back("Runtime", std::vector<InfoEntry>{
-                                    InfoEntry::Create("Play Time", []() -> InfoValue { return Time::RealNow(); }),
-                                    InfoEntry::Create("Level Play Time", []() -> InfoValue {
-                                        return static_cast<float>(Time::PreciseRealNow() - World::Get<LevelClock>().LoadedAt);
-                                    }),
-                                    InfoEntry::Create("Current Level", []() -> InfoValue {
-                                        const std::string& name = World::Get<Scenes>().ActiveName();
-                                        return Format("{0} (Index: {1})", name, name == "Loading" ? 0 : 1);
-                                    }),
-                                    InfoEntry::Create("Quality Level", []() -> InfoValue {
-                                        Renderer* renderer = World::Find<Renderer>();
-                                        const int level = renderer ? renderer->Quality() : 0;
-                                        static constexpr const char* names[] = {"Low", "Medium", "High"};
-                                        return std::string(names[std::clamp(level, 0, 2)]) + " (" +
-                                               std::to_string(level) + ")";
-                                    }),
-                                });
+    set.emplace_back(
+        "Display",
+        std::vector<InfoEntry>{
+            InfoEntry::Create("Resolution",
+                              []() -> InfoValue { return Format("{0}x{1}", Screen::Width(), Screen::Height()); }),
+            InfoEntry::Create("DPI", [device]() -> InfoValue { return device.Dpi; }),
+            InfoEntry::Create("Fullscreen",
+                              []() -> InfoValue {
+                                  Display* display = World::Find<Display>();
+                                  return display && display->IsFullScreen();
+                              }),
+            InfoEntry::Create("Fullscreen Mode",
+                              []() -> InfoValue {
+                                  Display* display = World::Find<Display>();
+                                  return std::string(display && display->IsFullScreen() ? "FullScreenWindow"
+                                                                                        : "Windowed");
+                              }),
+            InfoEntry::Create("Orientation",
+                              []() -> InfoValue {
+                                  return std::string(Screen::Width() >= Screen::Height() ? "LandscapeLeft"
+                                                                                         : "Portrait");
+                              }),
+        });
+    set.emplace_back("Runtime",
+                     std::vector<InfoEntry>{
+                         InfoEntry::Create("Play Time", []() -> InfoValue { return Time::RealNow(); }),
+                         InfoEntry::Create("Level Play Time",
+                                           []() -> InfoValue {
+                                               return static_cast<float>(Time::PreciseRealNow() -
+                                                                         World::Get<LevelClock>().LoadedAt);
+                                           }),
+                         InfoEntry::Create("Current Level",
+                                           []() -> InfoValue {
+                                               const std::string& name = World::Get<Scenes>().ActiveName();
+                                               return Format("{0} (Index: {1})", name, name == "Loading" ? 0 : 1);
+                                           }),
+                         InfoEntry::Create("Quality Level",
+                                           []() -> InfoValue {
+                                               Renderer* renderer = World::Find<Renderer>();
+                                               const int level = renderer ? renderer->Quality() : 0;
+                                               static constexpr const char* names[] = {"Low", "Medium", "High"};
+                                               return std::string(names[std::clamp(level, 0, 2)]) + " (" +
+                                                      std::to_string(level) + ")";
+                                           }),
+                     });
     set.emplace_back("Features", std::vector<InfoEntry>{
                                      InfoEntry::Create("Location", device.SupportsLocation),
                                      InfoEntry::Create("Accelerometer", device.SupportsAccelerometer),

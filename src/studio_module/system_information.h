@@ -44,13 +44,15 @@ public:
     /// An unknown title is logged and gives nothing.
     std::vector<InfoEntry> GetInfo(const std::string& category) const;
     std::string GetDefaultSetString(const std::string& category, const std::string& nameColor = "#BCBCBC",
-                                    const std::string& tickChar = "\u2713", const std::string& crossChar = "\u00D7") const;
+                                    const std::string& tickChar = "\u2713",
+                                    const std::string& crossChar = "\u00D7") const;
     /// Category title to entry title to value text; the private entries only when asked for.
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>
     CreateReport(bool includePrivate = false) const;
 
     /// Aligned lines: every value starts three characters after the longest title. Empty for no entries.
-    static std::string InfoBlockToString(const std::vector<InfoEntry>& entries, const std::string& nameColor = "#BCBCBC",
+    static std::string InfoBlockToString(const std::vector<InfoEntry>& entries,
+                                         const std::string& nameColor = "#BCBCBC",
                                          const std::string& tickChar = "\u2713",
                                          const std::string& crossChar = "\u00D7");
     /// The drawing counters of the performance metrics, now.

@@ -78,10 +78,11 @@ template <class U> void Fill(std::vector<engine::Handle<U>>& collection, std::sp
 
 /// A member that reference injection may fill: a handle takes one object, a vector a new array of them and a
 /// SerializableList a new list of them. Any other member is a value, which it refuses.
-template <class Owner, class V>
-MemberInfo Member(const TypeRegistry& registry, std::string name, V Owner::*member) {
+template <class Owner, class V> MemberInfo Member(const TypeRegistry& registry, std::string name, V Owner::*member) {
     MemberInfo info{.Name = std::move(name), .DeclaringType = registry.FindNative(typeid(Owner))};
-    const auto assign = [member](Reflected& target, V value) { static_cast<Owner&>(target).*member = std::move(value); };
+    const auto assign = [member](Reflected& target, V value) {
+        static_cast<Owner&>(target).*member = std::move(value);
+    };
     if constexpr (requires(V handle) { detail::HandleTo<std::remove_pointer_t<decltype(handle.Get())>>(nullptr); }) {
         using U = std::remove_pointer_t<decltype(std::declval<V>().Get())>;
         info.Shape = MemberShape::Reference;

@@ -1,8 +1,8 @@
 #include "studio_module/version_handler.h"
 
 #include "engine/input/application.h"
-#include "engine/storage/preferences.h"
 #include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
 #include "studio_module/custom_debug.h"
 
 #include <charconv>

@@ -69,7 +69,9 @@ public:
     /// The version stored at the last start; ZERO_VERSION if none.
     static std::string LastVersion();
     static void SetLastVersion(const std::string& version);
-    static std::vector<IVersionChangeHandler*> VersionChangeHandlers() { return VersionHandlerSettings::Instance().Handlers(); }
+    static std::vector<IVersionChangeHandler*> VersionChangeHandlers() {
+        return VersionHandlerSettings::Instance().Handlers();
+    }
 
     void Initialize() override;
     static void HandleVersion();

@@ -134,14 +134,20 @@ TEST_F(WorldTest, TheSystemReportGroupsItsFactsAndAlignsThem) {
     EXPECT_FALSE(hasDeviceName(report));
     EXPECT_TRUE(hasDeviceName(service.CreateReport(true)));
 
-    const std::vector<InfoEntry> entries{InfoEntry::Create("Fourteen chars", std::string("x")),
-                                         InfoEntry::Create("DPI", 96.0f), InfoEntry::Create("On", true),
-                                         InfoEntry::Create("Broken", [] () -> InfoValue { throw std::out_of_range("no"); })};
+    const std::vector<InfoEntry> entries{
+        InfoEntry::Create("Fourteen chars", std::string("x")), InfoEntry::Create("DPI", 96.0f),
+        InfoEntry::Create("On", true),
+        InfoEntry::Create("Broken", []() -> InfoValue { throw std::out_of_range("no"); })};
     EXPECT_EQ(StandardSystemInformationService::InfoBlockToString(entries),
               "<color=#BCBCBC>Fourteen chars: </color>   x\n"
-              "<color=#BCBCBC>DPI: </color>" + std::string(14, ' ') + "96\n"
-              "<color=#BCBCBC>On: </color>" + std::string(15, ' ') + "\u2713\n"
-              "<color=#BCBCBC>Broken: </color>" + std::string(11, ' ') + "Error (std::out_of_range)");
+              "<color=#BCBCBC>DPI: </color>" +
+                  std::string(14, ' ') +
+                  "96\n"
+                  "<color=#BCBCBC>On: </color>" +
+                  std::string(15, ' ') +
+                  "\u2713\n"
+                  "<color=#BCBCBC>Broken: </color>" +
+                  std::string(11, ' ') + "Error (std::out_of_range)");
     EXPECT_EQ(StandardSystemInformationService::InfoBlockToString({}), "");
 
     EXPECT_TRUE(service.GetInfo("Nowhere").empty());

@@ -48,10 +48,10 @@ TEST_F(StudioRecords, NothingStoredReadsAsNoneAndStoresNothing) {
 
 TEST_F(StudioRecords, AStoredTypeNameMayChooseOnlyARegisteredTypeOfTheKindAskedFor) {
     const std::string asked[] = {
-        R"({"$type": "Module.General.ObjectPool, Module.General"})",           // registered, but no record
+        R"({"$type": "Module.General.ObjectPool, Module.General"})", // registered, but no record
         R"({"$type": "Module.General.VersionHandler.VersionHandlerSettings, Module.General"})", // not a record of it
-        R"({"$type": "std::filesystem::path, Somewhere"})",                    // not registered
-        R"({"health": 3})",                                                    // no type at all
+        R"({"$type": "std::filesystem::path, Somewhere"})",                                     // not registered
+        R"({"health": 3})",                                                                     // no type at all
         "not json",
     };
     for (const std::string& text : asked) {
@@ -99,17 +99,18 @@ protected:
 };
 
 TEST(StudioVersionNumbers, HaveThreeDigitsAPart) {
-    const std::pair<const char*, int> cases[] = {{"1.2.3", 1002003},     {"10.20.300", 10020300}, {"1.2.3.4", 1002003},
-                                                 {"1.2.x", 1002000},     {"1000.0.0", 1000000000}, {"", 0},
-                                                 {" 1 .+2. 3", 1002003}, {"0.0.0", 0}};
+    const std::pair<const char*, int> cases[] = {{"1.2.3", 1002003},       {"10.20.300", 10020300},
+                                                 {"1.2.3.4", 1002003},     {"1.2.x", 1002000},
+                                                 {"1000.0.0", 1000000000}, {"", 0},
+                                                 {" 1 .+2. 3", 1002003},   {"0.0.0", 0}};
     for (const auto& [text, number] : cases) EXPECT_EQ(VersionHandler::AppVersionToInt(text), number) << text;
     for (const char* text : {"1.2", "3000.0.0", "1.-2.3"})
         EXPECT_THROW(VersionHandler::AppVersionToInt(text), VersionFormatError) << text;
 }
 
 TEST_F(StudioVersion, AChangeRunsTheHandlersThatItsDirectionCallsFor) {
-    const auto handlers = AddHandlers({VersionComparer::NotEqual, VersionComparer::Greater, VersionComparer::Less,
-                                       VersionComparer::Always});
+    const auto handlers = AddHandlers(
+        {VersionComparer::NotEqual, VersionComparer::Greater, VersionComparer::Less, VersionComparer::Always});
     Start("1.3.0");
     EXPECT_EQ(VersionHandler::GetVersionComparisonResult(), VersionComparisonResult::Upgrade);
     EXPECT_EQ(VersionHandler::LastVersionNumber(), 0);
@@ -135,7 +136,8 @@ TEST_F(StudioVersion, AFourthPartMakesNoChangeAndAHandlerWithoutAComparerIsRepor
     Start("1.2.3");
     EXPECT_EQ(VersionHandler::GetVersionComparisonResult(), VersionComparisonResult::Same);
     Start("1.2.4");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Game Version Processor <b>Tests.CountingHandler</b> has <b>None</b> comparer!"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Game Version Processor <b>Tests.CountingHandler</b> has <b>None</b> comparer!"));
     EXPECT_EQ(Runs(handlers[1]), 1) << "the next handler still runs";
 }
 

@@ -34,12 +34,13 @@ protected:
     StudioReferences() {
         TypeRegistry& registry = TypeRegistry::Current();
         toolType = &registry.Add(Describe<Tool>({.FullName = "Tests.Tool", .ModuleName = "Tests"}));
-        hammerType = &registry.Add(Describe<Hammer>({.FullName = "Tests.Hammer", .ModuleName = "Tests", .Base = toolType}));
+        hammerType =
+            &registry.Add(Describe<Hammer>({.FullName = "Tests.Hammer", .ModuleName = "Tests", .Base = toolType}));
         TypeInfo bench = Describe<Workbench>({.FullName = "Tests.Workbench", .ModuleName = "Tests"});
         TypeInfo& benchType = registry.Add(std::move(bench));
         benchType.Fields = {Member(registry, "tool", &Workbench::tool), Member(registry, "rack", &Workbench::rack),
-                            Member(registry, "shelf", &Workbench::shelf), Member(registry, "hammer", &Workbench::hammer),
-                            Member(registry, "legs", &Workbench::legs)};
+                            Member(registry, "shelf", &Workbench::shelf),
+                            Member(registry, "hammer", &Workbench::hammer), Member(registry, "legs", &Workbench::legs)};
     }
 
     SceneReferencesContext& Context(const std::string& name) {

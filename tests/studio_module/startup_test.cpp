@@ -95,7 +95,8 @@ TEST_F(StudioStartup, TheInjectorIsClonedFromItsTemplate) {
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(manager->Get<AutoReferencesManager>()->assetReferencesContext, nullptr) << "the template's own";
     int managers = 0;
-    World::Current().PersistentRoot().ForEachInTree([&](Object& object) { managers += object.Get<AutoReferencesManager>() != nullptr; });
+    World::Current().PersistentRoot().ForEachInTree(
+        [&](Object& object) { managers += object.Get<AutoReferencesManager>() != nullptr; });
     EXPECT_EQ(managers, 1) << "the plain object is gone";
 }
 

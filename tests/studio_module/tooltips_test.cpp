@@ -50,8 +50,8 @@ TEST_F(StudioTooltips, ARightHandTooltipStandsBesideTheTargetWithItsTipTurned) {
 }
 
 TEST_F(StudioTooltips, APivotMustLieOnOneEdgeAwayFromTheCorners) {
-    const std::pair<Vec2, bool> cases[] = {{{0.85f, 1}, true}, {{0, 0.5f}, true}, {{0, 0}, false},
-                                           {{1, 1}, false},    {{0.5f, 0.5f}, false}};
+    const std::pair<Vec2, bool> cases[] = {
+        {{0.85f, 1}, true}, {{0, 0.5f}, true}, {{0, 0}, false}, {{1, 1}, false}, {{0.5f, 0.5f}, false}};
     for (const auto& [pivot, isValid] : cases) EXPECT_EQ(Tooltips::IsPivotValid(pivot), isValid);
     Orientation side = Orientation::Left;
     EXPECT_TRUE(Tooltips::TryPivotToOrientation({0.85f, 1}, side));

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 /// Runs for a number of frames, and writes what happens to it in a shared diary.
 class DiaryStage final : public TutorialStage {
 public:
-    DiaryStage(std::string name, int frames, std::string& diary) : name(std::move(name)), frames(frames), diary(diary) {}
+    DiaryStage(std::string name, int frames, std::string& diary)
+        : name(std::move(name)), frames(frames), diary(diary) {}
     void OnInitialized() override { diary += name + ".init "; }
     void Deinitialize() override { diary += name + ".done "; }
     StageState OnUpdate() override {
@@ -48,8 +49,8 @@ protected:
 };
 
 TEST_F(StudioTutorials, PlaysItsStagesOneAfterAnotherAndRemembersItIsDone) {
-    auto tutorial = Register("intro", {std::make_shared<DiaryStage>("one", 2, diary),
-                                       std::make_shared<DiaryStage>("two", 0, diary)});
+    auto tutorial = Register(
+        "intro", {std::make_shared<DiaryStage>("one", 2, diary), std::make_shared<DiaryStage>("two", 0, diary)});
     Recorder<const std::string&> done(controller.OnTutorialDone);
     tutorial->Begin();
     EXPECT_EQ(diary, "one.init one.ask ");

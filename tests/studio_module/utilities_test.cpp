@@ -1,9 +1,9 @@
 #include "engine/core/curve.h"
+#include "engine/storage/preferences.h"
 #include "studio_module/circular_buffer.h"
 #include "studio_module/circular_collection.h"
 #include "studio_module/extensions.h"
 #include "studio_module/serializable_dictionary.h"
-#include "engine/storage/preferences.h"
 #include "support/world_test.h"
 
 #include <limits>

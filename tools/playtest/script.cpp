@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
 #include "foundation/save/save_system.h"
 #include "playtest/autoplay.h"
 #include "playtest/failure.h"
@@ -166,6 +167,15 @@ bool Script::TryToCheck(std::string_view command, Arguments& arguments) {
         ExpectText(arguments);
     } else if (command == "expect-fit") {
         ExpectTextsToFit();
+    } else if (command == "prefer") {
+        const std::string key = arguments.Word();
+        Preferences::Current().SetString(key, arguments.Word());
+        Preferences::Current().Save();
+    } else if (command == "expect-preference") {
+        const std::string key = arguments.Word();
+        const std::string expected = arguments.Word();
+        const std::string stored = Preferences::Current().GetString(key, "(none)");
+        if (stored != expected) throw Failure("it is \"{}\"", stored);
     } else {
         return false;
     }

@@ -18,7 +18,8 @@ std::vector<Reflected*> LiveObjects(const std::vector<ObjectRef>& sources) {
     return live;
 }
 
-bool SetMember(Reflected& target, const MemberInfo* member, std::map<const TypeInfo*, std::vector<ObjectRef>>& sources) {
+bool SetMember(Reflected& target, const MemberInfo* member,
+               std::map<const TypeInfo*, std::vector<ObjectRef>>& sources) {
     if (!member) throw InjectionError("The target's type has no such member");
     const TypeInfo* simple = nullptr;
     if (AutoReferencesUtility::TryGetSimpleType(*member, simple)) {
@@ -132,9 +133,8 @@ void AutoReferencesManager::RemoveInjectObject(const IContext& context) {
         for (const TypeInfo* type : source.SourceObjectTypes) {
             const auto list = sourcesDictionary.find(type);
             if (list == sourcesDictionary.end()) continue;
-            const auto found = std::ranges::find_if(list->second, [&](const ObjectRef& entry) {
-                return entry.IsSame(source.SourceObject);
-            });
+            const auto found = std::ranges::find_if(
+                list->second, [&](const ObjectRef& entry) { return entry.IsSame(source.SourceObject); });
             if (found != list->second.end()) list->second.erase(found);
         }
 }

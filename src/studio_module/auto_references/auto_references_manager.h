@@ -26,7 +26,8 @@ class InjectModuleArray final : public InjectModule {
 public:
     static bool ValidateType(const MemberInfo& member) { return member.Shape == MemberShape::Array; }
     bool TryConvertToSimple(const MemberInfo& complex, const TypeInfo*& simple) const override;
-    bool TrySetValueIntoField(Reflected& target, const MemberInfo& field, std::span<Reflected* const> values) const override;
+    bool TrySetValueIntoField(Reflected& target, const MemberInfo& field,
+                              std::span<Reflected* const> values) const override;
     bool TrySetValueIntoProperty(Reflected& target, const MemberInfo& property,
                                  std::span<Reflected* const> values) const override;
 };
@@ -36,7 +37,8 @@ class InjectModuleList final : public InjectModule {
 public:
     static bool ValidateType(const MemberInfo& member) { return member.Shape == MemberShape::List; }
     bool TryConvertToSimple(const MemberInfo& complex, const TypeInfo*& simple) const override;
-    bool TrySetValueIntoField(Reflected& target, const MemberInfo& field, std::span<Reflected* const> values) const override;
+    bool TrySetValueIntoField(Reflected& target, const MemberInfo& field,
+                              std::span<Reflected* const> values) const override;
     bool TrySetValueIntoProperty(Reflected& target, const MemberInfo& property,
                                  std::span<Reflected* const> values) const override;
 };
@@ -94,7 +96,8 @@ namespace ServiceUtility {
 /// Takes each item of `setValue` out of `actualValues` (calling newProcedure for one that was not there), calls
 /// deleteProcedure for what is left over, and makes `actualValues` a copy of `setValue`.
 template <class T, class New, class Delete>
-void SortValues(std::vector<T>& actualValues, const std::vector<T>& setValue, New newProcedure, Delete deleteProcedure) {
+void SortValues(std::vector<T>& actualValues, const std::vector<T>& setValue, New newProcedure,
+                Delete deleteProcedure) {
     for (const T& item : setValue) {
         const auto found = std::ranges::find(actualValues, item);
         if (found != actualValues.end())

@@ -33,7 +33,8 @@ void TargetMembersContainer::AddBaseTypeMembers(
         for (const auto& [type, container] : map)
             if (type == level) {
                 FieldInfos.insert(FieldInfos.end(), container.FieldInfos.begin(), container.FieldInfos.end());
-                PropertyInfos.insert(PropertyInfos.end(), container.PropertyInfos.begin(), container.PropertyInfos.end());
+                PropertyInfos.insert(PropertyInfos.end(), container.PropertyInfos.begin(),
+                                     container.PropertyInfos.end());
             }
 }
 
@@ -55,8 +56,7 @@ void ContextHandler::Remove(IContext& context) {
 
 std::vector<IContext*> ContextHandler::GetCurrentContexts() { return engine::World::Get<ContextList>().Contexts; }
 
-SerializedSource::SerializedSource(ObjectRef source, const std::vector<const TypeInfo*>& types)
-    : sourceObject(source) {
+SerializedSource::SerializedSource(ObjectRef source, const std::vector<const TypeInfo*>& types) : sourceObject(source) {
     for (const TypeInfo* type : types) SourceTypes.emplace_back(*type);
 }
 

@@ -29,7 +29,8 @@ struct TargetMembersContainer {
         : FieldInfos(std::move(fields)), PropertyInfos(std::move(properties)) {}
 
     /// Adds the members listed for each ancestor of `baseType` that the map holds, nearest first.
-    void AddBaseTypeMembers(const TypeInfo* baseType, const std::vector<std::pair<const TypeInfo*, TargetMembersContainer>>& map);
+    void AddBaseTypeMembers(const TypeInfo* baseType,
+                            const std::vector<std::pair<const TypeInfo*, TargetMembersContainer>>& map);
 
     std::vector<const MemberInfo*> FieldInfos;
     std::vector<const MemberInfo*> PropertyInfos;

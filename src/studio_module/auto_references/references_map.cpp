@@ -44,8 +44,9 @@ const std::vector<std::pair<const TypeInfo*, TargetMembersContainer>>& Reference
         const TypeInfo* type = info.targetObjectType.Type();
         if (std::ranges::any_of(map, [&](const auto& known) { return known.first == type; }))
             throw std::invalid_argument("An item with the same key has already been added.");
-        map.emplace_back(type, TargetMembersContainer(SerializedTypeConverter::GetFieldInfos(*type, info.fieldsPaths),
-                                                      SerializedTypeConverter::GetPropertyInfos(*type, info.propertiesPaths)));
+        map.emplace_back(
+            type, TargetMembersContainer(SerializedTypeConverter::GetFieldInfos(*type, info.fieldsPaths),
+                                         SerializedTypeConverter::GetPropertyInfos(*type, info.propertiesPaths)));
     }
     const auto listed = map;
     for (auto& [type, container] : map) container.AddBaseTypeMembers(type->Base, listed);

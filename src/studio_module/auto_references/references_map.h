@@ -21,7 +21,8 @@ struct SerializedTargetInfo {
 
 struct SerializedDefaultContainer {
     SerializedDefaultContainer() = default;
-    SerializedDefaultContainer(const TypeInfo& key, const TypeInfo& value) : defaultInterface(key), defaultType(value) {}
+    SerializedDefaultContainer(const TypeInfo& key, const TypeInfo& value)
+        : defaultInterface(key), defaultType(value) {}
     const TypeInfo* GetInterface() const { return defaultInterface.Type(); }
     const TypeInfo* GetType() const { return defaultType.Type(); }
 
@@ -39,7 +40,8 @@ struct SerializedInjectField {
 };
 
 struct SerializedInjectProperty {
-    explicit SerializedInjectProperty(const MemberInfo& property) : type(*property.DeclaringType), path(property.Name) {}
+    explicit SerializedInjectProperty(const MemberInfo& property)
+        : type(*property.DeclaringType), path(property.Name) {}
     const MemberInfo* GetPropertyInfo() const;
 
     SerializedType type;

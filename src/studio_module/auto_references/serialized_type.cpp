@@ -15,7 +15,8 @@ struct TypeMap final : engine::Module {
 SerializedType::SerializedType(std::string_view qualifiedName) {
     if (qualifiedName.empty()) return;
     const TypeInfo* resolved = TypeRegistry::Current().FindByQualifiedName(qualifiedName);
-    if (!resolved) throw std::invalid_argument(std::string(DESERIALIZE_EXCEPTION_MESSAGE) + ": " + std::string(qualifiedName));
+    if (!resolved)
+        throw std::invalid_argument(std::string(DESERIALIZE_EXCEPTION_MESSAGE) + ": " + std::string(qualifiedName));
     SetType(resolved);
 }
 
@@ -43,8 +44,6 @@ void SerializedType::OnAfterDeserialize() {
     map.emplace(serializedName, type);
 }
 
-std::string SerializedType::ToString() const {
-    return !type || type->FullName.empty() ? EMPTY_CLASS : type->FullName;
-}
+std::string SerializedType::ToString() const { return !type || type->FullName.empty() ? EMPTY_CLASS : type->FullName; }
 
 } // namespace sequora::studio

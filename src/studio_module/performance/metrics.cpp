@@ -38,7 +38,8 @@ void GpuMetrics::SetEnabled(bool enabled) {
 void FpsMetrics::SetEnabled(bool enabled) {
     Metrics::SetEnabled(enabled);
     Fps = MakeIf<CustomPerformanceRecorder<int>>(enabled, KEEP_DATA_SECONDS, std::string("FPS"));
-    MaxDeltaTimes = MakeIf<CustomPerformanceRecorder<float>>(enabled, KEEP_DATA_SECONDS, std::string("Max Delta Times"));
+    MaxDeltaTimes =
+        MakeIf<CustomPerformanceRecorder<float>>(enabled, KEEP_DATA_SECONDS, std::string("Max Delta Times"));
     averageFPS = enabled ? std::optional<AverageCounter>(AverageCounter{}) : std::nullopt;
     fpsStat = enabled ? std::optional<std::map<int, int>>(std::map<int, int>{}) : std::nullopt;
 }
@@ -82,8 +83,8 @@ void MemoryMetrics::SetEnabled(bool enabled) {
 }
 
 void MemoryMetrics::Sample() {
-    for (auto* recorder : {&GcReservedMemory, &GcUsedMemory, &TotalReservedMemory, &TotalUsedMemory, &TextureCount,
-                           &TextureMemory})
+    for (auto* recorder :
+         {&GcReservedMemory, &GcUsedMemory, &TotalReservedMemory, &TotalUsedMemory, &TextureCount, &TextureMemory})
         (*recorder)->SampleValue();
 }
 

@@ -48,7 +48,8 @@ CustomProfilerRecorder::CustomProfilerRecorder(ProfilerCategory category, std::s
 std::int64_t CustomProfilerRecorder::CurrentValue() const { return recorder(); }
 
 void CustomProfilerRecorder::SampleValue(std::int64_t value) {
-    if (value != 0) CustomDebug::LogWarning("You don't need to pass the value to SampleValue() of CustomProfilerRecorder.");
+    if (value != 0)
+        CustomDebug::LogWarning("You don't need to pass the value to SampleValue() of CustomProfilerRecorder.");
     CustomPerformanceRecorder::SampleValue(CurrentValue());
 }
 

@@ -12,7 +12,8 @@ namespace sequora::studio {
 /// The last samples of one series, oldest first, with the newest one apart.
 template <class T> class CustomPerformanceRecorder : public std::deque<T> {
 public:
-    explicit CustomPerformanceRecorder(int capacity, std::string name = {}) : Name(std::move(name)), Capacity(capacity) {}
+    explicit CustomPerformanceRecorder(int capacity, std::string name = {})
+        : Name(std::move(name)), Capacity(capacity) {}
     virtual ~CustomPerformanceRecorder() = default;
 
     virtual T CurrentValue() const { return currentValue; }

@@ -24,9 +24,9 @@ struct Settings {
     AutoSizeSettings autosize = AutoSizeSettings::RectSize;
     float textSize = 22;
     engine::Vec2 size{320, 64};
-    engine::Vec2 pivot{0.5f, 0};   ///< Stored only.
-    float targetOffset = 8;        ///< From the target's centre, beyond the tip.
-    float screenOffset = 0;        ///< Stored only.
+    engine::Vec2 pivot{0.5f, 0}; ///< Stored only.
+    float targetOffset = 34;     ///< From the target's centre, beyond the tip: clear of a button.
+    float screenOffset = 0;      ///< Stored only.
 };
 
 /// A small panel that shows a text beside a target rectangle, on the side its pivot names, with a tip that points

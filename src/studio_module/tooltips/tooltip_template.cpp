@@ -7,7 +7,9 @@ using namespace engine;
 namespace sequora::studio::tooltips {
 namespace {
 
-constexpr Color Plate = Color::Hex(0x242B2C, 0.97f);
+// Light on the dark panels, so that it reads as something that has just appeared.
+constexpr Color Plate = Color::Hex(0xEEECE2);
+constexpr Color Ink = Color::Hex(0x1B1A12);
 constexpr Vec2 TipSize{24, 12};
 
 } // namespace
@@ -20,7 +22,12 @@ Tooltip& Tooltip::Build(Object& object, const Settings& settings) {
     // The tip hangs from the plate's edge at the pivot, pointing away from it.
     Image& tipImage = kit::AddImage(object, "Tip", "studio/tip", Plate,
                                     Box{anchor::Bottom, anchor::Bottom, anchor::Top, {}, TipSize, 0, true});
-    Text& text = kit::AddLabel(object, "", {.Name = "TooltipText", .Size = settings.textSize, .Align = anchor::Center});
+    Text& text = kit::AddLabel(object, "",
+                               {.Name = "TooltipText",
+                                .Size = settings.textSize,
+                                .Color = Ink,
+                                .Align = anchor::Center,
+                                .Face = Typeface::Bold});
 
     Tooltip& tooltip = object.Add<Tooltip>();
     tooltip.textObject = text;

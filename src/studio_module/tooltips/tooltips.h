@@ -41,7 +41,8 @@ class Tooltips final : public SelfInstancingSingleton<Tooltips> {
 public:
     STUDIO_REFLECTED(Tooltips)
 
-    static Tooltip* ShowTooltip(const std::string& text, engine::Rect* target, Orientation orientation = Orientation::Below,
+    static Tooltip* ShowTooltip(const std::string& text, engine::Rect* target,
+                                Orientation orientation = Orientation::Below,
                                 const std::string& templateId = TooltipsSettings::DEFAULT_TEMPLATE_ID);
     static Tooltip* ShowTooltip(const std::string& text, engine::Rect* target, engine::Vec2 pivot,
                                 const std::string& templateId = TooltipsSettings::DEFAULT_TEMPLATE_ID);

@@ -19,7 +19,9 @@ void TutorialStage::Initialize(TutorialBehavior& tutorial) {
 RoutineHandle TutorialStage::Invoke(std::function<void()> callback, float time) {
     return tutorialBehavior->Invoke(std::move(callback), time);
 }
-RoutineHandle TutorialStage::StartRoutine(Routine routine) { return tutorialBehavior->StartRoutine(std::move(routine)); }
+RoutineHandle TutorialStage::StartRoutine(Routine routine) {
+    return tutorialBehavior->StartRoutine(std::move(routine));
+}
 void TutorialStage::StopRoutine(RoutineHandle handle) { tutorialBehavior->StopRoutine(handle); }
 
 // The sequencer
@@ -109,7 +111,9 @@ void TutorialBehavior::Done() {
 RoutineHandle TutorialBehavior::Invoke(std::function<void()> callback, float time) {
     return tutorialController->Invoke(std::move(callback), time);
 }
-RoutineHandle TutorialBehavior::StartRoutine(Routine routine) { return tutorialController->StartRoutine(std::move(routine)); }
+RoutineHandle TutorialBehavior::StartRoutine(Routine routine) {
+    return tutorialController->StartRoutine(std::move(routine));
+}
 void TutorialBehavior::StopRoutine(RoutineHandle handle) { handle.Stop(); }
 
 // Settings
