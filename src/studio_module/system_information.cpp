@@ -170,17 +170,19 @@ std::string StandardSystemInformationService::InfoBlockToString(const std::vecto
 }
 
 std::vector<InfoEntry> StandardSystemInformationService::GetStatisticsSet() {
-    const auto counter = [](const char* title, auto pick) {
-        return InfoEntry::Create(title, [pick]() -> InfoValue {
+    // A disabled group has dropped its recorders, and reads as 0.
+    const auto counter = [](const char* title, std::unique_ptr<CustomProfilerRecorder> RenderMetrics::*recorder) {
+        return InfoEntry::Create(title, [recorder]() -> InfoValue {
             const PerformanceAnalytics* analytics = PerformanceAnalytics::Instance();
-            return analytics ? InfoValue(pick(analytics->GetRenderMetrics())) : InfoValue(std::int64_t{0});
+            const RenderMetrics* render = analytics ? &analytics->GetRenderMetrics() : nullptr;
+            const bool isReadable = render && render->IsEnabled() && render->*recorder;
+            return isReadable ? (render->*recorder)->CurrentValue() : std::int64_t{0};
         });
     };
-    return {counter("Static Batches Count", [](const RenderMetrics& m) { return m.Batches->CurrentValue(); }),
-            counter("Vertices Count", [](const RenderMetrics& m) { return m.Vertices->CurrentValue(); }),
-            counter("Draw Calls Count", [](const RenderMetrics& m) { return m.DrawCalls->CurrentValue(); }),
-            counter("Shadow Casters Count", [](const RenderMetrics& m) { return m.ShadowCaster->CurrentValue(); }),
-            counter("SetPass Calls Count", [](const RenderMetrics& m) { return m.SetPassCalls->CurrentValue(); })};
+    return {counter("Static Batches Count", &RenderMetrics::Batches),
+            counter("Vertices Count", &RenderMetrics::Vertices), counter("Draw Calls Count", &RenderMetrics::DrawCalls),
+            counter("Shadow Casters Count", &RenderMetrics::ShadowCaster),
+            counter("SetPass Calls Count", &RenderMetrics::SetPassCalls)};
 }
 
 std::vector<StandardSystemInformationService::Category> StandardSystemInformationService::CreateDefaultSet() {

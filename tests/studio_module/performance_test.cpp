@@ -89,6 +89,14 @@ TEST_F(StudioPerformance, ADisabledGroupIsNeitherSampledNorReported) {
     EXPECT_EQ(analytics.GetMemoryMetrics().TotalUsedMemory, nullptr);
 }
 
+TEST_F(StudioPerformance, TheStatisticsReadADisabledGroupAsNothing) {
+    const std::vector<InfoEntry> statistics = StandardSystemInformationService::GetStatisticsSet();
+    ASSERT_EQ(statistics.size(), 5u);
+    EXPECT_EQ(statistics[2].Title(), "Draw Calls Count");
+    analytics.GetRenderMetrics().SetEnabled(false);
+    for (const InfoEntry& entry : statistics) EXPECT_EQ(entry.ValueText(), "0") << entry.Title();
+}
+
 TEST_F(WorldTest, TheFrameProfilerSplitsFramesAndKeepsTheLast400) {
     FrameProfiler& profiler = Make<FrameProfiler>();
     RunFrames();

@@ -1,5 +1,6 @@
 #include "studio_module/performance/performance_recorders.h"
 
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "platform/device_facts.h"
 #include "studio_module/custom_debug.h"
@@ -11,6 +12,18 @@ using namespace engine;
 namespace sequora::studio {
 namespace {
 
+struct MemoryReading final : Module {
+    std::int64_t Frame = -1;
+    platform::ProcessMemory Memory;
+};
+
+/// Read once a frame, however many recorders ask.
+const platform::ProcessMemory& Memory() {
+    MemoryReading& reading = World::Get<MemoryReading>();
+    if (std::exchange(reading.Frame, Time::Frame()) != Time::Frame()) reading.Memory = platform::ReadProcessMemory();
+    return reading.Memory;
+}
+
 const RenderStats& LastFrame() {
     static const RenderStats none;
     const Renderer* renderer = World::Find<Renderer>();
@@ -20,10 +33,10 @@ const RenderStats& LastFrame() {
 std::function<std::int64_t()> FindCounter(ProfilerCategory category, const std::string& name) {
     using Counters = std::map<std::string, std::function<std::int64_t()>>;
     static const Counters memory{
-        {"GC Reserved Memory", [] { return platform::ReadProcessMemory().HeapReserved; }},
-        {"GC Used Memory", [] { return platform::ReadProcessMemory().HeapUsed; }},
-        {"Total Reserved Memory", [] { return platform::ReadProcessMemory().TotalReserved; }},
-        {"Total Used Memory", [] { return platform::ReadProcessMemory().TotalUsed; }},
+        {"GC Reserved Memory", [] { return Memory().HeapReserved; }},
+        {"GC Used Memory", [] { return Memory().HeapUsed; }},
+        {"Total Reserved Memory", [] { return Memory().TotalReserved; }},
+        {"Total Used Memory", [] { return Memory().TotalUsed; }},
         {"Texture Count", [] { return std::int64_t{LastFrame().Textures}; }},
         {"Texture Memory", [] { return LastFrame().TextureBytes; }},
     };
