@@ -40,7 +40,7 @@ protected:
         manager = NPCManager::Build(Object::Create("NPCManager"));
         entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
         camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"),
-                               *entrance, {}, {}, {});
+                               *entrance, {});
         sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
         Object& spot = Object::Create("Recheck");
         spot.SetPosition({0, 0, 20});

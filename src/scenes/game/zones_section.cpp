@@ -1,7 +1,11 @@
 #include "scenes/game/sections.h"
 
 #include "engine/core/format.h"
+#include "engine/physics/collider.h"
+#include "engine/render/add_model.h"
+#include "foundation/layers.h"
 #include "npc/inspection/symptoms_ui.h"
+#include "player/world/door.h"
 #include "zones/camp/camp_living_house.h"
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
@@ -26,6 +30,22 @@ std::vector<engine::Handle<engine::Object>> CampPoints(const GameScene& scene) {
     for (int house = 0; house < CampHouses; ++house)
         for (const auto& point : scene.Anchors(engine::Format("CampHouse{0}Point", house))) points.push_back(point);
     return points;
+}
+
+/// Degrees that each leaf of the camp's gate swings, into the tunnel.
+constexpr float CampGateOpenAngle = 90;
+
+/// The gate in the camp's fence: it opens for walkers, and for the player once the camp is open.
+engine::Handle<Door> BuildCampGate(GameScene& scene) {
+    engine::Object& gate = scene.AddAt(Section::Zones, "CampGateDoor", "CampGate");
+    engine::AddModel(gate, "props/camp/gate");
+    gate.SetLayer(Layers::Trigger);
+    gate.Add<engine::BoxCollider>(engine::Vec3{2.4f, 2.6f, 5}, engine::Vec3{0, 1.3f, 0}).SetTrigger(true);
+    std::vector<DoorData> leaves{
+        {.RotateTransform = gate.Require("LeafLeft"), .OpenAngleY = CampGateOpenAngle, .CloseAngleY = 0},
+        {.RotateTransform = gate.Require("LeafRight"), .OpenAngleY = -CampGateOpenAngle, .CloseAngleY = 0},
+    };
+    return Door::Build(gate, std::move(leaves), {.Open = "doors/gate_open", .Close = "doors/gate_close"}, 0.8f);
 }
 
 /// The stores and the living houses stand before the camp, which refreshes them.
@@ -56,12 +76,15 @@ void BuildZonesSection(GameScene& scene) {
         DecontaminationRoom::Build(scene.AddAt(Section::Zones, "DecontaminationRoom", "Decontamination"));
     auto [houses, stores] = BuildCampBuildings(scene);
     CampZone::Build(scene.AddAt(Section::Zones, "CampZone", "CampCenter"), CampPoints(scene),
-                    scene.Anchor("CampClosed"), entrance, std::move(houses), std::move(stores),
-                    {.Enter = scene.Anchor("CampGate").Position(),
-                     .Food = scene.Anchor("CampStoreFood").Position(),
-                     .Aid = scene.Anchor("CampStoreAid").Position(),
-                     .Water = scene.Anchor("CampStoreWater").Position(),
-                     .Energy = scene.Anchor("CampGenerator").Position()});
+                    scene.Anchor("CampClosed"), entrance,
+                    {.Houses = std::move(houses),
+                     .Stores = std::move(stores),
+                     .Gate = BuildCampGate(scene),
+                     .Hints = {.Enter = scene.Anchor("CampGate").Position(),
+                               .Food = scene.Anchor("CampStoreFood").Position(),
+                               .Aid = scene.Anchor("CampStoreAid").Position(),
+                               .Water = scene.Anchor("CampStoreWater").Position(),
+                               .Energy = scene.Anchor("CampGenerator").Position()}});
     SequoraZone& sequora =
         SequoraZone::Build(scene.AddAt(Section::Zones, "SequoraZone", "SequoraZone"), scene.Anchors("SequoraPlace"));
     SequoraRecheckZone::Build(scene.AddAt(Section::Zones, "SequoraRecheckZone", "RecheckPoint"), sequora);

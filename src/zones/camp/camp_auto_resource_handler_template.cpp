@@ -19,7 +19,9 @@ CampAutoResourceHandler& CampAutoResourceHandler::Build(Object& object, std::vec
     AddModel(figure, "people/worker");
     figure.Add<Animator>("worker");
     // The crates that the officer has brought stand at the side.
-    AddModel(figure.AddChild("Crates", {0.75f, 0, 0.15f}, {0, 20, 0}), "props/common/crate");
+    Object& crates = figure.AddChild("Crates", {0.7f, 0, 0.2f}, {0, 20, 0});
+    crates.SetLocalScale(Vec3(0.6f));
+    AddModel(crates, "props/common/crate");
     handler._figure = figure;
     handler._container = container;
     container.SetActive(false);

@@ -57,6 +57,14 @@ void CampResourceHouse::UpdateData(CampZone& zone, CampZoneSaveData& camp) {
     _attentionObject->SetActive(IsWarningShown());
 }
 
+void CampResourceHouse::OnEnable() {
+    MiniGame::OnEnable();
+    // Occupants come and go by day, and the marker follows what the coming night will need.
+    Listen(Zone::OnUpdateCapacity, [this](int, int) {
+        if (_zone) _attentionObject->SetActive(IsWarningShown());
+    });
+}
+
 bool CampResourceHouse::IsWarningShown() const {
     // Water runs out as often as food does, and its store is never marked.
     if (_settings->Type == CampResourceTypes::Water || !_zone) return false;

@@ -68,6 +68,7 @@ public:
     std::string GetCursorText() const override;
 
 private:
+    void OnEnable() override;
     void EnterMiniGameSetup() override;
     void OnExitButtonClicked() override;
     void OnBuyItemClicked(CurrencyData price);

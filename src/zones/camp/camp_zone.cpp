@@ -13,6 +13,7 @@
 #include "foundation/save/save_system.h"
 #include "npc/identity/npc_info.h"
 #include "npc/npc.h"
+#include "player/world/door.h"
 #include "ui/sleep/sleep_ui.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_auto_resource_handler.h"
@@ -198,6 +199,7 @@ void CampZone::OnPlayerEnterCamp() {
 
 void CampZone::OnFinishTutorial() {
     const int days = Settings().DayToOpenAccessToCamp - SaveSystem::Data().Day.Number;
+    if (_campEnterDoor) _campEnterDoor->ChangePlayerAccess(days <= 0);
     _closeCampSign->SetActive(true);
     _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), days,
                                                engine::Localize("SleepUI_NewDayEvent_Days")));
@@ -207,6 +209,7 @@ void CampZone::UpdateCampOpenState(SaveData& data) {
     const int day = data.Day.Number;
     const int opening = Settings().DayToOpenAccessToCamp;
     _closeCampSign->SetActive(day < opening);
+    if (_campEnterDoor) _campEnterDoor->ChangePlayerAccess(day >= opening && data.Tutorial.IsCompleted);
     if (day < opening) {
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::DayToCamp, opening - day);
         _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), opening - day,

@@ -14,6 +14,7 @@ namespace sequora {
 class CampLivingHouse;
 class CampResourceHouse;
 class DecontaminationRoom;
+class Door;
 struct CampZoneSaveData;
 
 struct EvacuationSettingData {
@@ -99,11 +100,18 @@ public:
         engine::Vec3 Enter, Food, Aid, Water, Energy;
     };
 
-    /// `points` are the places in the houses, house by house; `houses` and `stores` are the camp's buildings.
+    /// What stands in the camp besides its places.
+    struct Buildings {
+        std::vector<engine::Handle<CampLivingHouse>> Houses;
+        std::vector<engine::Handle<CampResourceHouse>> Stores;
+        /// It lets the player in once the camp is open.
+        engine::Handle<Door> Gate;
+        HintSpots Hints{};
+    };
+
+    /// `points` are the places in the houses, house by house.
     static CampZone& Build(engine::Object& object, std::vector<engine::Handle<engine::Object>> points,
-                           engine::Object& closedSign, DecontaminationRoom& entrance,
-                           std::vector<engine::Handle<CampLivingHouse>> houses,
-                           std::vector<engine::Handle<CampResourceHouse>> stores, const HintSpots& hints);
+                           engine::Object& closedSign, DecontaminationRoom& entrance, Buildings buildings);
 
     CampZone() : Zone(ZoneTypes::Camp) {}
 
@@ -148,6 +156,7 @@ private:
     engine::Handle<DecontaminationRoom> _decontaminationRoom;
     std::vector<engine::Handle<CampLivingHouse>> _livingHouses;
     std::vector<engine::Handle<CampResourceHouse>> _resourceHouses;
+    engine::Handle<Door> _campEnterDoor;
     HintSpots _hintSpots{};
     engine::Handle<engine::Object> _closeCampSign;
     engine::Handle<engine::Text> _closeCampSignText;

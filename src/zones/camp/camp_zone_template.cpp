@@ -10,13 +10,13 @@ using namespace engine;
 namespace sequora {
 
 CampZone& CampZone::Build(Object& object, std::vector<Handle<Object>> points, Object& closedSign,
-                          DecontaminationRoom& entrance, std::vector<Handle<CampLivingHouse>> houses,
-                          std::vector<Handle<CampResourceHouse>> stores, const HintSpots& hints) {
+                          DecontaminationRoom& entrance, Buildings buildings) {
     CampZone& camp = object.Add<CampZone>();
     camp._decontaminationRoom = entrance;
-    camp._livingHouses = std::move(houses);
-    camp._resourceHouses = std::move(stores);
-    camp._hintSpots = hints;
+    camp._livingHouses = std::move(buildings.Houses);
+    camp._resourceHouses = std::move(buildings.Stores);
+    camp._campEnterDoor = buildings.Gate;
+    camp._hintSpots = buildings.Hints;
     ZonePointsData places;
     for (const Handle<Object>& point : points) places.Points.push_back({.Point = point});
     camp.SetUp(CampZoneSettingsSO::Load(), std::move(places));

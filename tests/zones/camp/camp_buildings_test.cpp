@@ -17,6 +17,7 @@
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 #include "zones/sequora/sequora_zone.h"
 
 #include <set>
@@ -57,8 +58,8 @@ protected:
         for (const CampResourceTypes type : {CampResourceTypes::Aid, CampResourceTypes::Food, CampResourceTypes::Water})
             stores.push_back(CampResourceHouse::Build(Object::Create(Format("Store{0}", type)),
                                                       CampHouseResourceSettingsSO::Load(type)));
-        camp = CampZone::Build(Object::Create("CampZone"), points, Object::Create("CampClosed"), *entrance, houses,
-                               stores, {});
+        camp = CampZone::Build(Object::Create("CampZone"), points, Object::Create("CampClosed"), *entrance,
+                               {.Houses = houses, .Stores = stores});
         pen = SequoraZone::Build(Object::Create("SequoraZone"), {Object::Create("PenPlace")});
         generator = CampEnergyGenerator::Build(Object::Create("Generator"), *camp);
         refill = CampAutoResourceHandler::Build(Object::Create("Refill"), {Object::Create("OfficerSpot")});
@@ -325,6 +326,37 @@ TEST_F(CampBuildings, TheInformationBoardStaysBlankUntilTheCampOpens) {
     EXPECT_FALSE(board->IsOpen());
     CampZone::OnFirstCampTutorial.Raise({});
     EXPECT_TRUE(board->IsOpen());
+}
+
+TEST_F(CampBuildings, AStoreIsMarkedAsSoonAsASickOccupantArrivesWithoutAid) {
+    EXPECT_FALSE(Store(CampResourceTypes::Aid).IsWarningShown());
+    Occupant(0, NPCCampConditionTypes::Sick);
+    EXPECT_TRUE(World::Current().FindObject("StoreAid")->Require("Attention").IsActiveSelf());
+    EXPECT_FALSE(World::Current().FindObject("StoreWater")->Require("Attention").IsActiveSelf());
+}
+
+TEST_F(CampBuildings, ThePenGrowsAPlaceAtATimeUpToItsLargestSize) {
+    SequoraUpgradeZone& station = SequoraUpgradeZone::Build(Object::Create("PenUpgrade"), *pen);
+    RunFrames(1);
+    Data().Resources.Resources[ResourceTypes::SoftCurrency] = 5000;
+    // The shipped pen runs from 4 to 10 places; at 5 it stands at level 2 and offers the second price.
+    Data().Sequora.Size = 5;
+    Object& panel = Open(station, "SequoraUpgradeUI");
+    EXPECT_EQ(TextOf(panel, "Level"), "Level: 2");
+    EXPECT_EQ(TextOf(panel, "UpgradePrice"), "250$");
+    const Recorder grown(SequoraUpgradeZone::OnUpgradeSequoraZone);
+    const Recorder atTop(SequoraUpgradeZone::OnUpgradeSequoraToMax);
+    Data().Camp.EnergyGeneratorLevel = 19;
+    generator->UpdateData(Data());
+    for (int size = 6; size <= 10; ++size) Press(panel, "CampUpgradeButton");
+    EXPECT_EQ(Data().Sequora.Size, 10);
+    EXPECT_EQ(grown.Count(), 5);
+    EXPECT_EQ(atTop.Count(), 1) << "the step that reaches the top shows the top at once";
+    EXPECT_EQ(TextOf(panel, "Line0"), "Places: 10");
+    EXPECT_EQ(TextOf(panel, "UpgradePrice"), "---");
+    EXPECT_FALSE(IsUsable(panel, "CampUpgradeButton"));
+    EXPECT_EQ(pen->Size(), 10) << "the pen takes the place at once";
+    EXPECT_EQ(Money(), 5000 - 250 - 400 - 600 - 850 - 1200) << "each step at its own price";
 }
 
 } // namespace
