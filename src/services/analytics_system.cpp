@@ -21,6 +21,8 @@
 #include "platform/analytics_sdks.h"
 #include "services/publisher/analytics.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_resource_house.h"
+#include "zones/camp/camp_zone.h"
 
 using namespace engine;
 
@@ -71,6 +73,9 @@ void AnalyticsSystem::OnEnable() {
            [](platform::AdFormat format, const std::string&, const platform::AdInfo&) {
                if (format == platform::AdFormat::Rewarded) SendEvent("Banner", "Banner", "Default");
            });
+    Listen(CampZone::OnFirstCampTutorial, [] { Design("Camp:Open"); });
+    Listen(CampResourceHouse::OnEnterResourceHouse, [] { Design("Camp:Resources:Enter"); });
+    Listen(CampResourceHouse::OnBuyCampResource, [] { Design("Camp:Resource:Buy"); });
     Listen(BossFightHandler::OnExitBossFightAnalyticEvent, &AnalyticsSystem::OnFinishBossFight);
     Listen(DayManager::OnNewDay, &AnalyticsSystem::OnNewDay);
     Listen(SaveSystem::OnLoadSave, &AnalyticsSystem::OnLoadSave);

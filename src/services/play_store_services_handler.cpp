@@ -18,6 +18,8 @@
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "npc/baggage/baggage_collectable.h"
+#include "npc/baggage/bribe_money_collectable.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/symptom_object.h"
 #include "npc/npc.h"
 #include "platform/game_services.h"
@@ -26,9 +28,14 @@
 #include "services/game_services_settings.h"
 #include "ui/feedback/inspection_feedback_ui.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_energy_generator.h"
+#include "zones/camp/camp_house_resource_ui.h"
+#include "zones/camp/camp_zone.h"
+#include "zones/checkpoint/guard.h"
 #include "zones/checkpoint/next_button_ui.h"
-#include "zones/destruction/destroy_ragdoll_mechanism.h"
+#include "zones/destruction/destroy_ragdoll_zone.h"
 #include "zones/sequora/clear_sequora_button.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 
 #include <algorithm>
 
@@ -82,13 +89,19 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(DayManager::OnNewDay, &PlayStoreServicesHandler::OnNewDay);
     // The night's end asks for a review.
     Listen(BedStation::OnStartSleep, &PlayStoreServicesHandler::CallRateUs);
-    Listen(DestroyRagdollMechanism::OnDestroyNPC,
-           [this](const std::vector<Handle<NPC>>& corpses) { OnDestroyCorpses(static_cast<int>(corpses.size())); });
-    Listen(BaggageCollectable::OnConfiscate, &PlayStoreServicesHandler::OnConfiscate);
+    Listen(DestroyRagdollZone::OnDestroyNPC, &PlayStoreServicesHandler::OnUseCorpseDestroyer);
+    Listen(NPCBaggageInteractable::OnOpenBaggage, [this] { OpenAchievement(InspectBaggage); });
+    Listen(BaggageCollectable::OnConfiscateContraband, &PlayStoreServicesHandler::OnConfiscate);
+    Listen(BribeMoneyCollectable::OnCollectBribe, &PlayStoreServicesHandler::OnCollectBribe);
     Listen(GlobalEventsManager::OnEarn, &PlayStoreServicesHandler::OnEarn);
     Listen(Shop::OnUpgrade, [this](const GoodData& good, CurrencyData) { OnUpgrade(good); });
     Listen(SleepUpgradePage::OnUpgrade, [this](const GoodData& good, CurrencyData) { OnUpgrade(good); });
     Listen(ClearSequoraButton::OnClearSequora, [this] { OpenAchievement(ClearSequora); });
+    Listen(SequoraUpgradeZone::OnUpgradeSequoraToMax, [this] { OpenAchievement(UpgradeSequoratomax); });
+    Listen(CampEnergyGenerator::OnUpgradeGeneratorToMax, [this] { OpenAchievement(UpgradeGeneratortomax); });
+    Listen(CampHouseResourceUI::OnUpgradeCampResourceToMax, &PlayStoreServicesHandler::OnUpgradeCampResourceToMax);
+    Listen(CampZone::OnFirstCampTutorial, [this] { OpenAchievement(OpenCamp); });
+    Listen(Guard::OnGuardKillNPC, [this] { OpenAchievement(GuardsKillZombie); });
     Listen(NextButtonUI::OnNextButton, &PlayStoreServicesHandler::OnNext);
     Listen(ThermometersHandler::OnFinishMeasuring, &PlayStoreServicesHandler::OnFinishMeasuring);
     Listen(HealthKitInteractable::OnHeal, &PlayStoreServicesHandler::OnHeal);
@@ -171,10 +184,23 @@ void PlayStoreServicesHandler::OnNewDay(int day) {
     OpenWhen(Statistics().NightInSequoraNPC >= 500, Sequora500);
 }
 
-void PlayStoreServicesHandler::OnDestroyCorpses(int count) {
+void PlayStoreServicesHandler::OnUseCorpseDestroyer() {
     OpenAchievement(UseDestroyer);
-    Statistics().UseCorpseDestroyer += count;
-    OpenWhen(Statistics().UseCorpseDestroyer >= 50, DestroyZone50);
+    OpenWhen(++Statistics().UseCorpseDestroyer >= 50, DestroyZone50);
+}
+
+void PlayStoreServicesHandler::OnCollectBribe() {
+    OpenAchievement(Bribe);
+    // More than five: the sixth bribe, as the achievement has always counted.
+    OpenWhen(++Statistics().BribeCollected >= 6, Bribe5);
+}
+
+void PlayStoreServicesHandler::OnUpgradeCampResourceToMax(CampResourceTypes type) {
+    switch (type) {
+    case CampResourceTypes::Aid: OpenAchievement(UpgradeMedstomax); return;
+    case CampResourceTypes::Food: OpenAchievement(UpgradeFoodtomax); return;
+    case CampResourceTypes::Water: OpenAchievement(UpgradeWatertomax); return;
+    }
 }
 
 void PlayStoreServicesHandler::OnConfiscate() {

@@ -4,6 +4,7 @@
 #include "foundation/money/day_result_types.h"
 #include "foundation/singleton_behaviour.h"
 #include "services/achievement_names.h"
+#include "zones/camp/camp_types.h"
 
 #include <functional>
 #include <set>
@@ -48,7 +49,9 @@ private:
     void OnNewDay(int day);
     void OnEarn(ProfitTypes type, CurrencyData value);
     void OnUpgrade(const GoodData& good);
-    void OnDestroyCorpses(int count);
+    void OnUseCorpseDestroyer();
+    void OnCollectBribe();
+    void OnUpgradeCampResourceToMax(CampResourceTypes type);
     void OnConfiscate();
     void OnNext();
     void OnFinishMeasuring();

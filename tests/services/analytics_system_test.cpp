@@ -14,6 +14,8 @@
 #include "services/publisher/settings.h"
 #include "support/save_test.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_resource_house.h"
+#include "zones/camp/camp_zone.h"
 
 #include <nlohmann/json.hpp>
 
@@ -126,6 +128,15 @@ TEST_F(AnalyticsSystemTest, TheInitialOfferSetsTheSegmentByHowLongItStayedOpenUn
     InitialOfferUI::OnHideInitialOffer.Raise(InitialOfferType::Premium, 1);
     EXPECT_EQ(Data().IAP.Type, PlayerPayingBehaviourTypes::Dolphin);
     EXPECT_EQ(Data().OfferBehaviour.InitialOfferWatcher.at(InitialOfferType::Premium).size(), 3u);
+}
+
+TEST_F(AnalyticsSystemTest, TheCampsFirstVisitAndItsStoresAreDesignEvents) {
+    CampZone::OnFirstCampTutorial.Raise({});
+    CampResourceHouse::OnEnterResourceHouse.Raise(CampResourceTypes::Food);
+    CampResourceHouse::OnBuyCampResource.Raise();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : Designs()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Camp:Open", "Camp:Resources:Enter", "Camp:Resource:Buy"}));
 }
 
 TEST_F(AnalyticsSystemTest, AdsAndTutorialStepsAreReportedByName) {

@@ -12,6 +12,8 @@
 #include "foundation/global_constants.h"
 #include "foundation/money/global_events_manager.h"
 #include "npc/baggage/baggage_collectable.h"
+#include "npc/baggage/bribe_money_collectable.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/symptom_object.h"
 #include "platform/scripted_game_services.h"
 #include "platform/scripted_services.h"
@@ -20,11 +22,18 @@
 #include "services/game_services_settings.h"
 #include "services/play_store_services_handler.h"
 #include "support/save_test.h"
+
 #include "ui/feedback/inspection_feedback_ui.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_energy_generator.h"
+#include "zones/camp/camp_house_resource_ui.h"
+#include "zones/camp/camp_zone.h"
+#include "zones/checkpoint/guard.h"
 #include "zones/checkpoint/next_button_ui.h"
-#include "zones/destruction/destroy_ragdoll_mechanism.h"
+#include "zones/destruction/destroy_ragdoll_zone.h"
 #include "zones/sequora/clear_sequora_button.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
+#include <set>
 
 namespace sequora {
 namespace {
@@ -200,6 +209,12 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
     const auto killWith = [](WeaponTypes type) {
         return [type](SaveData&) { Weapon::OnKillByWeapon.Raise(Dormant<HeldWeapon>(type)); };
     };
+    const auto collectBribes = [](int count) {
+        return [count](SaveData&) {
+            BribeMoneyCollectable& bribe = Dormant<BribeMoneyCollectable>();
+            Repeat(count, [&] { BribeMoneyCollectable::OnCollectBribe.Raise(bribe); });
+        };
+    };
     const auto killBosses = [](int count) {
         return [count](SaveData&) {
             Target& boss = Dormant<Target>(HittableKind::Boss);
@@ -227,17 +242,20 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              data.Analytics.NightInSequoraNPC = 500;
              DayManager::OnNewDay.Raise(1);
          }},
-        {UseDestroyer, [](SaveData&) { DestroyRagdollMechanism::OnDestroyNPC.Raise({}); }},
-        {DestroyZone50,
-         [](SaveData&) {
-             const std::vector<engine::Handle<NPC>> corpses(50);
-             DestroyRagdollMechanism::OnDestroyNPC.Raise(corpses);
-         }},
-        {Confiscate100,
-         [](SaveData&) {
-             BaggageCollectable& item = Dormant<BaggageCollectable>();
-             Repeat(100, [&] { BaggageCollectable::OnConfiscate.Raise(item); });
-         }},
+        {UseDestroyer, [](SaveData&) { DestroyRagdollZone::OnDestroyNPC.Raise(); }},
+        {DestroyZone50, [](SaveData&) { Repeat(50, [] { DestroyRagdollZone::OnDestroyNPC.Raise(); }); }},
+        {InspectBaggage, [](SaveData&) { NPCBaggageInteractable::OnOpenBaggage.Raise(); }},
+        {Confiscate100, [](SaveData&) { Repeat(100, [] { BaggageCollectable::OnConfiscateContraband.Raise(); }); }},
+        {Bribe, collectBribes(1)},
+        {Bribe5, collectBribes(6)},
+        {UpgradeSequoratomax, [](SaveData&) { SequoraUpgradeZone::OnUpgradeSequoraToMax.Raise(); }},
+        {UpgradeGeneratortomax, [](SaveData&) { CampEnergyGenerator::OnUpgradeGeneratorToMax.Raise(); }},
+        {UpgradeMedstomax,
+         [](SaveData&) { CampHouseResourceUI::OnUpgradeCampResourceToMax.Raise(CampResourceTypes::Aid); }},
+        {UpgradeFoodtomax,
+         [](SaveData&) { CampHouseResourceUI::OnUpgradeCampResourceToMax.Raise(CampResourceTypes::Food); }},
+        {UpgradeWatertomax,
+         [](SaveData&) { CampHouseResourceUI::OnUpgradeCampResourceToMax.Raise(CampResourceTypes::Water); }},
         {Evacuate50,
          [](SaveData&) {
              Repeat(50, [] { GlobalEventsManager::OnEarn.Raise(ProfitTypes::CampConvoy_Sick, CurrencyData::Soft(1)); });
@@ -276,11 +294,8 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              data.Tutorial.IsCompleted = true;
              Repeat(5, [] { InspectionFeedbackUI::OnFinishDayPerfectResult.Raise(true); });
          }},
-        {OpenCamp,
-         [](SaveData& data) {
-             data.FirstEnterCampTutorial = true;
-             SaveSystem::OnLoadSave.Raise(data);
-         }},
+        {OpenCamp, [](SaveData&) { CampZone::OnFirstCampTutorial.Raise({}); }},
+        {GuardsKillZombie, [](SaveData&) { Guard::OnGuardKillNPC.Raise(); }},
         {OpenLab,
          [](SaveData& data) {
              data.FirstEnterLabTutorial = true;
@@ -306,6 +321,13 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              HordeSpawner::OnDefeatHorde.Raise();
          }},
     };
+    // What the game cannot raise yet, for want of the feature's event, or (the NPC kills) that needs a whole NPC.
+    const std::set<AchievementNames> elsewhere{KillZombie, Kill50Zombies,  MeasureLungs50,  UseSpray,
+                                               UseSyringe, CollectVaccine, VaccineLifeSaver};
+    std::set<AchievementNames> covered = elsewhere;
+    for (const Trigger& trigger : triggers)
+        EXPECT_TRUE(covered.insert(trigger.Achievement).second) << engine::EnumName(trigger.Achievement);
+    EXPECT_EQ(covered.size(), engine::EnumValues<AchievementNames>.size());
     for (const Trigger& trigger : triggers) {
         RestartGame();
         InstallScriptedServices();
@@ -319,11 +341,14 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
 
 TEST_F(GameServicesTest, EachCounterStopsOneShortOfItsThreshold) {
     SignIn();
+    BribeMoneyCollectable& bribe = Dormant<BribeMoneyCollectable>();
+    Repeat(5, [&] { BribeMoneyCollectable::OnCollectBribe.Raise(bribe); });
+    Repeat(49, [] { DestroyRagdollZone::OnDestroyNPC.Raise(); });
     Repeat(49, [] { NextButtonUI::OnNextButton.Raise(); });
     Repeat(49, [] { ThermometersHandler::OnFinishMeasuring.Raise(); });
     Repeat(49, [] { HealthKitInteractable::OnHeal.Raise(); });
     RunFrames(2);
-    for (const AchievementNames achievement : {Next100, MeasureTemperature50, UseAidKit50})
+    for (const AchievementNames achievement : {Next100, MeasureTemperature50, UseAidKit50, Bribe5, DestroyZone50})
         EXPECT_FALSE(Has(achievement)) << engine::EnumName(achievement);
     EXPECT_EQ(Data().Analytics.NextCounter, 49);
 }
