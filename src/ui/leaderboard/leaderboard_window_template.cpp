@@ -16,7 +16,8 @@ constexpr float ScoreWidth = 130;
 } // namespace
 
 LeaderboardWindow& LeaderboardWindow::Build(Object& object) {
-    kit::MakeScreen(object, kit::Order::Popups, 10);
+    // Above the pause menu, from which it is opened.
+    kit::MakeScreen(object, kit::Order::Pause, 10);
     LeaderboardWindow& window = object.Add<LeaderboardWindow>();
     const kit::WindowParts parts = kit::AddWindow(object, "LeaderboardWindow",
                                                   {.Title = "LeaderBoard_UI_Header",
