@@ -62,6 +62,11 @@ TEST(PlayedDay, YieldsItsReportsInOrder) {
     // Ad revenue comes to each of the services that the shipped settings name.
     EXPECT_THAT(reports, testing::IsSupersetOf({"AppMetrica.ReportAdRevenue", "Firebase.LogEvent ad_impression",
                                                 "Tenjin.SendEvent ad_impression"}));
+    // The local profile has signed in and kept the days reached.
+    const nlohmann::json profile = nlohmann::json::parse(std::ifstream(folder.Path() / "data" / "game_services.json"));
+    EXPECT_THAT(profile["achievements"].get<std::vector<std::string>>(),
+                testing::IsSupersetOf({"sequora.achievement.completeTutorial", "sequora.achievement.day4"}));
+
     // A second start sends no loading events.
     std::ofstream(folder.Path() / "again.playtest") << "ready\nwait 4\n";
     const app_test::Ending again =

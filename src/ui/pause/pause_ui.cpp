@@ -22,6 +22,7 @@
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/ads_system.h"
 #include "platform/link_opener.h"
+#include "services/internet_connection_system.h"
 #include "ui/hud/game_ui.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/labels.h"
@@ -154,7 +155,9 @@ void PauseUI::Initialize() {
     _vibrateSwitch->SetOn(settings.Vibrate());
     _joystickSwitch->SetOn(settings.Joystick());
     ShowQuality();
-    _subscriptionButton->Owner().SetActive(_settings->IsSubscriptionOffered);
+    // The subscription is not sold where the region says Russia.
+    const auto region = InternetConnectionSystem::Instance();
+    _subscriptionButton->Owner().SetActive(_settings->IsSubscriptionOffered && !(region && region->IsRussia()));
     _leaderboardButton->UpdateLeaderboardScore();
     _isActive = true;
     // The settings are what a player opens the menu for, most often.
