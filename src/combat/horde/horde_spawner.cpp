@@ -25,6 +25,8 @@ namespace {
 /// Seconds from the start to the horde's roar.
 constexpr float StartSoundDelay = 3;
 constexpr float SoundVolume = 0.5f;
+/// How many of the horde, nearest the player, are drawn in full.
+constexpr int NearZombies = 6;
 
 } // namespace
 
@@ -141,14 +143,25 @@ Routine HordeSpawner::AgentUpdateRoutine() {
     while (_isSpawning) {
         if (_playerTransform) {
             const Vec3 player = _playerTransform->Position();
+            std::vector<std::pair<float, Handle<HordeZombie>>> byDistance;
             for (auto zombie = _activeZombies.rbegin(); zombie != _activeZombies.rend(); ++zombie) {
                 if (!*zombie) continue;
-                const Vec3 gap = Flat((*zombie)->Owner().Position() - player);
-                (*zombie)->Agent().UpdateAgent(SqrLength(gap));
+                const float distance = SqrLength(Flat((*zombie)->Owner().Position() - player));
+                (*zombie)->Agent().UpdateAgent(distance);
+                byDistance.emplace_back(distance, *zombie);
             }
+            ShowNearest(byDistance);
         }
         co_await Seconds(_settings->UpdateNavAgentInterval);
     }
+}
+
+void HordeSpawner::ShowNearest(std::vector<std::pair<float, Handle<HordeZombie>>>& byDistance) const {
+    const auto nearest = byDistance.begin() + std::min<std::ptrdiff_t>(NearZombies, std::ssize(byDistance));
+    std::ranges::partial_sort(byDistance.begin(), nearest, byDistance.end(), {},
+                              &std::pair<float, Handle<HordeZombie>>::first);
+    for (auto zombie = byDistance.begin(); zombie != byDistance.end(); ++zombie)
+        zombie->second->SetIsNear(zombie < nearest);
 }
 
 float HordeSpawner::DeathVolume(float squaredDistance) { return std::max(0.0f, 0.5f - squaredDistance / 400); }

@@ -55,6 +55,7 @@ private:
     void OnEnable() override;
     engine::Routine SpawnRoutine();
     engine::Routine AgentUpdateRoutine();
+    void ShowNearest(std::vector<std::pair<float, engine::Handle<HordeZombie>>>& byDistance) const;
     void SpawnFinalWave();
     HordeZombie& SpawnZombie(engine::Vec3 position);
     const engine::Template<HordeZombie>& GetTemplate();

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/global_constants.h"
 #include "player/player_manager.h"
 
@@ -165,6 +166,11 @@ void HordeZombie::Spawn(Vec3 position, float health) {
     _view->OnSpawn();
     _agent->Spawn();
     for (const Handle<Collider>& collider : _colliders) collider->SetEnabled(true);
+}
+
+void HordeZombie::SetIsNear(bool isNear) {
+    for (const Handle<MeshRenderer>& eye : _eyes) eye->SetEnabled(isNear);
+    for (const Handle<MeshRenderer>& caster : _shadowCasters) caster->CastsShadow = isNear;
 }
 
 void HordeZombie::Pause() {

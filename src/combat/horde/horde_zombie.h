@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class MeshRenderer;
 class NavAgent;
 } // namespace engine
 
@@ -90,6 +91,8 @@ public:
     bool IsAlive() const { return _isAlive; }
 
     void Spawn(engine::Vec3 position, float health);
+    /// One of the few nearest the player: it shows its eyes and casts a shadow.
+    void SetIsNear(bool isNear);
     void Pause();
     void Unpause();
 
@@ -109,6 +112,8 @@ private:
     engine::Handle<HordeZombieAgent> _agent;
     std::vector<engine::Handle<engine::Collider>> _colliders;
     engine::Handle<engine::Object> _pointToSpawnFx;
+    std::vector<engine::Handle<engine::MeshRenderer>> _eyes;
+    std::vector<engine::Handle<engine::MeshRenderer>> _shadowCasters;
     float _health = 0;
     bool _isAlive = false;
 };

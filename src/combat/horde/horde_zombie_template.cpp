@@ -23,17 +23,23 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     const HordeZombieSettingsSO& settings = HordeZombieSettingsSO::Load();
     Object& body = object.AddChild("Body");
     AddModelLook(body, "people/" + std::string(model));
-    // A crowd is seen from afar or in a crush, and its members are many: each draws its skin, eyes, clothes and
-    // hair, and no finer level, and leaves out the eyes' glaze, the brows and the lashes. Only the skin and the
-    // clothes cast shadows.
+    // A crowd is many: each member draws its skin, clothes and hair, and no finer level, and leaves out the eyes'
+    // glaze, the brows and the lashes. Only the nearest few show their eyes and cast shadows (SetIsNear).
+    std::vector<Handle<MeshRenderer>> eyes;
+    std::vector<Handle<MeshRenderer>> casters;
     bool hasHair = false;
     for (const Handle<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) {
         const Material& material = *renderer->SharedMaterial();
+        const bool isEye = material.Shader == "eye";
         const bool isHair = material.Blend == BlendMode::Cutout && !std::exchange(hasHair, true);
-        const bool isKept = material.Shader == "eye" || material.Blend == BlendMode::Opaque || isHair;
         renderer->FinestLevel = 1;
-        renderer->CastsShadow = material.Blend == BlendMode::Opaque && material.Shader != "eye";
-        if (!isKept) renderer->SetEnabled(false);
+        renderer->CastsShadow = false;
+        if (isEye)
+            eyes.push_back(renderer);
+        else if (material.Blend == BlendMode::Opaque)
+            casters.push_back(renderer);
+        else if (!isHair)
+            renderer->SetEnabled(false);
     }
     Animator& animator = body.Add<Animator>("horde_zombie");
 
@@ -42,6 +48,9 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     HordeZombie& zombie = object.Add<HordeZombie>();
     zombie._agent = object.Add<HordeZombieAgent>(settings, navigation);
     zombie._view = object.Add<HordeZombieView>(settings, animator);
+    zombie._eyes = std::move(eyes);
+    zombie._shadowCasters = std::move(casters);
+    zombie.SetIsNear(false);
 
     Object& volume = object.AddChild("HitVolume");
     volume.SetLayer(Layers::Enemy);
