@@ -137,6 +137,7 @@ void GiantBoss::Kill(bool withRagdoll) {
     Boss::Kill(withRagdoll);
     _watchPlayerRoutine.Stop();
     _attackRoutine.Stop();
+    _bulk->SetEnabled(false);
     for (const Handle<GiantBossAttackZone>& zone : _attackZones) {
         zone->OnFinishAttack();
         zone->Owner().SetActive(false);

@@ -102,6 +102,8 @@ private:
     engine::RoutineHandle _watchPlayerRoutine;
     engine::RoutineHandle _attackRoutine;
     engine::Handle<engine::Object> _target;
+    /// What stops the player walking into it; the fallen body needs none.
+    engine::Handle<engine::Collider> _bulk;
     GiantBossBehaviourStates _behaviour = GiantBossBehaviourStates::Idle;
     float _idleTimer = 0;
     float _prepareTimer = 0;

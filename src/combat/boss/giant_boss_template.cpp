@@ -79,7 +79,7 @@ GiantBoss& GiantBoss::Build(Object& object) {
 
     Object& bulk = object.AddChild("Bulk");
     bulk.SetLayer(Layers::Character);
-    bulk.Add<CapsuleCollider>(BulkRadius, BulkHeight, Vec3(0, BulkHeight / 2, 0));
+    giant._bulk = bulk.Add<CapsuleCollider>(BulkRadius, BulkHeight, Vec3(0, BulkHeight / 2, 0));
     for (int number = 1; number <= static_cast<int>(settings.Attacks.size()); ++number)
         giant._attackZones.emplace_back(BuildZone(object, number, settings.Attacks[number - 1]));
     return giant;
