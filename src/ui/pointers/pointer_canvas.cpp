@@ -1,6 +1,7 @@
 #include "ui/pointers/pointer_canvas.h"
 
 #include "combat/fight/boss_fight_handler.h"
+#include "combat/fight/boss_reward_chest.h"
 #include "engine/scene/pool.h"
 #include "npc/npc.h"
 #include "player/health/health_kit_interactable.h"
@@ -32,6 +33,7 @@ void PointerCanvas::OnEnable() {
     Listen(BossFightHandler::OnStartBossFight, [this] { ClearTarget(PointerTypes::Boss); });
     Listen(BossFightHandler::OnSpawnBossRewardChest,
            [this](Object& chest) { SetTarget(PointerTypes::Default, chest); });
+    Listen(BossRewardChest::OnOpenBossRewardChest, [this] { ClearTarget(PointerTypes::Default); });
     Listen(BossFightHandler::OnFinishBossFight, [this](Object& exit) { SetTarget(PointerTypes::Default, exit); });
     Listen(BossFightHandler::OnExitBossFightMode, [this] { ClearTarget(PointerTypes::Default); });
     Listen(HealthKitInteractable::OnChangeActiveState, [this](Object& kit, bool isNeeded) {

@@ -131,8 +131,12 @@ TEST_F(FightFlow, AHordeDayRunsFromTheAlarmThroughTheChestToTheWayOutAndIsWonOnc
     Fight().CountShot();
     Fight().CountShot();
 
+    const Count chests(BossFightHandler::OnSpawnBossRewardChest);
+    const Count wayOut(BossFightHandler::OnFinishBossFight);
     DefeatHorde();
+    EXPECT_EQ(chests.Calls, 1);
     OpenChest();
+    EXPECT_EQ(wayOut.Calls, 1) << "the pointer leads out once the chest is open";
     EXPECT_FALSE(Fight().IsBossFightActive());
     EXPECT_TRUE(Fight().FinishTrigger().IsEnabled());
     // Between the chest and the way out, the bed must not start the fight again.
