@@ -64,10 +64,10 @@ void Projectile::OnTriggerEnter(Collider& other) {
 
 void Projectile::OnHit(Collider& collider, Vec3 closestPoint) {
     if (collider.IsTrigger()) return;
-    if (IHittable* hittable = FindHittable(collider))
-        OnHitHittable(collider, *hittable, closestPoint);
-    else
-        OnHitObstacle(collider);
+    IHittable* hittable = FindHittable(collider);
+    if (!hittable) return OnHitObstacle(collider);
+    // The path test sees every target flown past on every step; each is met once a flight.
+    if (!hittable->IsImmutable() && IsFirstHitOf(*hittable)) OnHitHittable(collider, *hittable, closestPoint);
 }
 
 void Projectile::OnHitObstacle(Collider& /*collider*/) { Deactivate(); }
@@ -81,8 +81,6 @@ bool Projectile::IsFirstHitOf(IHittable& hittable) {
 
 void Projectile::OnHitHittable(Collider& collider, IHittable& hittable, Vec3 /*closestPoint*/) {
     if (hittable.IsImmutable()) return;
-    // The path test sees every target flown past on every step; each is hurt once.
-    if (!IsFirstHitOf(hittable)) return;
     const float damage = _config->GetDamageCoefficient(_level) * _config->Damage;
     if (hittable.IsFatalHit(collider, damage)) {
         if (!hittable.IsDead()) {

@@ -65,7 +65,8 @@ void ShotUIPanel::Activate() {
 
 void ShotUIPanel::Hide() {
     _isActive = false;
-    _panelGroup->SetAlpha(0);
+    // Buttons that are not seen take no touches either: the look pad lies under them.
+    HideAway();
 }
 
 void ShotUIPanel::Deactivate() {

@@ -26,10 +26,7 @@ public:
     static inline engine::Event<> OnPressShotButtonEvent;
     static inline engine::Event<> OnReleaseShotButtonEvent;
 
-    /// `buttons` are the shot buttons by number, each with its image.
-    static ShotUIPanel& Build(engine::Object& object, engine::Group& panel,
-                              std::vector<engine::Handle<engine::Object>> buttons,
-                              std::vector<engine::Handle<engine::Image>> images);
+    static ShotUIPanel& Build(engine::Object& object);
 
     // What the buttons call.
     void OnTouchShotButton();

@@ -62,6 +62,10 @@ protected:
     int _choosenModelLevel = 0;
 };
 
+/// Fills `object` with the model of the weapon, its rig and the Weapon of its kind; `controller` plays the shots
+/// of a gun.
+Weapon& BuildWeaponModel(engine::Object& object, const WeaponSettings& config, std::string_view controller);
+
 /// The push of a hit: from the shot point to the collider, never downward; none when they meet.
 engine::Vec3 HitDirection(engine::Vec3 from, engine::Vec3 to);
 

@@ -3,9 +3,15 @@
 #include "combat/fight/boss_fight_settings.h"
 #include "combat/fight/boss_info_panel.h"
 #include "combat/horde/horde_spawner.h"
+#include "combat/weapons/kill_npc_settings.h"
+#include "combat/weapons/shot_ui_panel.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapons_handler.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/enum.h"
 #include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
+#include "engine/render/camera.h"
 #include "foundation/layers.h"
 #include "player/world/door.h"
 #include "scenes/game/sections.h"
@@ -15,6 +21,31 @@ using namespace engine;
 
 namespace sequora {
 namespace {
+
+/// How a weapon sits before the hands camera: where its grip is, turned how, and which rig plays its shots.
+struct Hold {
+    Vec3 Position;
+    Vec3 Turn;
+    std::string_view Controller;
+};
+
+/// By WeaponTypes. Handguns low on the right, long guns further out and tucked in, blades raised over the shoulder,
+/// the bow upright before the left of the chest.
+constexpr Hold Holds[] = {
+    {{0.12f, -0.15f, 0.56f}, {-2, -5, 0}, "weapon_pistol"},
+    {{0.12f, -0.15f, 0.56f}, {-2, -5, 0}, "weapon_deagle"},
+    {{0.22f, -0.3f, 0.5f}, {-8, -4, -20}, ""},
+    {{0.22f, -0.3f, 0.5f}, {-8, -4, -22}, ""},
+    {{0.12f, -0.16f, 0.42f}, {-2, -4, 0}, "weapon_sawoff"},
+    {{0.14f, -0.2f, 0.42f}, {-2, -3, 0}, "weapon_shotgun"},
+    {{0.14f, -0.2f, 0.42f}, {-2, -3, 0}, "weapon_rifle"},
+    {{0.14f, -0.2f, 0.42f}, {-2, -3, 0}, "weapon_rifle"},
+    {{0.14f, -0.15f, 0.3f}, {-2, -4, 0}, "weapon_flame"},
+    {{0.14f, -0.15f, 0.28f}, {-2, -4, 0}, "weapon_flame"},
+    {{-0.02f, -0.1f, 0.55f}, {0, -4, -14}, "weapon_bow"},
+    {{0.11f, -0.16f, 0.34f}, {-2, -4, 0}, "weapon_crossbow"},
+};
+
 
 /// Degrees that each leaf of the arena's gate swings in, towards the arena.
 constexpr float GateOpenAngle = 100;
@@ -42,8 +73,22 @@ AudioSource& BuildAlarm(GameScene& scene) {
 
 } // namespace
 
+WeaponsHandler& BuildWeaponSlot(GameScene& scene, Camera& handsCamera) {
+    Object& slot = handsCamera.Owner().AddChild("Weapons");
+    std::vector<Handle<Weapon>> weapons;
+    for (const WeaponSettings& config : WeaponsList::Load().Weapons) {
+        const Hold& hold = Holds[ToInt(config.Type)];
+        Object& object = slot.AddChild(std::string(EnumName(config.Type)), hold.Position, hold.Turn);
+        weapons.emplace_back(BuildWeaponModel(object, config, hold.Controller));
+    }
+    slot.SetLayerOfTree(Layers::HandTools);
+    return WeaponsHandler::Build(scene.Add(Section::Tools, "WeaponsHandler"), handsCamera, std::move(weapons),
+                                 KillNPCSettings::Load());
+}
+
 /// The fight's flow after its arena, spawner and panel, so that they hear its events in that order.
 void BuildCombatSection(GameScene& scene) {
+    ShotUIPanel::Build(scene.Add(Section::Combat, "ShotPanel"));
     const BossFightSettingsSO& settings = BossFightSettingsSO::Load();
     const Vec3 gateway = scene.Anchor("ArenaGate").Position();
     Door& gate = BuildArenaGate(scene, gateway, settings);

@@ -2,8 +2,14 @@
 
 #include "scenes/game_scene.h"
 
+namespace engine {
+class Camera;
+}
+
 /// What stands where in the game scene, and what it is wired to.
 namespace sequora {
+
+class WeaponsHandler;
 
 void BuildLevelSection(GameScene& scene);
 void BuildDaySection(GameScene& scene);
@@ -15,6 +21,8 @@ void BuildZonesSection(GameScene& scene);
 void BuildBaseSection(GameScene& scene);
 void BuildEconomySection(GameScene& scene);
 void BuildCombatSection(GameScene& scene);
+/// The weapon tool, for the tool inventory: one model of each weapon before the hands camera.
+WeaponsHandler& BuildWeaponSlot(GameScene& scene, engine::Camera& handsCamera);
 void BuildInterfaceSection(GameScene& scene);
 void BuildMonetizationSection(GameScene& scene);
 void BuildServicesSection(GameScene& scene);

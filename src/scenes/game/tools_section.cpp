@@ -1,3 +1,4 @@
+#include "combat/weapons/weapons_handler.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
 #include "engine/render/add_model.h"
@@ -125,8 +126,8 @@ void BuildToolsSection(GameScene& scene) {
     Camera& handsCamera = player.HandsCamera();
     ScannersHandler& scanners = BuildScanners(scene, handsCamera);
     ThermometersHandler& thermometers = BuildThermometers(scene, handsCamera);
-    ToolsInventory& inventory =
-        ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"), {scanners, thermometers});
+    ToolsInventory& inventory = ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"),
+                                                      {scanners, thermometers, BuildWeaponSlot(scene, handsCamera)});
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
