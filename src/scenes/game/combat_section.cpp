@@ -46,7 +46,6 @@ constexpr Hold Holds[] = {
     {{0.11f, -0.16f, 0.34f}, {-2, -4, 0}, "weapon_crossbow"},
 };
 
-
 /// Degrees that each leaf of the arena's gate swings in, towards the arena.
 constexpr float GateOpenAngle = 100;
 constexpr AudioRange AlarmRange{6, 70};
