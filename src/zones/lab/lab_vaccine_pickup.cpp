@@ -4,6 +4,8 @@
 #include "engine/core/localization.h"
 #include "engine/render/add_model.h"
 #include "foundation/layers.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
 #include "monetization/iap.h"
 #include "player/interaction/look_volume.h"
 #include "player/tools/tool_types.h"
@@ -28,7 +30,11 @@ std::string LabVaccinePickup::GetCollectableName() const {
 
 void LabVaccinePickup::Collect() {
     if (_amount <= 0) return;
-    IAP::AddConsumable(ToolTypes::Vaccine, std::exchange(_amount, 0));
+    SaveData& data = SaveSystem::Data();
+    data.Shop.Vaccines.Add(0, std::exchange(_amount, 0));
+    // The first batch puts the vaccine on the tool row.
+    data.Tools.OpenTool(ToolTypes::Vaccine);
+    IAP::OnBuyTools.Raise(ToolTypes::Vaccine);
     OnCollect.Raise(*this);
     OnCollectVaccine.Raise();
 }
