@@ -49,6 +49,20 @@ TEST_F(StudioTooltips, ARightHandTooltipStandsBesideTheTargetWithItsTipTurned) {
     EXPECT_EQ(Rect::Of(tooltip.Owner()).AnchoredPosition(), before);
 }
 
+TEST_F(StudioTooltips, OnEverySideTheTipPointsAtTheTarget) {
+    for (const Orientation side : {Orientation::Above, Orientation::Below, Orientation::Left, Orientation::Right}) {
+        Tooltip& tooltip = *Tooltips::ShowTooltip("Side", target, side);
+        Rect::LayOutNow();
+        Object& tip = *tooltip.Owner().Find("Tip");
+        // The drawing's point is the middle of the tip's far edge from its pivot.
+        const Vec3 point = tip.TransformPoint({0, -Rect::Of(tip).Size().y, 0});
+        const Vec2 towards = glm::normalize(Vec2(point - tip.Position()));
+        const Vec2 wanted = glm::normalize(AreaOf(target->Owner()).Center() - Vec2(tip.Position()));
+        EXPECT_GT(glm::dot(towards, wanted), 0.9f) << static_cast<int>(side);
+        tooltip.Owner().Destroy();
+    }
+}
+
 TEST_F(StudioTooltips, APivotMustLieOnOneEdgeAwayFromTheCorners) {
     const std::pair<Vec2, bool> cases[] = {
         {{0.85f, 1}, true}, {{0, 0.5f}, true}, {{0, 0}, false}, {{1, 1}, false}, {{0.5f, 0.5f}, false}};
