@@ -67,6 +67,9 @@ void GUILogs::ShowCopied(Rect& button) {
     tooltips::Tooltip* tooltip =
         tooltips::Tooltips::ShowTooltip(Localize("Studio_Logs_Copied"), &button, tooltips::Orientation::Below);
     if (!tooltip) return;
+    // Lettered as the window is, and clear of the button whatever its size.
+    tooltip->SetTextSize(static_cast<float>(size) / Canvas::ScaleFactor());
+    tooltip->SetOffsetTarget(button.Size().y / 2 + kit::theme::Gap / 2);
     _copied = tooltip->Owner();
     StartRoutine(HideCopied(_copied));
 }

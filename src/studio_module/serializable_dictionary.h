@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/json.h"
 #include "studio_module/custom_debug.h"
 
 #include <cstdint>
@@ -146,6 +147,43 @@ public:
             }
         }
         return result;
+    }
+
+    /// The stored form in JSON: {"IsSingleLineView": true, "list": [{"Key": ..., "Value": ...}, ...]}.
+    void ReadFrom(const engine::JsonIn& in) {
+        in.ForEachMember([&](const std::string& field, const engine::JsonIn& member) {
+            if (field == "IsSingleLineView") {
+                member.Read(IsSingleLineView);
+            } else if (field == "list") {
+                list.clear();
+                member.ForEachItem([&](const engine::JsonIn& item) {
+                    SerializableKeyValuePair& pair = list.emplace_back();
+                    item.ForEachMember([&](const std::string& part, const engine::JsonIn& value) {
+                        if (part == "Key")
+                            value.Read(pair.Key);
+                        else if (part == "Value")
+                            value.Read(pair.Value);
+                        else
+                            value.Fail("is not a known field");
+                    });
+                });
+            } else {
+                member.Fail("is not a known field");
+            }
+        });
+        OnAfterDeserialize();
+    }
+    void WriteTo(engine::JsonOut out) const {
+        out.BeginObject();
+        out.Member("IsSingleLineView").Write(IsSingleLineView);
+        engine::JsonOut pairs = out.Member("list");
+        pairs.BeginList();
+        for (const SerializableKeyValuePair& pair : list) {
+            engine::JsonOut item = pairs.Item();
+            item.BeginObject();
+            item.Member("Key").Write(pair.Key);
+            item.Member("Value").Write(pair.Value);
+        }
     }
 
     /// The stored form; fill it and call OnAfterDeserialize, as the serializer does.

@@ -16,6 +16,8 @@ struct TypeSpec {
     std::vector<const TypeInfo*> Interfaces;
     bool IsInterface = false;
     bool IsGeneric = false;
+    const TypeInfo* GenericDefinition = nullptr;
+    std::vector<const TypeInfo*> GenericArguments;
 };
 
 /// What the compiler knows of T, under the names that the spec gives it.
@@ -30,6 +32,8 @@ template <class T> TypeInfo Describe(TypeSpec spec) {
     type.IsInterface = spec.IsInterface;
     type.IsAbstract = spec.IsInterface || std::is_abstract_v<T>;
     type.IsGeneric = spec.IsGeneric;
+    type.GenericDefinition = spec.GenericDefinition;
+    type.GenericArguments = std::move(spec.GenericArguments);
     if constexpr (std::is_polymorphic_v<T>)
         type.IsInstance = [](const Reflected& object) { return dynamic_cast<const T*>(&object) != nullptr; };
     if constexpr (std::is_base_of_v<engine::Behaviour, T> && !std::is_abstract_v<T>)

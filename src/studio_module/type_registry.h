@@ -53,6 +53,9 @@ struct TypeInfo {
     bool IsInterface = false;
     bool IsAbstract = false;
     bool IsGeneric = false;
+    /// For an instance of a generic type or interface: its definition and its arguments.
+    const TypeInfo* GenericDefinition = nullptr;
+    std::vector<const TypeInfo*> GenericArguments;
 
     /// A new instance of a plain class, or none.
     std::function<std::shared_ptr<Reflected>()> Make;

@@ -151,6 +151,25 @@ TEST_F(StudioReferences, ATypeIsStoredByItsFullAndModuleName) {
     stored.serializedName = "Tests.Gone, Tests";
     EXPECT_THROW(stored.OnAfterDeserialize(), std::invalid_argument);
 
+    // An instance of a generic interface names its arguments.
+    TypeRegistry& registry = TypeRegistry::Current();
+    const TypeInfo& holder = registry.Add(
+        Describe<Tool>({.FullName = "Tests.IHolder`1", .ModuleName = "Tests", .IsInterface = true, .IsGeneric = true}));
+    const TypeInfo& ofHammer = registry.Add(Describe<Tool>({.FullName = "Tests.IHolder`1[Tests.Hammer]",
+                                                            .ModuleName = "Tests",
+                                                            .IsInterface = true,
+                                                            .GenericDefinition = &holder,
+                                                            .GenericArguments = {hammerType}}));
+    TypeInfo rack = Describe<Workbench>({.FullName = "Tests.Rack", .ModuleName = "Tests", .Interfaces = {&ofHammer}});
+    std::vector<const TypeInfo*> arguments;
+    EXPECT_TRUE(ServiceUtility::ValidateGenericType(holder, rack, arguments));
+    EXPECT_THAT(arguments, ElementsAre(hammerType));
+    EXPECT_FALSE(ServiceUtility::ValidateGenericType(holder, *toolType, arguments));
+    std::vector<const TypeInfo*> invoked;
+    ServiceUtility::AutoGenericInvoke(bench, holder,
+                                      [&](const TypeInfo& argument, Reflected&) { invoked.push_back(&argument); });
+    EXPECT_TRUE(invoked.empty()) << "a workbench holds nothing";
+
     std::vector<std::string> actual{"x", "y", "z"};
     std::string diary;
     ServiceUtility::SortValues(

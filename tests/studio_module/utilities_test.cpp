@@ -1,4 +1,5 @@
 #include "engine/core/curve.h"
+#include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "studio_module/circular_buffer.h"
 #include "studio_module/circular_collection.h"
@@ -113,6 +114,18 @@ TEST(StudioDictionary, LoadedDataWithARepeatedKeyFindsTheLastAndMarksTheFirst) {
     EXPECT_EQ(dictionary["a"], 3);
     EXPECT_EQ(std::distance(dictionary.begin(), dictionary.end()), 3);
     EXPECT_THAT(dictionary.GetKeysFirstIndexes(), ElementsAre(std::pair(0, 0), std::pair(1, 1), std::pair(2, 0)));
+}
+
+TEST(StudioDictionary, IsStoredAsItsListOfPairs) {
+    SerializableDictionary<std::string, int> dictionary;
+    dictionary.Set("b", 2);
+    dictionary.Set("a", 1);
+    const std::string text = ToJson(dictionary);
+    EXPECT_EQ(text, R"({"IsSingleLineView":true,"list":[{"Key":"b","Value":2},{"Key":"a","Value":1}]})");
+    SerializableDictionary<std::string, int> loaded;
+    EXPECT_TRUE(FromJson(text, loaded).empty());
+    EXPECT_THAT(loaded.Keys(), ElementsAre("b", "a"));
+    EXPECT_EQ(loaded["a"], 1);
 }
 
 TEST(StudioCircularBuffer, OverwritesTheFarEndWhenFull) {

@@ -165,4 +165,24 @@ bool AutoReferencesManager::TrySetTargetProperty(Reflected& target, const Member
     return SetMember(target, property, sources);
 }
 
+bool ServiceUtility::ValidateGenericType(const TypeInfo& genericDefinition, const TypeInfo& checkedType,
+                                         std::vector<const TypeInfo*>& genericTypes) {
+    genericTypes.clear();
+    for (const TypeInfo* level = &checkedType; level; level = level->Base)
+        for (const TypeInfo* face : level->Interfaces)
+            if (face->GenericDefinition == &genericDefinition) {
+                genericTypes = face->GenericArguments;
+                return true;
+            }
+    return false;
+}
+
+void ServiceUtility::AutoGenericInvoke(
+    Reflected& argument, const TypeInfo& argumentGenericDefinition,
+    const std::function<void(const TypeInfo& genericArgument, Reflected& argument)>& actionGenericMethod) {
+    std::vector<const TypeInfo*> genericTypes;
+    ValidateGenericType(argumentGenericDefinition, argument.GetType(), genericTypes);
+    for (const TypeInfo* genericArgument : genericTypes) actionGenericMethod(*genericArgument, argument);
+}
+
 } // namespace sequora::studio

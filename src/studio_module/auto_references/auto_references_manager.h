@@ -3,6 +3,7 @@
 #include "studio_module/auto_references/reference_contexts.h"
 #include "studio_module/self_instancing.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -93,6 +94,16 @@ private:
 
 /// Helpers for tools that prepare contexts.
 namespace ServiceUtility {
+/// The arguments of the first interface of `checkedType`, its ancestors' included, that is an instance of
+/// `genericDefinition`; false if it implements none.
+bool ValidateGenericType(const TypeInfo& genericDefinition, const TypeInfo& checkedType,
+                         std::vector<const TypeInfo*>& genericTypes);
+/// Calls the action once for each argument of the instance of `argumentGenericDefinition` that the argument's
+/// type implements, in order, as a generic method would be called for each.
+void AutoGenericInvoke(
+    Reflected& argument, const TypeInfo& argumentGenericDefinition,
+    const std::function<void(const TypeInfo& genericArgument, Reflected& argument)>& actionGenericMethod);
+
 /// Takes each item of `setValue` out of `actualValues` (calling newProcedure for one that was not there), calls
 /// deleteProcedure for what is left over, and makes `actualValues` a copy of `setValue`.
 template <class T, class New, class Delete>

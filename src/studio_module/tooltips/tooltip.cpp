@@ -85,6 +85,8 @@ void Tooltip::ReCalculateSize() {
     if (layoutGroup) {
         LayoutOptions options = layoutGroup->Options();
         options.Stretches = !fitsOwnSize;
+        // The margin grows with the lettering, so that a larger text keeps its air.
+        options.Padding = Insets(settings.textSize * 0.7f, settings.textSize * 0.45f);
         layoutGroup->SetOptions(options);
     }
     rect->SetSizeDelta(fitsOwnSize ? Vec2(Auto) : settings.size);

@@ -17,7 +17,7 @@ constexpr Vec2 TipSize{24, 12};
 Tooltip& Tooltip::Build(Object& object, const Settings& settings) {
     Rect::Of(object).SetBox(box::At(anchor::Center));
     object.Add<Image>("kit/plate", Plate).SetBlocksInput(false);
-    object.Add<Layout>(LayoutOptions{.Kind = Flow::Row, .Padding = Insets(16, 10)});
+    object.Add<Layout>(LayoutOptions{.Kind = Flow::Row});
 
     // The tip hangs from the plate's edge at the pivot, pointing away from it.
     Image& tipImage = kit::AddImage(object, "Tip", "studio/tip", Plate,
