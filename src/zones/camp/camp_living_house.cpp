@@ -125,10 +125,11 @@ void CampLivingHouse::RefreshPanel() {
                             _settings->StartSize + level * _settings->ExtraSizePerLevel));
     panel.SetLine(
         1, Format("{0}: {1}/{2}", Localize("CampLivingHouseUI_CampSize"), _zone ? _zone->Load() : 0, data.Camp.Size));
-    panel.ShowUpgrade({.Level = level,
-                       .MaxLevel = _settings->MaxLevel,
-                       .Prices = &_settings->UpgradePrices,
-                       .HasEnergy = data.Camp.IsEnoughGeneratorEnergy(data)});
+    const bool isAtTop = panel.ShowUpgrade({.Level = level,
+                                            .MaxLevel = _settings->MaxLevel,
+                                            .Prices = &_settings->UpgradePrices,
+                                            .HasEnergy = data.Camp.IsEnoughGeneratorEnergy(data)});
+    if (isAtTop) OnUpgradeCampHouseToMax.Raise();
 }
 
 void CampLivingHouse::OnUpgradeClicked(CurrencyData price) {

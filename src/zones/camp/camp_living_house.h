@@ -65,6 +65,8 @@ public:
     /// A level was bought: the camp grows by a place, and the generator's load by a unit.
     static inline engine::Event<> OnUpgradeCampLiving;
     static inline engine::Event<ResourceTypes> OnNotEnoughCurrency;
+    /// At every refresh of its panel at the top level, as the other buildings' panels do.
+    static inline engine::Event<> OnUpgradeCampHouseToMax;
 
     /// On an object at the house's station anchor. `places` are the camp places of this house, `beds` the bed
     /// anchors, by place; `poseSpots` the free floor of its poses that need no bed.

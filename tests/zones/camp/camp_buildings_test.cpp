@@ -223,9 +223,11 @@ TEST_F(CampBuildings, AHouseLevelPutsUpABedAndGrowsTheCampByAPlace) {
     EXPECT_TRUE(Data().HowToExpandCampTutorial);
     EXPECT_TRUE(World::Current().FindObject("House1Bed2")->Require("Bed").IsActiveSelf());
     EXPECT_FALSE(World::Current().FindObject("House1Bed3")->Require("Bed").IsActiveSelf());
+    const Recorder atTop(CampLivingHouse::OnUpgradeCampHouseToMax);
     Press(panel, "CampUpgradeButton");
     EXPECT_EQ(camp->Size(), 8);
     EXPECT_EQ(TextOf(panel, "UpgradePrice"), "---") << "two levels are the house's top";
+    EXPECT_EQ(atTop.Count(), 1);
 }
 
 TEST_F(CampBuildings, NewcomersGoOnlyToPlacesWithABed) {
