@@ -23,6 +23,7 @@
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
+#include "zones/lab/laboratory.h"
 
 using namespace engine;
 
@@ -76,6 +77,8 @@ void AnalyticsSystem::OnEnable() {
     Listen(CampZone::OnFirstCampTutorial, [] { Design("Camp:Open"); });
     Listen(CampResourceHouse::OnEnterResourceHouse, [] { Design("Camp:Resources:Enter"); });
     Listen(CampResourceHouse::OnBuyCampResource, [] { Design("Camp:Resource:Buy"); });
+    Listen(Laboratory::OnFirstLabTutorial, [] { Design("Stats:Lab:Open"); });
+    Listen(Laboratory::OnCompleteFullResearch, [] { Design("Stats:Lab:Complete"); });
     Listen(BossFightHandler::OnExitBossFightAnalyticEvent, &AnalyticsSystem::OnFinishBossFight);
     Listen(DayManager::OnNewDay, &AnalyticsSystem::OnNewDay);
     Listen(SaveSystem::OnLoadSave, &AnalyticsSystem::OnLoadSave);

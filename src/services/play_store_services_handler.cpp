@@ -34,6 +34,7 @@
 #include "zones/checkpoint/guard.h"
 #include "zones/checkpoint/next_button_ui.h"
 #include "zones/destruction/destroy_ragdoll_zone.h"
+#include "zones/lab/laboratory.h"
 #include "zones/sequora/clear_sequora_button.h"
 #include "zones/sequora/sequora_upgrade_zone.h"
 
@@ -102,6 +103,7 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(CampHouseResourceUI::OnUpgradeCampResourceToMax, &PlayStoreServicesHandler::OnUpgradeCampResourceToMax);
     Listen(CampZone::OnFirstCampTutorial, [this] { OpenAchievement(OpenCamp); });
     Listen(Guard::OnGuardKillNPC, [this] { OpenAchievement(GuardsKillZombie); });
+    Listen(Laboratory::OnFirstLabTutorial, [this] { OpenAchievement(OpenLab); });
     Listen(NextButtonUI::OnNextButton, &PlayStoreServicesHandler::OnNext);
     Listen(ThermometersHandler::OnFinishMeasuring, &PlayStoreServicesHandler::OnFinishMeasuring);
     Listen(HealthKitInteractable::OnHeal, &PlayStoreServicesHandler::OnHeal);

@@ -16,6 +16,7 @@
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
+#include "zones/lab/laboratory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,13 +131,16 @@ TEST_F(AnalyticsSystemTest, TheInitialOfferSetsTheSegmentByHowLongItStayedOpenUn
     EXPECT_EQ(Data().OfferBehaviour.InitialOfferWatcher.at(InitialOfferType::Premium).size(), 3u);
 }
 
-TEST_F(AnalyticsSystemTest, TheCampsFirstVisitAndItsStoresAreDesignEvents) {
+TEST_F(AnalyticsSystemTest, TheFirstVisitsToTheCampAndTheLaboratoryAndTheirWorkAreDesignEvents) {
     CampZone::OnFirstCampTutorial.Raise({});
     CampResourceHouse::OnEnterResourceHouse.Raise(CampResourceTypes::Food);
     CampResourceHouse::OnBuyCampResource.Raise();
+    Laboratory::OnFirstLabTutorial.Raise(engine::Object::Create("LabPoint"));
+    Laboratory::OnCompleteFullResearch.Raise();
     std::vector<std::string> names;
     for (const auto& [name, value] : Designs()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Camp:Open", "Camp:Resources:Enter", "Camp:Resource:Buy"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Camp:Open", "Camp:Resources:Enter", "Camp:Resource:Buy",
+                                               "Stats:Lab:Open", "Stats:Lab:Complete"}));
 }
 
 TEST_F(AnalyticsSystemTest, AdsAndTutorialStepsAreReportedByName) {

@@ -31,6 +31,7 @@
 #include "zones/checkpoint/guard.h"
 #include "zones/checkpoint/next_button_ui.h"
 #include "zones/destruction/destroy_ragdoll_zone.h"
+#include "zones/lab/laboratory.h"
 #include "zones/sequora/clear_sequora_button.h"
 #include "zones/sequora/sequora_upgrade_zone.h"
 #include <set>
@@ -125,6 +126,19 @@ TEST_F(GameServicesTest, ASavedDayTwelveCatchesUpTheDaysUpToTenOnAFreshInstall) 
     }
     EXPECT_FALSE(Has(Day15));
     EXPECT_EQ(Services().Reported.size(), days.size());
+}
+
+TEST_F(GameServicesTest, ALoadCatchesUpTheCampTheLaboratoryTheBedsAndTheTopTools) {
+    SignIn();
+    Data().FirstEnterCampTutorial = true;
+    Data().FirstEnterLabTutorial = true;
+    Data().Camp.Size = 12;
+    Data().Shop.Thermometers.Levels[1] = GlobalConstants::NewToolsMaxUpgradeLevel;
+    PublishSave();
+    RunFrames(2);
+    for (const AchievementNames achievement : {OpenCamp, OpenLab, UpgradeBedstomax, UpgradeThermometertomax})
+        EXPECT_TRUE(Has(achievement)) << engine::EnumName(achievement);
+    EXPECT_FALSE(Has(UpgradeScannertomax));
 }
 
 TEST_F(GameServicesTest, AnAchievementIsKeptOnlyOnceTheServiceHasTakenIt) {
@@ -296,11 +310,7 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
          }},
         {OpenCamp, [](SaveData&) { CampZone::OnFirstCampTutorial.Raise({}); }},
         {GuardsKillZombie, [](SaveData&) { Guard::OnGuardKillNPC.Raise(); }},
-        {OpenLab,
-         [](SaveData& data) {
-             data.FirstEnterLabTutorial = true;
-             SaveSystem::OnLoadSave.Raise(data);
-         }},
+        {OpenLab, [](SaveData&) { Laboratory::OnFirstLabTutorial.Raise(engine::Object::Create("LabPoint")); }},
         {KillBoss, killBosses(1)},
         {Kill10Bosses, killBosses(10)},
         {KillBat, killWith(WeaponTypes::Melee_Bat)},
