@@ -15,6 +15,8 @@
 #include "npc/baggage/bribe_money_collectable.h"
 #include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/symptom_object.h"
+#include "npc/npc.h"
+#include "npc/npc_manager.h"
 #include "platform/scripted_game_services.h"
 #include "platform/scripted_services.h"
 #include "player/health/health_kit_interactable.h"
@@ -229,6 +231,13 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
             Repeat(count, [&] { BribeMoneyCollectable::OnCollectBribe.Raise(bribe); });
         };
     };
+    const auto killZombies = [](int count) {
+        return [count](SaveData&) {
+            NPC& npc = NPCManager::Build(engine::Object::Create("NPCManager")).GenerateNPC();
+            npc.SetZombieState();
+            Repeat(count, [&] { Weapon::OnKillHittable.Raise(npc); });
+        };
+    };
     const auto killBosses = [](int count) {
         return [count](SaveData&) {
             Target& boss = Dormant<Target>(HittableKind::Boss);
@@ -311,6 +320,8 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
         {OpenCamp, [](SaveData&) { CampZone::OnFirstCampTutorial.Raise({}); }},
         {GuardsKillZombie, [](SaveData&) { Guard::OnGuardKillNPC.Raise(); }},
         {OpenLab, [](SaveData&) { Laboratory::OnFirstLabTutorial.Raise(engine::Object::Create("LabPoint")); }},
+        {KillZombie, killZombies(1)},
+        {Kill50Zombies, killZombies(50)},
         {KillBoss, killBosses(1)},
         {Kill10Bosses, killBosses(10)},
         {KillBat, killWith(WeaponTypes::Melee_Bat)},
@@ -331,9 +342,8 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              HordeSpawner::OnDefeatHorde.Raise();
          }},
     };
-    // What the game cannot raise yet, for want of the feature's event, or (the NPC kills) that needs a whole NPC.
-    const std::set<AchievementNames> elsewhere{KillZombie, Kill50Zombies,  MeasureLungs50,  UseSpray,
-                                               UseSyringe, CollectVaccine, VaccineLifeSaver};
+    // What the game cannot raise yet, for want of the feature's event.
+    const std::set<AchievementNames> elsewhere{MeasureLungs50, UseSpray, UseSyringe, CollectVaccine, VaccineLifeSaver};
     std::set<AchievementNames> covered = elsewhere;
     for (const Trigger& trigger : triggers)
         EXPECT_TRUE(covered.insert(trigger.Achievement).second) << engine::EnumName(trigger.Achievement);
@@ -365,6 +375,8 @@ TEST_F(GameServicesTest, EachCounterStopsOneShortOfItsThreshold) {
 
 TEST_F(GameServicesTest, OnlyBossesAndInfectedNPCsCountAsKillsAndAHealCostsUnstoppable) {
     SignIn();
+    NPC& healthy = NPCManager::Build(engine::Object::Create("NPCManager")).GenerateNPC();
+    Weapon::OnKillHittable.Raise(healthy);
     Target& horde = Dormant<Target>(HittableKind::HordeZombie);
     Repeat(60, [&] { Weapon::OnKillHittable.Raise(horde); });
     Weapon::OnKillByWeapon.Raise(Dormant<HeldWeapon>(WeaponTypes::Pistol_Deagle));
