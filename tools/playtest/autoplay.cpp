@@ -1,6 +1,10 @@
 #include "playtest/autoplay.h"
 
+#include "engine/core/enum.h"
+#include "foundation/bed_station.h"
 #include "foundation/game_controller.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "player/player_manager.h"
@@ -13,6 +17,7 @@
 #include "zones/zone_types.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -24,6 +29,7 @@ namespace {
 
 /// The chest first, then the shoulders and the belly.
 constexpr std::array LookingHeights = {1.15f, 1.4f, 0.95f, 1.25f};
+constexpr std::array LeverHeights = {0.6f, 0.9f, 0.35f};
 /// The decision panel takes presses only after a moment.
 constexpr float DecisionPatience = 4;
 constexpr float DecisionGlance = 0.3f;
@@ -75,9 +81,9 @@ void AwaitStill(Session& session, const Handle<NPC>& npc, ZoneTypes zone) {
 
 /// Turns to the person until the button names something to do: a post or another person may be in the way of the
 /// chest, or a mark on it, which offers nothing of its own.
-bool LookForAction(Session& session, Object& person) {
-    for (const float height : LookingHeights) {
-        Face(session, person, height);
+bool LookForAction(Session& session, Object& target, std::span<const float> heights = LookingHeights) {
+    for (const float height : heights) {
+        Face(session, target, height);
         if (session.WaitUntil([] { return CanTap("InteractionButton") && !TextOf("Action").empty(); }, 0.5f))
             return true;
     }
@@ -129,15 +135,27 @@ void Decide(Session& session, const Handle<NPC>& npc) {
     }
 }
 
+/// Behind a post or another person, a player waits for a better moment; a press that called nobody is tried again.
+bool CallBack(Session& session, const Handle<NPC>& npc) {
+    for (int press = 0; press < 3; ++press) {
+        if (!LookForAction(session, npc->Owner())) return false;
+        Tap(session, "InteractionButton");
+        if (session.WaitUntil([&] { return npc->Data().Location.Zone == ZoneTypes::Recheck; }, 1)) return true;
+    }
+    return false;
+}
+
 bool IsPenTurned() {
     const std::vector<Handle<NPC>> penned = PeopleIn(ZoneTypes::Sequora);
     return std::ranges::any_of(penned, [](const Handle<NPC>& npc) { return npc->IsZombie(); });
 }
 
 void ClearPen(Session& session) {
-    WalkTo(session, "SequoraStand");
-    Face(session, Place("SequoraLever"));
-    if (!TryToTap(session, "InteractionButton", 3)) throw Failure("the lever cannot be pulled");
+    CloseInterruptions(session);
+    Object& lever = Place("SequoraLever");
+    Approach(session, lever);
+    if (!LookForAction(session, lever, LeverHeights)) throw Failure("the lever cannot be pulled");
+    Tap(session, "InteractionButton");
     if (!session.WaitUntil([] { return PeopleIn(ZoneTypes::Sequora).empty(); }, 10))
         throw Failure("the pen is not cleared");
 }
@@ -168,40 +186,82 @@ void Rechecks(Session& session) {
     if (IsPenTurned()) ClearPen(session);
     std::vector<Handle<NPC>> unreachable;
     for (int person = 0; person < MostPeopleInADay; ++person) {
+        if (const std::vector<Handle<NPC>> called = PeopleIn(ZoneTypes::Recheck); !called.empty()) {
+            // Out of the way of the door, to the stand, while they come out.
+            WalkTo(session, "RecheckStand");
+            AwaitStill(session, called.front(), ZoneTypes::Recheck);
+            Decide(session, called.front());
+            continue;
+        }
         // Those still in doubt need another night.
         const std::vector<Handle<NPC>> penned = PeopleIn(ZoneTypes::Sequora);
         const auto known = std::ranges::find_if(penned, [&](const Handle<NPC>& npc) {
             return !npc->IsSuspicious() && std::ranges::find(unreachable, npc) == unreachable.end();
         });
         if (known == penned.end()) return;
-        const Handle<NPC> npc = *known;
-        // The spot takes one at a time: the one before must have gone on.
-        if (!session.WaitUntil([] { return !People().HasRecheckNPC(); }, WalkPatience))
-            throw Failure("the re-check spot stays taken");
         WalkTo(session, "SequoraStand");
-        // Behind a post or another person, a player waits for a better moment.
-        if (!LookForAction(session, npc->Owner())) {
-            unreachable.push_back(npc);
-            continue;
-        }
-        Tap(session, "InteractionButton");
-        // Out of the way of the door, to the stand, while they come out.
-        WalkTo(session, "RecheckStand");
-        AwaitStill(session, npc, ZoneTypes::Recheck);
-        Decide(session, npc);
+        if (!CallBack(session, *known)) unreachable.push_back(*known);
     }
     throw Failure("the re-checks never end");
 }
 
-void Sleep(Session& session) {
+namespace {
+
+/// What the coming sleep screen will list: the day's rows and the night's before it.
+int Booked() {
+    const sequora::DayResultsSaveData& rows = sequora::SaveSystem::Data().DayResult;
+    int total = 0;
+    for (const auto& profit : rows.Profits) total += profit.Amount;
+    for (const auto& loss : rows.Losses) total -= loss.Amount;
+    return total;
+}
+
+int Wallet() { return sequora::SaveSystem::Data().Resources.Money(); }
+
+/// From one bedtime to the next, nothing but what the screen lists may move the wallet, as long as nothing is
+/// bought: a purchase books no row.
+std::string_view Refusal(std::optional<sequora::CantSleepReasonTypes> reason) {
+    return reason ? EnumName(*reason) : "it stays dark";
+}
+
+/// Who is still on the way, and where.
+std::string Walkers() {
+    std::string walkers;
+    for (const Handle<NPC>& npc : People().LiveNPCs())
+        if (npc->IsMoving())
+            walkers += fmt::format(", {} walks at {:.1f} {:.1f}", npc->Owner().Name(), npc->Owner().Position().x,
+                                   npc->Owner().Position().z);
+    return walkers;
+}
+
+/// `walletAtLastBedtime` is kept from one night to the next.
+void CheckTheBooks(std::optional<int>& walletAtLastBedtime, int wallet, int booked) {
+    if (walletAtLastBedtime && wallet - *walletAtLastBedtime != booked)
+        throw Failure("the wallet moved {}$ since the last night, but the day booked {}$",
+                      wallet - *walletAtLastBedtime, booked);
+    walletAtLastBedtime = wallet;
+}
+
+void SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
     WalkTo(session, "HutDoor");
     WalkTo(session, "BedStand");
     Face(session, Place("Bed"));
     // People still walking to their places keep the bed dark a while; a player waits for its moon.
+    std::optional<sequora::CantSleepReasonTypes> refusal;
+    const Subscription refusals =
+        sequora::BedStation::OnCantSleep.Subscribe([&](sequora::CantSleepReasonTypes reason) { refusal = reason; });
     for (float waited = 0;; waited += BedGlance) {
-        if (waited > WalkPatience) throw Failure("the bed does not let the player sleep");
+        if (waited > WalkPatience)
+            throw Failure("the bed does not let the player sleep: {}{}", Refusal(refusal), Walkers());
+        // The screen takes the day's rows out of the record as it opens.
+        const int wallet = Wallet();
+        const int booked = Booked();
         if (!TryToTap(session, "InteractionButton", 3)) throw Failure("the bed cannot be used");
-        if (TryToTap(session, "SleepButton", 2)) break;
+        if (session.WaitUntil([] { return CanTap("SleepButton"); }, 2)) {
+            CheckTheBooks(walletAtLastBedtime, wallet, booked);
+            Tap(session, "SleepButton");
+            break;
+        }
         session.Wait(BedGlance);
     }
     if (!TryToTap(session, "WakeButton", 10)) throw Failure("the morning does not come");
@@ -209,11 +269,19 @@ void Sleep(Session& session) {
     CloseInterruptions(session);
 }
 
+} // namespace
+
+void Sleep(Session& session) {
+    std::optional<int> walletAtLastBedtime;
+    SleepAndCheck(session, walletAtLastBedtime);
+}
+
 void Days(Session& session, int days) {
+    std::optional<int> walletAtLastBedtime;
     for (int day = 0; day < days; ++day) {
         Rechecks(session);
         Queue(session);
-        Sleep(session);
+        SleepAndCheck(session, walletAtLastBedtime);
     }
 }
 

@@ -17,7 +17,8 @@ void Rechecks(Session& session);
 /// Walks to the hut and sleeps through the night into the next morning.
 void Sleep(Session& session);
 
-/// Whole days: re-checks, the queue, and the night.
+/// Whole days: re-checks, the queue, and the night. From one bedtime to the next the wallet must move by just what
+/// the sleep screen lists, since nothing is bought.
 void Days(Session& session, int days);
 
 } // namespace autoplay
