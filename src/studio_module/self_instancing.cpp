@@ -49,6 +49,8 @@ void SelfInstancingBehaviour::Launch() { StartRoutine(DeferredLaunch()); }
 void SelfInstancingBehaviour::CreateInstances() {
     const TypeInfo& base = TypeRegistry::Current().Of<SelfInstancingBehaviour>();
     for (const TypeInfo* type : Extensions::GetImplementations(base)) {
+        // The services raise what they cannot do; here, one service at a time, is where that stops, so that the
+        // others still start and the developer sees what went wrong.
         std::string_view step = "CreateSelfInstance";
         try {
             SelfInstancingBehaviour* instance = CreateSelfInstance(*type);

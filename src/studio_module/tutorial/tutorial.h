@@ -45,6 +45,8 @@ protected:
 class TutorialSequencer {
 public:
     explicit TutorialSequencer(TutorialBehavior& tutorial) : tutorialBehavior(tutorial) {}
+    /// A routine still waiting on the controller finds that its sequencer has gone.
+    ~TutorialSequencer() { *isAlive = false; }
 
     engine::Event<> OnSequenceDone;
 
@@ -67,9 +69,6 @@ private:
     engine::RoutineHandle routine;
     bool isPlaying = false;
     std::shared_ptr<bool> isAlive = std::make_shared<bool>(true);
-
-public:
-    ~TutorialSequencer() { *isAlive = false; }
 };
 
 /// A scripted tutorial: an id and its stages in playing order. Its completion is kept in the preferences.
