@@ -17,7 +17,9 @@
 #include "npc/baggage/baggage_search_settings.h"
 #include "npc/baggage/npc_baggage.h"
 #include "npc/baggage/npc_bribe.h"
+#include "npc/health/breathe_settings.h"
 #include "npc/health/npc_health.h"
+#include "npc/health/npc_lungs.h"
 #include "npc/identity/npc_info.h"
 #include "npc/identity/npc_thought.h"
 #include "npc/inspection/npc_inspection.h"
@@ -110,6 +112,8 @@ void NPC::Create(const NPCMeshSettingsSO& body) {
     _saveData->Info = _info->Data();
     _saveData->Health = std::make_shared<HealthStatusData>(_health->Data());
     _health->SetHealth(_saveData->Health);
+    _lungs = NPCLungs::Build(_meshHandler->Bone("Lungs Point").AddChild("Lungs"), *this, BreatheSettingsSO::Load());
+    _lungs->SetHealth(*_saveData->Health);
 }
 
 void NPC::Load(std::shared_ptr<NPCSaveData> record) {
@@ -118,6 +122,7 @@ void NPC::Load(std::shared_ptr<NPCSaveData> record) {
     _health->SetHealth(_saveData->Health);
     _info->SetStatusToName(*_saveData->Health);
     _meshHandler->Load(*this, _saveData->View);
+    if (_lungs) _lungs->SetHealth(*_saveData->Health);
     _baggage->SetBaggage(*this, _saveData->Baggage);
     _info->Load(_saveData->Info);
     _animator->Create(*_meshHandler);
@@ -143,6 +148,7 @@ void NPC::Load(std::shared_ptr<NPCSaveData> record) {
 void NPC::SetHealth(HealthStatusData health) {
     *_saveData->Health = std::move(health);
     _health->SetHealth(_saveData->Health);
+    if (_lungs) _lungs->SetHealth(*_saveData->Health);
     _info->SetStatusToName(*_saveData->Health);
 }
 
@@ -211,6 +217,7 @@ void NPC::StandForInspection(NPCNavigationTarget spot) {
         _thought->OnReachRecheckZone();
     _animator->OnReachCheckZone(spot, _saveData->Info->HasBribe);
     _baggage->OnReachCheckZone(!isFirstCheck);
+    if (_lungs) _lungs->OnReachCheckZone();
     if (isFirstCheck)
         _bribe->OnReachCheckZone(_saveData->Info->HasBribe, _saveData->Info->BribeAmount, _meshHandler->BribeLeftArm());
     _agent->TryToStopAgent();
@@ -237,6 +244,7 @@ void NPC::OnInspectionCompleted(ZoneTypes decision) {
     _thought->OnExitCheckZone(decision);
     _animator->OnExitCheckZone();
     _baggage->OnExitCheckZone(decision);
+    if (_lungs) _lungs->OnExitCheckZone();
     _bribe->OnExitCheckZone();
     _attackRoll.Stop();
     _attackRoll = StartRoutine(RollForAttack(decision, _attackSettings->GetRandomCooldown()));
@@ -264,6 +272,7 @@ void NPC::AttackPlayer() {
     _animator->MoveToAttackPlayer();
     _agent->AttackPlayer();
     _thought->AttackPlayer();
+    if (_lungs) _lungs->OnAttack();
     _info->OnAttack();
     _info->UpdateHealth(_healthPoints, _armorPoints);
     _isInAttackState = true;
@@ -273,11 +282,13 @@ void NPC::AttackPlayer() {
 void NPC::ProccessHealthEvolution() {
     if (_isDead) return;
     _health->ProccessHealthEvolution();
+    if (_lungs) _lungs->SetHealth(*_saveData->Health);
 }
 
 void NPC::SetZombieState() {
     _health->SetZombieState();
     _inspection->SetZombieState();
+    if (_lungs) _lungs->SetZombieState();
     _animator->SetIdle();
 }
 
@@ -298,6 +309,8 @@ engine::Routine NPC::TakeVaccine(float seconds) {
     co_await engine::Seconds(seconds);
     _health->SetVaccineState();
     _info->SetVaccineState();
+    // Cured lungs breathe as healthy ones.
+    if (_lungs) _lungs->SetHealth(*_saveData->Health);
 }
 
 void NPC::OnCollectBribe() {
@@ -349,6 +362,7 @@ void NPC::Kill(bool withRagdoll) {
     _health->OnDeath();
     _inspection->OnDeath();
     _baggage->OnDeath();
+    if (_lungs) _lungs->OnDeath();
     _walkerCollider->SetEnabled(false);
     if (IsIn(ZoneTypes::Check)) {
         engine::log::Info("Был убит на первичном осмотре");

@@ -18,6 +18,7 @@ class NPCAgent;
 class NPCAnimator;
 class NPCBaggage;
 class NPCBribe;
+class NPCLungs;
 class NPCHealth;
 class NPCInfo;
 class NPCInspection;
@@ -106,6 +107,7 @@ public:
     std::shared_ptr<NPCSaveData> GetSaveData();
     NPCMeshHandler& MeshHandler() const { return *_meshHandler; }
     NPCBaggage& Baggage() const { return *_baggage; }
+    engine::Handle<NPCLungs> Lungs() const { return _lungs; }
     const NPCMeshSettingsSO& MeshSettings() const { return *_meshSettings; }
     NPCHealth& Health() const { return *_health; }
     NPCInfo& Info() const { return *_info; }
@@ -157,6 +159,8 @@ private:
     engine::Handle<NPCInspection> _inspection;
     engine::Handle<NPCBaggage> _baggage;
     engine::Handle<NPCBribe> _bribe;
+    /// Made with each body.
+    engine::Handle<NPCLungs> _lungs;
     engine::Handle<NPCThought> _thought;
     /// The upright capsule that blocks the player and opens doors. It leaves the head free to be looked at.
     engine::Handle<engine::Collider> _walkerCollider;

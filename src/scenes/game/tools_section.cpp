@@ -17,6 +17,8 @@
 #include "player/tools/scanner_settings.h"
 #include "player/tools/scanners_handler.h"
 #include "player/tools/stamina_handler.h"
+#include "player/tools/stethoscope_handler.h"
+#include "player/tools/stethoscope_ui.h"
 #include "player/tools/thermometer_ui.h"
 #include "player/tools/thermometers_handler.h"
 #include "player/tools/tools_inventory.h"
@@ -36,6 +38,9 @@ constexpr Vec3 RightHandTurn{-10, -14, 0};
 constexpr Vec3 ScannerHand{0.14f, -0.2f, 0.46f};
 constexpr Vec3 ScannerHandTurn{-6, -10, 0};
 constexpr float ScannerScale = 0.7f;
+/// The chest piece is held up in front, its diaphragm towards the person.
+constexpr Vec3 StethoscopeHand{0.15f, -0.2f, 0.42f};
+constexpr Vec3 StethoscopeHandTurn{-20, -12, 0};
 
 ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
     Object& pose = handsCamera.Owner().AddChild("ThermometerPose", RightHand, RightHandTurn);
@@ -78,6 +83,22 @@ ScannersHandler& BuildScanners(GameScene& scene, Camera& handsCamera) {
     auto& uvSound = object.AddChild("UVSound").Add<AudioSource>(
         AudioSetup{.Clip = "tools/uv_lamp", .IsLooping = true, .PlaysOnEnable = true, .Volume = 0.7f});
     return ScannersHandler::Build(object, handsCamera, std::move(models), stencil, uvSound);
+}
+
+StethoscopeHandler& BuildStethoscope(GameScene& scene, Camera& handsCamera) {
+    Object& pose = handsCamera.Owner().AddChild("StethoscopePose", StethoscopeHand, StethoscopeHandTurn);
+    std::vector<Handle<Object>> models;
+    for (const StethoscopeSettingSO& model : StethoscopeSymptomSettingsSO::Load().Models) {
+        Object& object = pose.AddChild(std::string(model.Model.substr(model.Model.rfind('/') + 1)));
+        AddModel(object, model.Model);
+        models.push_back(object);
+    }
+    pose.SetLayerOfTree(Layers::HandTools);
+    Object& object = scene.Add(Section::Tools, "Stethoscope");
+    auto& sound =
+        object.AddChild("ListeningSound")
+            .Add<AudioSource>(AudioSetup{.Clip = "tools/stethoscope", .IsLooping = true, .PlaysOnEnable = true});
+    return StethoscopeHandler::Build(object, handsCamera, std::move(models), pose, sound);
 }
 
 /// The lamp's switch above the crouch button, with its stamina under it and the lock's countdown over that.
@@ -126,11 +147,14 @@ void BuildToolsSection(GameScene& scene) {
     Camera& handsCamera = player.HandsCamera();
     ScannersHandler& scanners = BuildScanners(scene, handsCamera);
     ThermometersHandler& thermometers = BuildThermometers(scene, handsCamera);
-    ToolsInventory& inventory = ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"),
-                                                      {scanners, thermometers, BuildWeaponSlot(scene, handsCamera)});
+    StethoscopeHandler& stethoscope = BuildStethoscope(scene, handsCamera);
+    ToolsInventory& inventory =
+        ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"),
+                              {scanners, thermometers, stethoscope, BuildWeaponSlot(scene, handsCamera)});
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
+    StethoscopeUI::Build(scene.Add(Section::Tools, "StethoscopeUI"));
     StaminaHandler::Build(scene.Add(Section::Tools, "Stamina"), ScannerSettings::Load());
     BuildUVModeButton(scene);
 

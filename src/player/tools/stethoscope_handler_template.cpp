@@ -1,0 +1,20 @@
+#include "engine/audio/audio_source.h"
+#include "player/tools/stethoscope_handler.h"
+
+using namespace engine;
+
+namespace sequora {
+
+StethoscopeHandler& StethoscopeHandler::Build(Object& object, Camera& handsCamera, std::vector<Handle<Object>> models,
+                                              Object& pose, AudioSource& sound) {
+    auto& handler = object.Add<StethoscopeHandler>();
+    handler.SetUp(ToolTypes::Stethoscope, handsCamera, std::move(models));
+    handler._settings = &StethoscopeSymptomSettingsSO::Load();
+    handler._pose = pose;
+    handler._restPosition = pose.LocalPosition();
+    handler._audioSource = sound;
+    sound.SetMuted(true);
+    return handler;
+}
+
+} // namespace sequora
