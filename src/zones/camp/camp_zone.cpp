@@ -232,13 +232,14 @@ void CampZone::OnReachDestinationEvent(NPC& npc, NPCNavigationTarget target) {
     if (target != NPCNavigationTarget::Camp) return;
     OnUpdateCampInfo.Raise();
     SetNPCToIdlePoint(npc);
+    // A newcomer settles at once; the restored wait for the poses that follow every load.
+    engine::Object& point = _points.GetPointOfNPC(npc);
+    for (const engine::Handle<CampLivingHouse>& house : _livingHouses)
+        if (const std::optional<int> place = house->PlaceOf(point)) house->SettleNewcomer(npc, *place);
 }
 
 void CampZone::SetNPCToIdlePoint(NPC& npc) {
-    engine::Object& point = _points.GetPointOfNPC(npc);
-    npc.ReachIdlePoint(point, _points.GetAnimationTypeForNPC(npc));
-    for (const engine::Handle<CampLivingHouse>& house : _livingHouses)
-        if (const std::optional<int> place = house->PlaceOf(point)) house->SettleNewcomer(npc, *place);
+    npc.ReachIdlePoint(_points.GetPointOfNPC(npc), _points.GetAnimationTypeForNPC(npc));
 }
 
 void CampZone::OnLoadNPC(NPC& npc, const NPCLocationSaveData& location) {

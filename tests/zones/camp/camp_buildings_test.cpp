@@ -265,6 +265,27 @@ TEST_F(CampBuildings, EachOccupantOfAHouseTakesAPoseOfItsOwnAndSleepsOnItsOwnBed
     }
 }
 
+TEST_F(CampBuildings, ANewcomerTakesAPoseThatNobodyInItsHouseHolds) {
+    Data().Camp.LivingHouses[0].Level = 2;
+    PublishSave();
+    std::vector<Handle<NPC>> people;
+    for (int place = 0; place < 3; ++place) people.push_back(Occupant(place));
+    for (int night = 0; night < 12; ++night) {
+        camp->UpdateNPCAnimationStates();
+        NPC& newcomer = Occupant(3);
+        NPC::OnReachDestinationEvent.Raise(newcomer, NPCNavigationTarget::Camp);
+        RunFor(0.6f);
+        const Vec3 place = World::Current().FindObject("House0Point3")->Position();
+        EXPECT_GT(glm::length(newcomer.Owner().Position() - place), 0.3f) << "it went from its place into a pose";
+        for (const Handle<NPC>& other : people) {
+            const Vec3 gap = other->Owner().Position() - newcomer.Owner().Position();
+            EXPECT_GT(glm::length(gap), 0.3f) << "night " << night;
+        }
+        newcomer.Kill(false);
+        RunFrames(1);
+    }
+}
+
 TEST_F(CampBuildings, TheRefillTopsUpEachStoreAsFarAsTheMoneyGoesWhenThePlayerLiesDown) {
     Data().IAP.AutoResourceCampMode = true;
     Data().Camp.Resources[CampResourceTypes::Aid].Amount = 2;
