@@ -1,6 +1,7 @@
 #include "npc/npc.h"
 
 #include "combat/fight/boss_fight_handler.h"
+#include "combat/weapons/projectile.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
@@ -28,6 +29,7 @@
 #include "npc/npc_attack_settings.h"
 #include "npc/queue/bribe_data.h"
 #include "npc/queue/clothes_data.h"
+#include "player/carrying/ragdoll_grabber.h"
 
 namespace sequora {
 namespace {
@@ -67,6 +69,11 @@ void NPC::OnEnable() {
     Listen(_agent->OnReadyToAttack, [this] { _animator->OnReadyToAttack(); });
     Listen(_agent->OnBreakAttackDistance, [this] { _animator->MoveToAttackPlayer(); });
     Listen(BossFightHandler::OnLaunchBossFightMode, &NPC::OnLaunchBossFightMode);
+    Listen(RagdollGrabber::OnSuccessfulGrabRagdoll, [this](NPC& npc) {
+        if (&npc != this) return;
+        for (const engine::Handle<Projectile>& projectile : _projectiles)
+            if (projectile) projectile->StickToBone();
+    });
     Listen(NPCThought::OnSpeak, [this](NPCThought& thought, const std::string&) {
         if (&thought == _thought.Get()) _animator->Talk();
     });
@@ -318,7 +325,16 @@ void NPC::OnCollectBribe() {
     _animator->TryToClearBribe();
 }
 
+void NPC::TryToAddProjectile(Projectile& projectile) {
+    if (std::ranges::find(_projectiles, engine::Handle<Projectile>(projectile)) == _projectiles.end())
+        _projectiles.emplace_back(projectile);
+}
+
 void NPC::Remove() {
+    // Arrows in the body go back to their pool rather than with the body.
+    for (const engine::Handle<Projectile>& projectile : _projectiles)
+        if (projectile && _meshHandler && projectile->Owner().IsWithin(_meshHandler->Owner())) projectile->Release();
+    _projectiles.clear();
     if (_meshHandler) _meshHandler->Owner().Destroy();
     _meshHandler = {};
 }

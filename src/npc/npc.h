@@ -99,6 +99,8 @@ public:
     bool IsDead() const override { return _isDead; }
     bool IsHeadShot(const engine::Collider& collider) const override;
     HittableKind Kind() const override { return HittableKind::NPC; }
+    /// Keeps an arrow that pins the body, to free it when the body is carried and give it back when it goes.
+    void TryToAddProjectile(Projectile& projectile) override;
 
     // Its record and its parts
 
@@ -164,6 +166,7 @@ private:
     engine::Handle<NPCThought> _thought;
     /// The upright capsule that blocks the player and opens doors. It leaves the head free to be looked at.
     engine::Handle<engine::Collider> _walkerCollider;
+    std::vector<engine::Handle<Projectile>> _projectiles;
 
     engine::Handle<NPCMeshHandler> _meshHandler;
     const NPCMeshSettingsSO* _meshSettings = nullptr; ///< Lives as long as the world.

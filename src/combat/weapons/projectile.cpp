@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
+#include "foundation/layers.h"
 #include "foundation/sound/sound_system.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ void Projectile::FixedUpdate() {
     const Vec3 path = self.Position() - _lastPos;
     const float length = glm::length(path);
     if (length <= 0) return;
-    for (const RayHit& hit : physics::RaycastAll(_lastPos, path, length)) {
+    // What a bullet would meet: bodies by their bones, not by the capsules with which they walk.
+    for (const RayHit& hit : physics::RaycastAll(_lastPos, path, length, LayerMasks::Shots)) {
         if (!_isActive) break;
         if (!hit.Collider || hit.Collider->Owner().IsWithin(self)) continue;
         OnTriggerEnter(*hit.Collider);
@@ -58,7 +60,7 @@ void Projectile::FixedUpdate() {
 }
 
 void Projectile::OnTriggerEnter(Collider& other) {
-    if (!_isActive) return;
+    if (!_isActive || !LayerMasks::Shots.Has(other.Owner().GetLayer())) return;
     OnHit(other, other.ClosestPoint(Owner().Position()));
 }
 

@@ -6,6 +6,7 @@
 #include "combat/weapons/kill_npc_settings.h"
 #include "combat/weapons/shot_ui_panel.h"
 #include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_stand.h"
 #include "combat/weapons/weapons_handler.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
@@ -88,6 +89,9 @@ WeaponsHandler& BuildWeaponSlot(GameScene& scene, Camera& handsCamera) {
 /// The fight's flow after its arena, spawner and panel, so that they hear its events in that order.
 void BuildCombatSection(GameScene& scene) {
     ShotUIPanel::Build(scene.Add(Section::Combat, "ShotPanel"));
+    Object& header = scene.AddAt(Section::Combat, "WeaponStandSign", "ArmouryLamp");
+    header.SetPosition(header.Position() + Vec3{0, 0.12f, 0});
+    BuildWeaponStand(scene.AddAt(Section::Combat, "WeaponStand", "WeaponStand"), header, scene.Anchors("WeaponSlot"));
     const BossFightSettingsSO& settings = BossFightSettingsSO::Load();
     const Vec3 gateway = scene.Anchor("ArenaGate").Position();
     Door& gate = BuildArenaGate(scene, gateway, settings);

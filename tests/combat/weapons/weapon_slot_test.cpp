@@ -1,3 +1,4 @@
+#include "combat/weapons/arrow.h"
 #include "combat/weapons/gun.h"
 #include "combat/weapons/kill_npc_settings.h"
 #include "combat/weapons/melee.h"
@@ -7,12 +8,16 @@
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/world.h"
 #include "foundation/money/global_events_manager.h"
+#include "npc/appearance/npc_mesh_handler.h"
 #include "npc/health/health_status_data.h"
 #include "npc/health/npc_health.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "npc/queue/queue_system.h"
+#include "player/carrying/ragdoll_grabber.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 
@@ -175,6 +180,28 @@ TEST_F(WeaponSlotTest, PickingFromTheListCountsOnlyWeaponsBoughtOrRented) {
     EXPECT_EQ(_slot->ActiveWeapon().Type(), WeaponTypes::Shotgun_Shotgun);
     _slot->SetActiveModel(2);
     EXPECT_EQ(Data().Shop.Weapons.ChoosenModel, ToInt(WeaponTypes::Shotgun_Shotgun));
+}
+
+TEST_F(WeaponSlotTest, AnArrowThatPinsABodyLetsGoWhenItIsCarriedAndGoesBackWhenTheBodyIsRemoved) {
+    StepUp(WeaponTypes::Bow_Bow);
+    NPC& npc = First();
+    _slot->ChangeActiveStatus(true);
+    _slot->SetActiveModel(ToInt(WeaponTypes::Bow_Bow));
+    ShotUIPanel::OnPressShotButtonEvent.Raise();
+    ASSERT_TRUE(RunUntil([&] { return npc.IsDead(); }, 2));
+    Arrow* pinning = nullptr;
+    for (const Handle<Arrow>& arrow : World::Current().SceneRoot().GetAllInChildren<Arrow>())
+        if (arrow->HasAttachedBody()) pinning = arrow.Get();
+    ASSERT_NE(pinning, nullptr);
+    const Handle<Arrow> arrow(*pinning);
+
+    RagdollGrabber::OnSuccessfulGrabRagdoll.Raise(npc);
+    EXPECT_FALSE(arrow->HasAttachedBody());
+    EXPECT_TRUE(arrow->Owner().IsWithin(npc.MeshHandler().Owner()));
+    npc.Remove();
+    RunFrames();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(Pool::IsReleased(arrow->Owner()));
 }
 
 } // namespace
