@@ -6,6 +6,8 @@
 #include "combat/horde/horde_spawner.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
+#include "economy/daily/daily_reward_window.h"
+#include "economy/levels/level_up_window.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/sleep_upgrade_page.h"
 #include "engine/core/enum.h"
@@ -88,8 +90,12 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(SaveSystem::OnLoadSave, &PlayStoreServicesHandler::OnLoadSave);
     Listen(Tutorial::OnFinishTutorial, [this] { OpenAchievement(CompleteTutorial); });
     Listen(DayManager::OnNewDay, &PlayStoreServicesHandler::OnNewDay);
-    // The night's end asks for a review.
+    // A review is asked for where the player has just had something good: the night's end, a purchase in the
+    // shop, the daily reward and a level's reward.
     Listen(BedStation::OnStartSleep, &PlayStoreServicesHandler::CallRateUs);
+    Listen(Shop::OnBuy, &PlayStoreServicesHandler::CallRateUs);
+    Listen(DailyRewardWindow::OnClaimDailyRewardClick, &PlayStoreServicesHandler::CallRateUs);
+    Listen(LevelUpWindow::OnClaimButtonClick, &PlayStoreServicesHandler::CallRateUs);
     Listen(DestroyRagdollZone::OnDestroyNPC, &PlayStoreServicesHandler::OnUseCorpseDestroyer);
     Listen(NPCBaggageInteractable::OnOpenBaggage, [this] { OpenAchievement(InspectBaggage); });
     Listen(BaggageCollectable::OnConfiscateContraband, &PlayStoreServicesHandler::OnConfiscate);

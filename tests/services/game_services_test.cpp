@@ -4,6 +4,9 @@
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons_list.h"
+#include "economy/daily/daily_reward_window.h"
+#include "economy/levels/level_up_window.h"
+#include "economy/levels/player_level_settings.h"
 #include "economy/shop/good_data.h"
 #include "economy/shop/shop.h"
 #include "engine/core/enum.h"
@@ -393,12 +396,21 @@ TEST_F(GameServicesTest, OnlyBossesAndInfectedNPCsCountAsKillsAndAHealCostsUnsto
     EXPECT_EQ(Data().Analytics.Achievements.size(), 1u);
 }
 
-TEST_F(GameServicesTest, TheChestOfAFightAsksForAReview) {
-    SignIn();
-    RunFor(600);
-    BossRewardChest::OnOpenBossRewardChest.Raise();
-    RunFrames(3);
-    EXPECT_EQ(Services().ReviewsLaunched, 1);
+TEST_F(GameServicesTest, TheGoodMomentsOfPlayAskForAReview) {
+    const std::vector<std::pair<const char*, std::function<void()>>> moments{
+        {"the fight's chest", [] { BossRewardChest::OnOpenBossRewardChest.Raise(); }},
+        {"the night", [] { BedStation::OnStartSleep.Raise(); }},
+        {"a purchase in the shop", [] { Shop::OnBuy.Raise(GoodData(), CurrencyData::Soft(10)); }},
+        {"the daily reward", [] { DailyRewardWindow::OnClaimDailyRewardClick.Raise(); }},
+        {"a level's reward", [] { LevelUpWindow::OnClaimButtonClick.Raise(PlayerLevelReward()); }},
+    };
+    int expected = 0;
+    for (const auto& [moment, raise] : moments) {
+        RunFor(601);
+        raise();
+        RunFrames(3);
+        EXPECT_EQ(Services().ReviewsLaunched, ++expected) << moment;
+    }
 }
 
 TEST_F(GameServicesTest, EverySymptomFoundRaisesTheScore) {
