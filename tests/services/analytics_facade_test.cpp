@@ -3,6 +3,7 @@
 #include "services/publisher/ad_revenue_data.h"
 #include "services/publisher/ads_provider.h"
 #include "services/publisher/analytics_providers.h"
+#include "services/publisher/startup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,6 +116,16 @@ TEST_F(AnalyticsFacadeTest, LoggedServicesWriteTheirRefusals) {
     Analytics::SendEvent(Type::Facebook | Type::Tenjin, "Weapon", AnalyticsValues{{"Collect_Weapon", "Step"}});
     EXPECT_EQ(lines, (std::vector<std::string>{"[Analytics] [Facebook] Facebook analytics not implemented yet",
                                                "[Analytics] [Tenjin] Tenjin can't send event with values!"}));
+}
+
+TEST_F(AnalyticsFacadeTest, TheStartUpStartsTheAnalyticsAfterTheAdsAndTheyHearTheAdsRevenue) {
+    Startup::OnLoad();
+    ASSERT_TRUE(Analytics::IsInitialized());
+    RunFor(6);
+    Ads::ShowRewarded([](bool) {}, "Shop");
+    RunFor(3);
+    EXPECT_EQ(Lines("AppMetrica.ReportAdRevenue").size(), 1u);
+    EXPECT_THAT(EventNames(), testing::IsSupersetOf({"new_session", "reward_show"}));
 }
 
 TEST_F(AnalyticsFacadeTest, ShippedSettingsStartEveryServiceWithoutAKey) {
