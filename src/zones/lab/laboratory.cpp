@@ -7,6 +7,7 @@
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/virtual_camera.h"
 #include "foundation/day_manager.h"
 #include "foundation/global_constants.h"
 #include "foundation/money/global_events_manager.h"
@@ -31,6 +32,10 @@ namespace sequora {
 namespace {
 
 bool IsSoundOn() { return SaveSystem::Settings().Sound; }
+
+/// In the scientist's space: from before him, at a player's eye height, past his shoulder.
+constexpr Vec3 CloseUpEye{-0.5f, 1.6f, 1.8f};
+constexpr Vec3 CloseUpTarget{-0.75f, 1.25f, 0};
 
 int CountOf(const SaveData& data, const std::string& key) {
     const auto& held = data.Resources.Collectables;
@@ -319,8 +324,15 @@ void Laboratory::UpdateState(const SaveData& data) {
         const int spot = day % static_cast<int>(_parts.IdlePositions.size());
         const LaboratoryScientistPositionData& place = _parts.IdlePositions[spot];
         if (_parts.ScientistAnimator) _parts.ScientistAnimator->SetInteger("IdleState", spot);
-        if (_parts.Scientist && place.Point)
-            _parts.Scientist->SetPose(place.Point->Position(), place.Point->Rotation());
+        if (_parts.Scientist && place.Point) {
+            Object& scientist = *_parts.Scientist;
+            scientist.SetPose(place.Point->Position(), place.Point->Rotation());
+            // The close-up finds him at his spot, to the left of the panel.
+            if (_camera) {
+                const Vec3 eye = scientist.TransformPoint(CloseUpEye);
+                _camera->Owner().SetPose(eye, LookRotation(scientist.TransformPoint(CloseUpTarget) - eye));
+            }
+        }
         if (_scientistCollider) {
             _scientistCollider->SetCenter(place.ColliderCenter);
             _scientistCollider->SetRadius(place.ColliderRadius);
