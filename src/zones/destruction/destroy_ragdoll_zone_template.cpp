@@ -58,15 +58,15 @@ DestroyRagdollZone& DestroyRagdollZone::Build(Object& object, Object& console, O
     // From over the open side down into the pit, off to the right so that the machine stands clear of the panel.
     zone.AddCloseUp({-0.9f, 2.4f, 2.0f}, {-0.9f, -ShaftDepth, 0.2f}, 64);
 
-    // Shut, the pit has a barrier across it and a board that counts the days.
+    // Shut, the pit has a barrier across it and, under its name, a board that counts the days.
     Object& closed = object.AddChild("ClosedVisual");
     closed.SetPose(closedSign.Position(), closedSign.Rotation());
     AddModel(closed.AddChild("Barrier"), "props/common/road_block");
     zone._closeVisualContainer = closed;
     Object& board = object.AddChild("ClosedBoard");
-    board.SetPose(closedSign.TransformPoint({0, 1.9f, 0}), closedSign.Rotation() * FromEuler({0, 180, 0}));
+    board.SetPose(closedSign.TransformPoint({0, 2.6f, -0.3f}), closedSign.Rotation() * FromEuler({0, 180, 0}));
     Object& sign = kit::AddWorldSign(board, "ClosedSign", {.Metres = {1.6f, 0.6f}, .DrawDistance = 25});
-    zone._closeSignText = kit::AddHeading(sign, "", {.Name = "Countdown", .Box = box::Fill(), .Size = 40});
+    zone._closeSignText = kit::AddHeading(sign, "", {.Name = "PitCountdown", .Box = box::Fill(), .Size = 40});
     zone._closeSign = board;
     return zone;
 }

@@ -72,7 +72,7 @@ TEST_F(DestructionZone, BeforeItsDayThePitIgnoresCorpsesRefusesItsConsoleAndCoun
     EXPECT_FALSE(Zone().IsOpen());
     ASSERT_EQ(notices.Count(), 1);
     EXPECT_EQ(notices.Calls[0], std::tuple(NewDayEventTypes::DayToDestroyZone, 2));
-    const Text* countdown = Zone().Owner().Find("Countdown")->Get<Text>();
+    const Text* countdown = Zone().Owner().Find("PitCountdown")->Get<Text>();
     EXPECT_EQ(countdown->GetText(), Localize("DestroyZone_OpenAccess") + " 2 " + Localize("SleepUI_NewDayEvent_Days"));
 
     NPC& corpse = AddCorpse(0);
