@@ -93,6 +93,8 @@ void GUILogs::Rebuild() {
                                             .Box = box::Fill(kit::theme::Margin),
                                             .Align = anchor::TopLeft,
                                             .Color = kit::theme::Backdrop});
+    // On a desktop the game may hold the mouse for looking about; the window's buttons need it.
+    kit::FreeCursorWhileShown(panel);
     Object& row = kit::AddRow(panel, {.Align = anchor::Left, .Stretches = false});
     const auto addButton = [&](std::string name, std::string_view key) -> Button& {
         Button& button =

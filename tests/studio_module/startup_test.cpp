@@ -1,6 +1,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/input/application.h"
+#include "engine/input/desktop_controls.h"
 #include "engine/input/device.h"
 #include "engine/input/screen.h"
 #include "engine/storage/preferences.h"
@@ -63,6 +64,8 @@ TEST_F(StudioStartup, AFailingServiceIsShownInTheLogWindowAndTheOthersGoOn) {
 
     GUILogs& logs = *LogWindow()->Get<GUILogs>();
     EXPECT_NE(LogWindow()->Find("LogsText"), nullptr);
+    Make<MouseCapture>();
+    EXPECT_FALSE(MouseCapture::IsWanted()) << "the window's buttons need the mouse";
     SelfInstancingBehaviour::preloadLogs()->push_back("later");
     RunFrames();
     EXPECT_EQ(logs.ClipboardText(), SelfInstancingBehaviour::preloadLogs()->front() + "\n\nlater\n\n");
@@ -71,6 +74,7 @@ TEST_F(StudioStartup, AFailingServiceIsShownInTheLogWindowAndTheOthersGoOn) {
     LogWindow()->Require("LogsClose").Get<Button>()->Click();
     RunFrames();
     EXPECT_EQ(LogWindow(), nullptr);
+    EXPECT_TRUE(MouseCapture::IsWanted());
 }
 
 TEST_F(StudioStartup, AServiceAlreadyRunningIsUsedAndStillInitializedAndLaunched) {
