@@ -281,6 +281,9 @@ void Days(Session& session, int days) {
     for (int day = 0; day < days; ++day) {
         Rechecks(session);
         Queue(session);
+        // The chest's money goes straight into the wallet, with no row of the day's results.
+        const int loot = Fight(session);
+        if (walletAtLastBedtime) *walletAtLastBedtime += loot;
         SleepAndCheck(session, walletAtLastBedtime);
     }
 }

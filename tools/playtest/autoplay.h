@@ -14,11 +14,15 @@ void Queue(Session& session);
 /// Clears a pen that has turned, and calls back from it everyone whose night has told what they are.
 void Rechecks(Session& session);
 
+/// On a fight day: starts the fight from the bed, wins it in the arena with the weapon in hand, opens the chest,
+/// picks up its loot and leaves the arena. Nothing on any other day. Returns the money picked up.
+int Fight(Session& session);
+
 /// Walks to the hut and sleeps through the night into the next morning.
 void Sleep(Session& session);
 
-/// Whole days: re-checks, the queue, and the night. From one bedtime to the next the wallet must move by just what
-/// the sleep screen lists, since nothing is bought.
+/// Whole days: re-checks, the queue, a fight on its day, and the night. From one bedtime to the next the wallet
+/// must move by just what the sleep screen lists and the fight's chest held, since nothing is bought.
 void Days(Session& session, int days);
 
 } // namespace autoplay

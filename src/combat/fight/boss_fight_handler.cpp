@@ -34,6 +34,8 @@ namespace {
 /// The view's turn towards the arena at the alarm.
 constexpr float FocusDuration = 0.33f;
 constexpr float InterstitialDelay = 0.2f;
+/// Seconds that the alarm's lamp is lit, and then dark.
+constexpr float AlarmFlash = 0.35f;
 /// The chest's own turn while it flies: one somersault, forwards.
 const Vec3 ChestSpinAxis{-1, 0, 0};
 
@@ -133,6 +135,8 @@ void BossFightHandler::StartFight() {
 }
 
 void BossFightHandler::StartAlarm() {
+    // The lamp flashes whether or not it can be heard.
+    if (_arena.AlarmLamp) StartRoutine(FlashAlarmLamp());
     if (!IsSoundOn()) return;
     _isAlarmActive = true;
     AudioSource& alarm = *_arena.Alarm;
@@ -140,6 +144,14 @@ void BossFightHandler::StartAlarm() {
     alarm.SetVolume(0);
     alarm.Play();
     tween::Volume(alarm, _settings->AlarmVolume, _settings->AlarmFadeDuration);
+}
+
+Routine BossFightHandler::FlashAlarmLamp() {
+    while (_isBossFightActive && _startFightCollider->IsEnabled()) {
+        _arena.AlarmLamp->SetActive(!_arena.AlarmLamp->IsActiveSelf());
+        co_await Seconds(AlarmFlash);
+    }
+    _arena.AlarmLamp->SetActive(false);
 }
 
 // Whether or not sound is on now: the alarm may have been started before it was switched off.

@@ -32,6 +32,8 @@ struct BossFightArena {
     engine::Handle<engine::Object> ChestNearest;
     engine::Handle<engine::Object> ChestFarthest;
     engine::Handle<engine::AudioSource> Alarm;
+    /// The alarm's lamp, which flashes while it sounds.
+    engine::Handle<engine::Object> AlarmLamp;
     engine::Template<Boss> BossTemplate;
 };
 
@@ -72,6 +74,7 @@ public:
     int ShotsCounter() const { return _shotsCounter; }
     engine::Handle<Boss> SpawnedBoss() const { return _boss; }
     engine::Handle<BossRewardChest> Chest() const { return _chest; }
+    engine::Handle<HordeSpawner> Horde() const { return _arena.Spawner; }
     engine::Collider& StartTrigger() const { return *_startFightCollider; }
     engine::Collider& FinishTrigger() const { return *_finishFightCollider; }
     engine::Collider& ArenaBlock() const { return *_blockArenaCollider; }
@@ -93,6 +96,7 @@ private:
     void OnOpenChest();
     void OnNewDay(int dayNumber);
     void StartAlarm();
+    engine::Routine FlashAlarmLamp();
     void StopAlarm();
     void OnEnterPause();
     void OnExitPause();

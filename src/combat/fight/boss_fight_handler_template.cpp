@@ -43,7 +43,7 @@ BossFightHandler& BossFightHandler::Build(Object& object, BossFightArena arena) 
         AddVolume(object, "FinishFightTrigger", settings.FinishTrigger, Layers::Trigger, true);
     // Across the gateway, for as long as there is no fight.
     handler._blockArenaCollider =
-        AddVolume(object, "BlockArena", {settings.GateTrigger.Center, settings.GateTrigger.Size * Vec3(1, 1, 0.25f)},
+        AddVolume(object, "BlockArena", {settings.GateTrigger.Center, settings.GateTrigger.Size * Vec3(1, 1, 0.1f)},
                   Layers::Barrier, false);
     handler._startFightCollider->SetEnabled(false);
     handler._finishFightCollider->SetEnabled(false);

@@ -59,7 +59,7 @@ struct BossFightSettingsSO {
 
     /// In the gate's space: the gate's own trigger, the one inside that starts the fight, and the one outside that
     /// ends it.
-    FightVolume GateTrigger{{0, 1.5f, 0}, {3.2f, 3, 1.6f}};
+    FightVolume GateTrigger{{0, 1.5f, 0}, {3.2f, 3, 4}};
     FightVolume StartTrigger{{0, 1.5f, 4}, {6, 3, 1.2f}};
     FightVolume FinishTrigger{{0, 1.5f, -2.6f}, {4, 3, 0.8f}};
 

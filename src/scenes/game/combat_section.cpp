@@ -66,8 +66,11 @@ Door& BuildArenaGate(GameScene& scene, Vec3 gateway, const BossFightSettingsSO& 
 }
 
 AudioSource& BuildAlarm(GameScene& scene) {
+    // Over the gate, turned to the yard that it calls from.
     Object& alarm = scene.AddAt(Section::Combat, "ArenaAlarm", "ArenaAlarm");
+    alarm.SetEuler({0, 180, 0});
     AddModel(alarm, "props/fight/alarm");
+    alarm.Require("Lamp").SetActive(false);
     return alarm.Add<AudioSource>(AudioSetup{.Clip = "fight/alarm", .IsLooping = true, .Range = AlarmRange});
 }
 

@@ -1,0 +1,133 @@
+#include "combat/boss/boss.h"
+#include "combat/fight/boss_fight_handler.h"
+#include "combat/fight/boss_reward_chest.h"
+#include "combat/horde/horde_spawner.h"
+#include "combat/horde/horde_zombie.h"
+#include "engine/physics/collider.h"
+#include "foundation/game_controller.h"
+#include "foundation/money/player_resource_data.h"
+#include "foundation/save/save_system.h"
+#include "player/player_manager.h"
+#include "playtest/autoplay.h"
+#include "playtest/failure.h"
+#include "playtest/hands.h"
+#include "playtest/interruptions.h"
+#include "playtest/observations.h"
+#include "playtest/session.h"
+#include "playtest/steering.h"
+
+using namespace engine;
+using sequora::BossFightHandler;
+
+namespace playtest::autoplay {
+namespace {
+
+/// A press of the shot button long enough for a shot or a swing.
+constexpr float ShotPress = 0.25f;
+/// The longest that a fight may take a player who keeps shooting.
+constexpr float FightPatience = 900;
+constexpr float LootPatience = 3;
+/// Where a zombie is aimed at: its chest.
+constexpr float ZombieChest = 1.25f;
+
+/// Taps the interaction button once it offers something to do with what is in view.
+bool TryToAct(Session& session) {
+    const auto isOffered = [] { return CanTap("InteractionButton") && !TextOf("Action").empty(); };
+    if (!session.WaitUntil(isOffered, LootPatience)) return false;
+    Tap(session, "InteractionButton");
+    return true;
+}
+
+BossFightHandler& TheFight() {
+    const auto game = sequora::GameController::Instance();
+    if (!game || !game->BossFight()) throw Failure("there is no fight");
+    return *game->BossFight();
+}
+
+Object& Place(std::string_view name) {
+    if (Object* place = FindShown(name)) return *place;
+    throw Failure("there is no {}", name);
+}
+
+/// The giant's head, or the horde zombie nearest the player; null while none is there.
+Object* NextTarget(const BossFightHandler& fight, float& height) {
+    if (const Handle<sequora::Boss> boss = fight.SpawnedBoss(); boss && !boss->IsDead()) {
+        height = 0;
+        return &boss->Head();
+    }
+    const Vec3 player = sequora::PlayerManager::Instance()->Position();
+    Object* nearest = nullptr;
+    for (const Handle<sequora::HordeZombie>& zombie : fight.Horde()->ActiveZombies())
+        if (zombie && zombie->IsAlive() &&
+            (!nearest || Distance(zombie->Owner().Position(), player) < Distance(nearest->Position(), player)))
+            nearest = &zombie->Owner();
+    height = ZombieChest;
+    return nearest;
+}
+
+void Launch(Session& session, const BossFightHandler& fight) {
+    CloseInterruptions(session);
+    GoTo(session, Place("HutDoor"));
+    GoTo(session, Place("BedStand"));
+    Face(session, Place("Bed"));
+    if (!TryToTap(session, "InteractionButton", 3) || !session.WaitUntil([&] { return fight.IsBossFightActive(); }, 3))
+        throw Failure("the bed does not start the fight");
+}
+
+void Enter(Session& session, const BossFightHandler& fight) {
+    CloseInterruptions(session);
+    GoTo(session, Place("ArenaEntrance"));
+    GoTo(session, Place("ArenaStart"));
+    if (!session.WaitUntil([&] { return !fight.StartTrigger().IsEnabled(); }, 3))
+        throw Failure("the fight does not start");
+    if (!TryToTap(session, "WeaponButton", 2)) throw Failure("there is no weapon to fight with");
+}
+
+void Win(Session& session, const BossFightHandler& fight) {
+    for (float fought = 0; !fight.Chest(); fought += ShotPress) {
+        if (fought > FightPatience) throw Failure("the fight is never won");
+        CloseInterruptions(session);
+        float height = 0;
+        if (Object* target = NextTarget(fight, height)) {
+            Face(session, *target, height);
+            Hold(session, "ShotButton0", ShotPress);
+        } else {
+            session.Wait(ShotPress);
+        }
+    }
+}
+
+int Loot(Session& session, const BossFightHandler& fight) {
+    sequora::BossRewardChest& chest = *fight.Chest();
+    session.Wait(2);
+    CloseInterruptions(session);
+    Face(session, chest.Owner(), 0.3f);
+    if (!TryToAct(session)) throw Failure("the chest cannot be opened");
+    if (!session.WaitUntil([&] { return fight.FinishTrigger().IsEnabled(); }, 10))
+        throw Failure("the chest stays shut");
+    session.Wait(1.5f);
+    const int before = sequora::SaveSystem::Resources().Money();
+    for (const auto& loot : chest.RewardObjects()) {
+        if (!loot || !loot->IsActive()) continue;
+        Face(session, loot->Owner());
+        // Another piece may lie over this one; whichever is taken, the rest are still there.
+        TryToAct(session);
+    }
+    return sequora::SaveSystem::Resources().Money() - before;
+}
+
+} // namespace
+
+int Fight(Session& session) {
+    BossFightHandler& fight = TheFight();
+    if (!fight.IsBossFightRightNow()) return 0;
+    Launch(session, fight);
+    Enter(session, fight);
+    Win(session, fight);
+    const int money = Loot(session, fight);
+    GoTo(session, Place("ArenaExit"));
+    if (!session.WaitUntil([&] { return !fight.IsBossFightRightNow(); }, 3)) throw Failure("the arena cannot be left");
+    return money;
+}
+
+} // namespace playtest::autoplay
