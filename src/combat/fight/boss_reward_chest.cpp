@@ -14,6 +14,7 @@
 #include "foundation/money/player_resource_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/settings/settings.h"
+#include "zones/lab/lab_settings.h"
 
 using namespace engine;
 
@@ -39,6 +40,8 @@ Vec3 RandomAngles() {
 } // namespace
 
 // The loot
+
+const std::string& FightLootCollectable::TrophyKey() { return LabSettingsSO::Load().BossLabCollectable; }
 
 std::string FightLootCollectable::GetCollectableName() const {
     return _kind == Kinds::Trophy ? Localize("Fight_Trophy") : Localize("Fight_Money", _amount);
@@ -66,7 +69,7 @@ void FightLootCollectable::AddToResources() const {
         SaveSystem::Resources().AddCurrency(CurrencyData::Soft(_amount));
         return;
     }
-    SaveSystem::Resources().AddCollectable(std::string(TrophyKey));
+    SaveSystem::Resources().AddCollectable(TrophyKey());
     OnCollectBossLabCollectable.Raise();
 }
 

@@ -19,8 +19,8 @@ class FightLootCollectable final : public Collectable {
 public:
     enum class Kinds { Money, Trophy };
 
-    /// The wallet's count under which the trophies are kept.
-    static constexpr std::string_view TrophyKey = "BossLabCollectable";
+    /// The wallet's count under which the laboratory keeps the trophies.
+    static const std::string& TrophyKey();
     /// A trophy was taken.
     static inline engine::Event<> OnCollectBossLabCollectable;
 

@@ -219,7 +219,7 @@ TEST_F(FightFlow, TheChestThrowsATrophyAndAPickupForEachWholeFiveHundredAndPaysA
     EXPECT_EQ(SaveSystem::Resources().Money(), money + 500);
     DayManager::OnNewDay.Raise(6);
     EXPECT_EQ(SaveSystem::Resources().Money(), money + 3500);
-    EXPECT_EQ(SaveSystem::Resources().GetCollectableAmount(std::string(FightLootCollectable::TrophyKey)), 1);
+    EXPECT_EQ(SaveSystem::Resources().GetCollectableAmount(FightLootCollectable::TrophyKey()), 1);
 }
 
 } // namespace
