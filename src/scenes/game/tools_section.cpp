@@ -14,6 +14,7 @@
 #include "player/health/player_health_handler.h"
 #include "player/health/player_health_panel.h"
 #include "player/player_manager.h"
+#include "player/tools/injection_tool_handler.h"
 #include "player/tools/scanner_settings.h"
 #include "player/tools/scanners_handler.h"
 #include "player/tools/stamina_handler.h"
@@ -41,6 +42,9 @@ constexpr float ScannerScale = 0.7f;
 /// The chest piece is held up in front, its diaphragm towards the person.
 constexpr Vec3 StethoscopeHand{0.15f, -0.2f, 0.42f};
 constexpr Vec3 StethoscopeHandTurn{-20, -12, 0};
+/// A needle is held up and to the right, pointing where the eyes go.
+constexpr Vec3 NeedleHand{0.1f, -0.085f, 0.3f};
+constexpr Vec3 NeedleHandTurn{-8, -14, 0};
 
 ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
     Object& pose = handsCamera.Owner().AddChild("ThermometerPose", RightHand, RightHandTurn);
@@ -148,9 +152,14 @@ void BuildToolsSection(GameScene& scene) {
     ScannersHandler& scanners = BuildScanners(scene, handsCamera);
     ThermometersHandler& thermometers = BuildThermometers(scene, handsCamera);
     StethoscopeHandler& stethoscope = BuildStethoscope(scene, handsCamera);
-    ToolsInventory& inventory =
-        ToolsInventory::Build(scene.Add(Section::Tools, "ToolsInventory"),
-                              {scanners, thermometers, stethoscope, BuildWeaponSlot(scene, handsCamera)});
+    Object& needleHand = handsCamera.Owner().AddChild("NeedleHand", NeedleHand, NeedleHandTurn);
+    InjectionToolHandler& syringe =
+        InjectionToolHandler::Build(scene.Add(Section::Tools, "Syringe"), ToolTypes::Syringe, handsCamera, needleHand);
+    InjectionToolHandler& vaccine =
+        InjectionToolHandler::Build(scene.Add(Section::Tools, "Vaccine"), ToolTypes::Vaccine, handsCamera, needleHand);
+    ToolsInventory& inventory = ToolsInventory::Build(
+        scene.Add(Section::Tools, "ToolsInventory"),
+        {scanners, thermometers, stethoscope, syringe, vaccine, BuildWeaponSlot(scene, handsCamera)});
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));

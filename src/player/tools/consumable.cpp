@@ -1,0 +1,22 @@
+#include "player/tools/consumable.h"
+
+using namespace engine;
+
+namespace sequora {
+
+void Consumable::Activate() {
+    if (_modelContainer) {
+        _modelContainer->SetActive(true);
+        _modelContainer->SetLocalScale(Vec3(1));
+    }
+    if (_model) _model->SetActive(true);
+    _isThrowed = false;
+}
+
+void Consumable::Throw() {
+    _isThrowed = true;
+    Owner().Detach();
+    CallConsumeEvent();
+}
+
+} // namespace sequora
