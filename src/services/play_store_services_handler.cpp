@@ -26,6 +26,7 @@
 #include "npc/npc.h"
 #include "platform/game_services.h"
 #include "player/health/health_kit_interactable.h"
+#include "player/tools/stethoscope_handler.h"
 #include "player/tools/thermometers_handler.h"
 #include "services/game_services_settings.h"
 #include "ui/feedback/inspection_feedback_ui.h"
@@ -112,6 +113,8 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(Laboratory::OnFirstLabTutorial, [this] { OpenAchievement(OpenLab); });
     Listen(NextButtonUI::OnNextButton, &PlayStoreServicesHandler::OnNext);
     Listen(ThermometersHandler::OnFinishMeasuring, &PlayStoreServicesHandler::OnFinishMeasuring);
+    Listen(StethoscopeHandler::OnFinishListening,
+           [this] { OpenWhen(++Statistics().StethoscopeCounter >= 50, MeasureLungs50); });
     Listen(HealthKitInteractable::OnHeal, &PlayStoreServicesHandler::OnHeal);
     Listen(InspectionFeedbackUI::OnFinishDayPerfectResult, &PlayStoreServicesHandler::OnFinishDayPerfectResult);
     Listen(SymptomObject::OnSuccessDetection, &PlayStoreServicesHandler::OnSuccessDetection);

@@ -23,6 +23,7 @@
 #include "platform/scripted_game_services.h"
 #include "platform/scripted_services.h"
 #include "player/health/health_kit_interactable.h"
+#include "player/tools/stethoscope_handler.h"
 #include "player/tools/thermometers_handler.h"
 #include "services/game_services_settings.h"
 #include "services/play_store_services_handler.h"
@@ -309,6 +310,7 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
         {ClearSequora, [](SaveData&) { ClearSequoraButton::OnClearSequora.Raise(); }},
         {Next100, [](SaveData&) { Repeat(100, [] { NextButtonUI::OnNextButton.Raise(); }); }},
         {MeasureTemperature50, [](SaveData&) { Repeat(50, [] { ThermometersHandler::OnFinishMeasuring.Raise(); }); }},
+        {MeasureLungs50, [](SaveData&) { Repeat(50, [] { StethoscopeHandler::OnFinishListening.Raise(); }); }},
         {UseAidKit50, [](SaveData&) { Repeat(50, [] { HealthKitInteractable::OnHeal.Raise(); }); }},
         {PerfectDay,
          [](SaveData& data) {
@@ -346,7 +348,7 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
          }},
     };
     // What the game cannot raise yet, for want of the feature's event.
-    const std::set<AchievementNames> elsewhere{MeasureLungs50, UseSpray, UseSyringe, CollectVaccine, VaccineLifeSaver};
+    const std::set<AchievementNames> elsewhere{UseSpray, UseSyringe, CollectVaccine, VaccineLifeSaver};
     std::set<AchievementNames> covered = elsewhere;
     for (const Trigger& trigger : triggers)
         EXPECT_TRUE(covered.insert(trigger.Achievement).second) << engine::EnumName(trigger.Achievement);
@@ -370,8 +372,10 @@ TEST_F(GameServicesTest, EachCounterStopsOneShortOfItsThreshold) {
     Repeat(49, [] { NextButtonUI::OnNextButton.Raise(); });
     Repeat(49, [] { ThermometersHandler::OnFinishMeasuring.Raise(); });
     Repeat(49, [] { HealthKitInteractable::OnHeal.Raise(); });
+    Repeat(49, [] { StethoscopeHandler::OnFinishListening.Raise(); });
     RunFrames(2);
-    for (const AchievementNames achievement : {Next100, MeasureTemperature50, UseAidKit50, Bribe5, DestroyZone50})
+    for (const AchievementNames achievement :
+         {Next100, MeasureTemperature50, MeasureLungs50, UseAidKit50, Bribe5, DestroyZone50})
         EXPECT_FALSE(Has(achievement)) << engine::EnumName(achievement);
     EXPECT_EQ(Data().Analytics.NextCounter, 49);
 }
