@@ -39,6 +39,8 @@ protected:
     Destinations() {
         manager = NPCManager::Build(Object::Create("NPCManager"));
         entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
+        // Away from where people are made, so that nobody walks through it unless a test sends them.
+        entrance->Owner().SetPosition({0, 0, -50});
         camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"),
                                *entrance, {});
         sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
@@ -90,6 +92,20 @@ protected:
     Handle<SequoraRecheckZone> recheck;
     Handle<EliminationZone> elimination;
 };
+
+TEST_F(Destinations, TheCampsTunnelStopsTheSickWhoWalkIntoItAndLetsTheHealthyBy) {
+    const Recorder spent(GlobalEventsManager::OnSpend);
+    const Heard stopped(DecontaminationRoom::OnDecontaminateNPC);
+    NPC& infected = Someone(Status::Infected);
+    NPC& healthy = Someone(Status::Healthy);
+    RunFrames(2);
+    for (NPC* walker : {&infected, &healthy}) walker->Owner().SetPosition(entrance->Owner().Position());
+    RunFrames(2);
+    EXPECT_EQ(stopped.Count(), 1);
+    ASSERT_EQ(spent.Count(), 1);
+    EXPECT_EQ(std::get<0>(spent.Calls[0]), LossesTypes::DecontaminateInfected);
+    EXPECT_FALSE(healthy.IsDead());
+}
 
 TEST_F(Destinations, TheChamberPaysOrFinesByWhatTheNPCTrulyWasAMomentAfterItArrives) {
     struct Case {

@@ -37,9 +37,9 @@ void DecontaminationRoomSettingsSO::Check(const JsonIn& in) const {
 DecontaminationRoom& DecontaminationRoom::Build(Object& object) {
     DecontaminationRoom& room = object.Add<DecontaminationRoom>();
     room._settings = &DecontaminationRoomSettingsSO::Load();
-    Object& volume = object.AddChild("DecontaminationVolume");
-    volume.SetLayer(Layers::Trigger);
-    room._decontaminationCollider = volume.Add<BoxCollider>(RoomSize, Vec3(0, RoomSize.y / 2, 0));
+    // On the room's own object: a trigger tells only the behaviours beside it.
+    object.SetLayer(Layers::Trigger);
+    room._decontaminationCollider = object.Add<BoxCollider>(RoomSize, Vec3(0, RoomSize.y / 2, 0));
     room._decontaminationCollider->SetTrigger(true);
     room._fxAudioSource = object.Add<AudioSource>(AudioSetup{.Range = AudioRange{2, 18}});
     ParticleLook look = LoadSettings<ParticleLook>("effects/mist");

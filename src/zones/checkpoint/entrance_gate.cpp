@@ -15,10 +15,10 @@ namespace sequora {
 
 EntranceGate& EntranceGate::Build(Object& object) {
     EntranceGate& gate = object.Add<EntranceGate>();
-    // The gate's opening, 2.8 m wide and 3 m high.
-    Object& volume = object.AddChild("GateVolume");
-    volume.SetLayer(Layers::Trigger);
-    volume.Add<BoxCollider>(Vec3(2.8f, 3, 0.6f), Vec3(0, 1.5f, 0)).SetTrigger(true);
+    // The gate's opening, 2.8 m wide and 3 m high, on the gate's own object: a trigger tells only the behaviours
+    // beside it.
+    object.SetLayer(Layers::Trigger);
+    object.Add<BoxCollider>(Vec3(2.8f, 3, 0.6f), Vec3(0, 1.5f, 0)).SetTrigger(true);
     gate._audioSource = object.Add<AudioSource>(AudioSetup{.Range = AudioRange{3, 25}});
     gate._signalClip = AudioClip("checkpoint/gate");
     gate._fx = object.AddChild("GateFx", {0, 3.1f, 0})
