@@ -19,6 +19,8 @@ namespace sequora {
 namespace {
 
 constexpr float Speed = 38;
+/// A body on the arrow slows it to this share of its speed, so that it is thrown back rather than carried off.
+constexpr float DraggingSpeedShare = 0.3f;
 /// A slight sink, in metres a second.
 constexpr float Drift = -0.6f;
 constexpr float LifeDuration = 6;
@@ -46,6 +48,7 @@ Arrow& Arrow::Build(Object& object, std::string_view model, AudioClip fleshHit) 
 
 void Arrow::Activate(const WeaponSettings& config, const Object& spawnPoint, int level, Vec3 direction) {
     Projectile::Activate(config, spawnPoint, level, direction);
+    _speed = Speed;
     FreeJoint();
     _rigidbody->SetMass(_arrowDefaultMass);
     _joint->SetSlack(0);
@@ -96,6 +99,7 @@ void Arrow::AttachToBone(RigidBody& bone, Vec3 hitPoint) {
     _joint->SetAnchor(glm::inverse(Owner().Matrix()) * Vec4(hitPoint, 1));
     _joint->SetConnectedBody(&bone);
     _joint->SetEnabled(true);
+    _speed = Speed * DraggingSpeedShare;
     if (const auto sound = SoundSystem::Instance()) sound->PlaySound(_hitFleshClip, 0.5f);
 }
 

@@ -107,9 +107,10 @@ TEST_F(ProjectilesTest, AKillingArrowDragsTheBodyToTheWallAndLetsGoWhenItIsPicke
     RunFor(0.4f);
     EXPECT_TRUE(arrow.HasAttachedBody());
     EXPECT_EQ(npc.Projectiles.size(), 1u);
-    RunFor(1);
+    // A body slows the arrow that carries it.
+    RunFor(2);
     EXPECT_FALSE(arrow.IsActive());
-    EXPECT_GT(npc.Owner().Position().z, 8);
+    EXPECT_GT(npc.Owner().Position().z, 6);
 
     arrow.StickToBone();
     EXPECT_FALSE(arrow.HasAttachedBody());
