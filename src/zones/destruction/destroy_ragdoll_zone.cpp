@@ -7,9 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/day_manager.h"
 #include "foundation/global_constants.h"
+#include "foundation/layers.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_data.h"
@@ -166,6 +168,24 @@ void DestroyRagdollZone::OnUngrabRagdoll(NPC&) {
         VLQLibrary::DelayedCall([this] { TryToStartDestroyProccess(); }, GlobalConstants::AnimationDuration02));
 }
 
+void DestroyRagdollZone::FindLeftCorpses() {
+    // A body that fell in during the run, or hung over the edge when it began, lies in the shut pit now, where no
+    // part of it will ever enter the trigger again: it is found here, for the next release to take.
+    const BoxCollider& trigger = *_trigger;
+    const Vec3 half = trigger.Size() / 2.0f;
+    for (const Handle<Collider>& collider :
+         physics::OverlapSphere(Owner().TransformPoint(trigger.Center()), glm::length(half))) {
+        const Vec3 local = Owner().InverseTransformPoint(collider->Owner().Position()) - trigger.Center();
+        if (glm::any(glm::greaterThan(glm::abs(local), half))) continue;
+        const NPCScannerCapsule* capsule = collider->Owner().Get<NPCScannerCapsule>();
+        if (!capsule) continue;
+        const Handle<NPC> owner = capsule->NPC();
+        if (!owner.IsSameLife() || !owner->IsDead() || owner->IsInDestroyProccess()) continue;
+        ++_touchedCapsulesAmount;
+        if (std::ranges::find(_touchedNPC, owner) == _touchedNPC.end()) _touchedNPC.push_back(owner);
+    }
+}
+
 void DestroyRagdollZone::ForgetLostNPC() {
     std::erase_if(_touchedNPC, [](const Handle<NPC>& npc) { return !npc.IsSameLife() || !npc->IsDead(); });
 }
@@ -235,6 +255,7 @@ Routine DestroyRagdollZone::DestroyProccess() {
     _touchedNPC.clear();
     _touchedCapsulesAmount = 0;
     _isDestroyProccessActive = false;
+    FindLeftCorpses();
     // The machine rests behind shut gates rather than roar on until the next visit.
     _mechanisms.at(ZoneData().ChoosenModel)->Prepare();
     OnDestroyNPC.Raise();

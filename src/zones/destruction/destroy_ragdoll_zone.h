@@ -60,9 +60,11 @@ private:
     void OnUngrabRagdoll(NPC& npc);
     /// Corpses that have been released, or come back to life in their pooled body, since they were found.
     void ForgetLostNPC();
+    void FindLeftCorpses();
     engine::Routine DestroyProccess();
     engine::Routine MoveGates(bool toOpen);
 
+    engine::Handle<engine::BoxCollider> _trigger;
     std::vector<engine::Handle<engine::Object>> _gates;
     std::vector<engine::Vec3> _openGatesPositions;
     float _openGatesDuration = 1.2f;

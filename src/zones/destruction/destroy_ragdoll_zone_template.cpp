@@ -34,6 +34,7 @@ DestroyRagdollZone& DestroyRagdollZone::Build(Object& object, Object& console, O
     BoxCollider& trigger =
         object.Add<BoxCollider>(Vec3(ShaftWidth, ShaftDepth + 1.4f, ShaftWidth), Vec3(0, (1.4f - ShaftDepth) / 2, 0));
     trigger.SetTrigger(true);
+    zone._trigger = trigger;
 
     for (const float side : {-1.0f, 1.0f}) {
         Object& gate = object.AddChild(side < 0 ? "GateL" : "GateR", {side * ShaftWidth / 4, GateHeight, 0});

@@ -1,7 +1,9 @@
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/storage/settings.h"
 #include "foundation/money/global_events_manager.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
@@ -187,14 +189,88 @@ TEST_F(DestructionZone, ALivingBodyOrOneThatFallsInDuringARunIsNotTaken) {
     NPC& late = AddCorpse(0, 1);
     ASSERT_TRUE(RunUntilDone(12));
     ASSERT_EQ(handedOver.Count(), 1);
-    EXPECT_EQ(std::get<0>(handedOver.Calls[0]).size(), 1u);
-    EXPECT_TRUE(Zone().TouchedNPCs().empty());
+    EXPECT_EQ(std::get<0>(handedOver.Calls[0]), std::vector{Handle<NPC>(corpse)});
 
-    // A body that fell in during the run waits there for the next one.
+    // A body that fell in during the run waits in the shut pit, and the next body let go of anywhere takes it.
+    EXPECT_EQ(Zone().TouchedNPCs(), std::vector{Handle<NPC>(late)});
     RunFor(8);
     EXPECT_EQ(handedOver.Count(), 1);
     EXPECT_FALSE(late.IsInDestroyProccess());
     EXPECT_FALSE(Zone().Mechanism(3).IsActiveProccess());
+    Release(AddCorpse(9));
+    RunFor(0.3f);
+    EXPECT_TRUE(late.IsInDestroyProccess());
+    ASSERT_TRUE(RunUntilDone(12));
+    ASSERT_EQ(handedOver.Count(), 2);
+}
+
+/// The effects that a run has put out under `object`.
+std::vector<Handle<ParticleSystem>> RunEffects(Object& object) {
+    std::vector<Handle<ParticleSystem>> found;
+    for (const Handle<ParticleSystem>& fx : object.GetAllInChildren<ParticleSystem>())
+        if (fx->Owner().Name() == "DestroyFx") found.push_back(fx);
+    return found;
+}
+
+TEST_F(DestructionZone, InBloodModeTheShredderSpraysBloodWhereTheVisesWouldRaiseDust) {
+    Data().IsBloodMode = true;
+    Data().DestroyZone.OpenType(1);
+    Data().DestroyZone.ChoosenModel = 1;
+    StartScene();
+    NPC& corpse = AddCorpse(0);
+    RunFor(1);
+    Release(corpse);
+    // The touch step comes at the latest 1 s into the run, and the spray a little after.
+    ASSERT_TRUE(RunUntil([&] { return !RunEffects(Zone().Mechanism(1).Owner()).empty(); }, 5));
+    const auto sprays = RunEffects(Zone().Mechanism(1).Owner());
+    ASSERT_EQ(sprays.size(), 1u);
+    EXPECT_EQ(sprays[0]->Look.PictureName, LoadSettings<ParticleLook>("effects/blood").PictureName);
+    ASSERT_TRUE(RunUntilDone(8));
+}
+
+TEST_F(DestructionZone, TheAcidTankFumesOnEveryCorpseAndLeavesNoFumesBehind) {
+    Data().DestroyZone.OpenType(2);
+    Data().DestroyZone.ChoosenModel = 2;
+    StartScene();
+    AddCorpse(-0.8f);
+    AddCorpse(0);
+    NPC& last = AddCorpse(0.8f);
+    RunFor(1.5f);
+    ASSERT_EQ(Zone().TouchedNPCs().size(), 3u);
+    Recorder handedOver(DestroyRagdollMechanism::OnDestroyNPC);
+    Release(last);
+    RunFor(0.3f);
+    ASSERT_TRUE(Zone().IsDestroyProccessActive());
+    const std::size_t corpses = Zone().TouchedNPCs().size();
+    EXPECT_GE(corpses, 2u);
+    std::size_t most = 0;
+    RunUntil(
+        [&] {
+            most = std::max(most, RunEffects(World::Current().SceneRoot()).size());
+            return !Zone().IsDestroyProccessActive();
+        },
+        10);
+    EXPECT_EQ(most, 3 * corpses) << "three on each corpse: at the neck, the back and the hips";
+    ASSERT_EQ(handedOver.Count(), 1);
+    EXPECT_EQ(std::get<0>(handedOver.Calls[0]).size(), corpses);
+    ASSERT_TRUE(RunUntilDone(10));
+    RunFrames(2);
+    EXPECT_TRUE(RunEffects(World::Current().SceneRoot()).empty());
+}
+
+TEST_F(DestructionZone, TheFurnaceBurnsForItsTimeAfterTheFirstTouch) {
+    Data().DestroyZone.OpenType(3);
+    Data().DestroyZone.ChoosenModel = 3;
+    StartScene();
+    Recorder handedOver(DestroyRagdollMechanism::OnDestroyNPC);
+    NPC& corpse = AddCorpse(0);
+    RunFor(1);
+    Release(corpse);
+    ASSERT_TRUE(RunUntil([&] { return Zone().Mechanism(3).IsActiveProccess(); }, 2));
+    RunFor(4.8f);
+    EXPECT_EQ(handedOver.Count(), 0) << "at least 5 s of fire";
+    RunFor(1.4f);
+    EXPECT_EQ(handedOver.Count(), 1) << "and no more than the second before its touch step";
 }
 
 } // namespace
