@@ -27,6 +27,7 @@
 #include "platform/game_services.h"
 #include "player/health/health_kit_interactable.h"
 #include "player/tools/stethoscope_handler.h"
+#include "player/tools/syringe.h"
 #include "player/tools/thermometers_handler.h"
 #include "services/game_services_settings.h"
 #include "ui/feedback/inspection_feedback_ui.h"
@@ -37,6 +38,7 @@
 #include "zones/checkpoint/guard.h"
 #include "zones/checkpoint/next_button_ui.h"
 #include "zones/destruction/destroy_ragdoll_zone.h"
+#include "zones/lab/lab_vaccine_pickup.h"
 #include "zones/lab/laboratory.h"
 #include "zones/sequora/clear_sequora_button.h"
 #include "zones/sequora/sequora_upgrade_zone.h"
@@ -92,11 +94,17 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(Tutorial::OnFinishTutorial, [this] { OpenAchievement(CompleteTutorial); });
     Listen(DayManager::OnNewDay, &PlayStoreServicesHandler::OnNewDay);
     // A review is asked for where the player has just had something good: the night's end, a purchase in the
-    // shop, the daily reward and a level's reward.
+    // shop, the daily reward, a level's reward and a syringe's sure answer.
     Listen(BedStation::OnStartSleep, &PlayStoreServicesHandler::CallRateUs);
     Listen(Shop::OnBuy, &PlayStoreServicesHandler::CallRateUs);
     Listen(DailyRewardWindow::OnClaimDailyRewardClick, &PlayStoreServicesHandler::CallRateUs);
     Listen(LevelUpWindow::OnClaimButtonClick, &PlayStoreServicesHandler::CallRateUs);
+    Listen(Syringe::OnUseSyringe, [this] {
+        OpenAchievement(UseSyringe);
+        CallRateUs();
+    });
+    Listen(Vaccine::OnUseVaccineOnHealthy, [this] { OpenAchievement(VaccineLifeSaver); });
+    Listen(LabVaccinePickup::OnCollectVaccine, [this] { OpenAchievement(CollectVaccine); });
     Listen(DestroyRagdollZone::OnDestroyNPC, &PlayStoreServicesHandler::OnUseCorpseDestroyer);
     Listen(NPCBaggageInteractable::OnOpenBaggage, [this] { OpenAchievement(InspectBaggage); });
     Listen(BaggageCollectable::OnConfiscateContraband, &PlayStoreServicesHandler::OnConfiscate);

@@ -24,6 +24,7 @@
 #include "platform/scripted_services.h"
 #include "player/health/health_kit_interactable.h"
 #include "player/tools/stethoscope_handler.h"
+#include "player/tools/syringe.h"
 #include "player/tools/thermometers_handler.h"
 #include "services/game_services_settings.h"
 #include "services/play_store_services_handler.h"
@@ -37,6 +38,7 @@
 #include "zones/checkpoint/guard.h"
 #include "zones/checkpoint/next_button_ui.h"
 #include "zones/destruction/destroy_ragdoll_zone.h"
+#include "zones/lab/lab_vaccine_pickup.h"
 #include "zones/lab/laboratory.h"
 #include "zones/sequora/clear_sequora_button.h"
 #include "zones/sequora/sequora_upgrade_zone.h"
@@ -310,6 +312,9 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
         {ClearSequora, [](SaveData&) { ClearSequoraButton::OnClearSequora.Raise(); }},
         {Next100, [](SaveData&) { Repeat(100, [] { NextButtonUI::OnNextButton.Raise(); }); }},
         {MeasureTemperature50, [](SaveData&) { Repeat(50, [] { ThermometersHandler::OnFinishMeasuring.Raise(); }); }},
+        {UseSyringe, [](SaveData&) { Syringe::OnUseSyringe.Raise(); }},
+        {VaccineLifeSaver, [](SaveData&) { Vaccine::OnUseVaccineOnHealthy.Raise(); }},
+        {CollectVaccine, [](SaveData&) { LabVaccinePickup::OnCollectVaccine.Raise(); }},
         {MeasureLungs50, [](SaveData&) { Repeat(50, [] { StethoscopeHandler::OnFinishListening.Raise(); }); }},
         {UseAidKit50, [](SaveData&) { Repeat(50, [] { HealthKitInteractable::OnHeal.Raise(); }); }},
         {PerfectDay,
@@ -347,8 +352,8 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              HordeSpawner::OnDefeatHorde.Raise();
          }},
     };
-    // What the game cannot raise yet, for want of the feature's event.
-    const std::set<AchievementNames> elsewhere{UseSpray, UseSyringe, CollectVaccine, VaccineLifeSaver};
+    // What the game cannot raise yet: the spray is not a tool in the hand so far.
+    const std::set<AchievementNames> elsewhere{UseSpray};
     std::set<AchievementNames> covered = elsewhere;
     for (const Trigger& trigger : triggers)
         EXPECT_TRUE(covered.insert(trigger.Achievement).second) << engine::EnumName(trigger.Achievement);
@@ -407,6 +412,7 @@ TEST_F(GameServicesTest, TheGoodMomentsOfPlayAskForAReview) {
         {"a purchase in the shop", [] { Shop::OnBuy.Raise(GoodData(), CurrencyData::Soft(10)); }},
         {"the daily reward", [] { DailyRewardWindow::OnClaimDailyRewardClick.Raise(); }},
         {"a level's reward", [] { LevelUpWindow::OnClaimButtonClick.Raise(PlayerLevelReward()); }},
+        {"a syringe", [] { Syringe::OnUseSyringe.Raise(); }},
     };
     int expected = 0;
     for (const auto& [moment, raise] : moments) {
