@@ -153,7 +153,7 @@ void NPCHealth::Rebuild() {
             const std::string& picture = settings->Templates[engine::Random().Range(0, std::max(1, count - 1))];
             engine::Decal& mark = object.AddChild("Mark").Add<engine::Decal>(engine::Texture::Load(picture), MarkSize);
             // Marks that only ultraviolet light shows appear inside the scanner's stencil.
-            if (settings->IsRequireUVMode) mark.ShowOnlyInsideStencil();
+            if (settings->IsRequireUVMode && !_data->GetDetectedBySpray(placed)) mark.ShowOnlyInsideStencil();
         }
         SymptomObject& symptom = SymptomObject::Build(object, *settings, LookSize);
         symptom.LoadDetectedState(_data->GetDetected(placed), _data->GetDetectedBySpray(placed));

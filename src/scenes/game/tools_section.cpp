@@ -17,6 +17,7 @@
 #include "player/tools/injection_tool_handler.h"
 #include "player/tools/scanner_settings.h"
 #include "player/tools/scanners_handler.h"
+#include "player/tools/spray_handler.h"
 #include "player/tools/stamina_handler.h"
 #include "player/tools/stethoscope_handler.h"
 #include "player/tools/stethoscope_ui.h"
@@ -45,6 +46,9 @@ constexpr Vec3 StethoscopeHandTurn{-20, -12, 0};
 /// A needle is held up and to the right, pointing where the eyes go.
 constexpr Vec3 NeedleHand{0.1f, -0.085f, 0.3f};
 constexpr Vec3 NeedleHandTurn{-8, -14, 0};
+/// The can is held low on the right, its nozzle towards the middle of the view.
+constexpr Vec3 SprayHand{0.2f, -0.24f, 0.5f};
+constexpr Vec3 SprayHandTurn{0, -10, 0};
 
 ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
     Object& pose = handsCamera.Owner().AddChild("ThermometerPose", RightHand, RightHandTurn);
@@ -157,9 +161,11 @@ void BuildToolsSection(GameScene& scene) {
         InjectionToolHandler::Build(scene.Add(Section::Tools, "Syringe"), ToolTypes::Syringe, handsCamera, needleHand);
     InjectionToolHandler& vaccine =
         InjectionToolHandler::Build(scene.Add(Section::Tools, "Vaccine"), ToolTypes::Vaccine, handsCamera, needleHand);
+    Object& sprayHand = handsCamera.Owner().AddChild("SprayHand", SprayHand, SprayHandTurn);
+    SprayHandler& spray = SprayHandler::Build(scene.Add(Section::Tools, "Spray"), handsCamera, sprayHand);
     ToolsInventory& inventory = ToolsInventory::Build(
         scene.Add(Section::Tools, "ToolsInventory"),
-        {scanners, thermometers, stethoscope, syringe, vaccine, BuildWeaponSlot(scene, handsCamera)});
+        {scanners, thermometers, stethoscope, spray, syringe, vaccine, BuildWeaponSlot(scene, handsCamera)});
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
