@@ -101,11 +101,25 @@ void SymptomObject::TryToEnable() {
 void SymptomObject::Enable() {
     Interactable::Enable();
     if (_visibleObject) _visibleObject->SetActive(CanBeVisible());
+    CheckToCallPointers();
 }
 
 void SymptomObject::Disable() {
     Interactable::Disable();
     if (_visibleObject) _visibleObject->SetActive(CanBeVisible());
+    CheckToClearPointers();
+}
+
+void SymptomObject::CheckToCallPointers() {
+    if (!IsTemperature(_symptom->Type) || SaveSystem::Data().FirstThermometerSymptomPointer || _isDeath) return;
+    _hasActivePointer = true;
+    OnShowPointer.Raise(*this);
+}
+
+void SymptomObject::CheckToClearPointers() {
+    if (!_hasActivePointer || !IsTemperature(_symptom->Type)) return;
+    _hasActivePointer = false;
+    OnClearPointer.Raise(*this);
 }
 
 void SymptomObject::OnEnterCheckZone() {
@@ -122,6 +136,7 @@ void SymptomObject::OnExitCheckZone() {
 void SymptomObject::OnDeath() {
     _isDeath = true;
     StopLooking();
+    CheckToClearPointers();
 }
 
 bool SymptomObject::IsInView(const engine::Object& eye) const {
@@ -176,7 +191,10 @@ void SymptomObject::SuccessDetection(bool bySpray) {
     if (_symptom->IsShrinkColliderOnDetected)
         if (auto* box = dynamic_cast<engine::BoxCollider*>(_collider.Get()))
             box->SetSize(box->Size() * _symptom->ShrinkCoefficient);
-    if (IsTemperature(_symptom->Type)) SaveSystem::Data().FirstThermometerSymptomPointer = true;
+    if (IsTemperature(_symptom->Type)) {
+        SaveSystem::Data().FirstThermometerSymptomPointer = true;
+        CheckToClearPointers();
+    }
     GlobalEventsManager::Earn(ProfitTypes::DetectSymptom, _settings->DetectReward);
     OnSuccessDetection.Raise(*this);
 }

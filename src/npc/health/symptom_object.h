@@ -40,6 +40,9 @@ public:
     /// The look timer is abandoned.
     static inline engine::Event<> OnStopLooking;
     static inline engine::Event<SymptomObject&> OnSuccessDetection;
+    /// A fever wants the guide pointer, until the game's first fever has been found; and no longer does.
+    static inline engine::Event<SymptomObject&> OnShowPointer;
+    static inline engine::Event<SymptomObject&> OnClearPointer;
     /// With the symptom's name, as the player looks at one already found, and away.
     static inline engine::Event<const std::string&> OnStartLookAtDetectedSymptom;
     static inline engine::Event<const std::string&> OnStopLookAtDetectedSymptom;
@@ -77,6 +80,8 @@ private:
     void TryToEnable();
     bool CheckSpecificConditions() const;
     bool CanBeVisible() const;
+    void CheckToCallPointers();
+    void CheckToClearPointers();
     engine::Routine LookRoutine();
     const std::string& Name() const;
 
@@ -89,6 +94,7 @@ private:
     bool _isDetected = false;
     bool _isDetectedBySpray = false;
     bool _isActiveLooking = false;
+    bool _hasActivePointer = false;
     bool _isDeath = false;
 
     /// The tool in hand, as the last change of tools said; shared by every symptom.

@@ -3,6 +3,7 @@
 #include "combat/fight/boss_fight_handler.h"
 #include "combat/fight/boss_reward_chest.h"
 #include "engine/scene/pool.h"
+#include "npc/health/symptom_object.h"
 #include "npc/npc.h"
 #include "player/health/health_kit_interactable.h"
 #include "ui/pointers/pointer.h"
@@ -28,6 +29,9 @@ void PointerCanvas::OnEnable() {
         ClearTarget(PointerTypes::Baggage);
         ClearTarget(PointerTypes::Symptom);
     });
+    Listen(SymptomObject::OnShowPointer,
+           [this](SymptomObject& fever) { SetTarget(PointerTypes::Symptom, fever.Owner()); });
+    Listen(SymptomObject::OnClearPointer, [this](SymptomObject&) { ClearTarget(PointerTypes::Symptom); });
     Listen(Pointer::OnLostTarget, &PointerCanvas::OnLostTarget);
     Listen(BossFightHandler::OnLaunchBossFightMode, [this](Object& arena) { SetTarget(PointerTypes::Boss, arena); });
     Listen(BossFightHandler::OnStartBossFight, [this] { ClearTarget(PointerTypes::Boss); });

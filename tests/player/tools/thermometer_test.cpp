@@ -152,6 +152,25 @@ TEST_F(ThermometerTest, AFeverIsFoundAndPaidOnceAndDangerWinsOverADoubt) {
     }
 }
 
+TEST_F(ThermometerTest, TheGamesFirstFeverIsPointedAtUntilItIsFoundAndNoneAfterIt) {
+    int shown = 0;
+    int cleared = 0;
+    const Subscription showing = SymptomObject::OnShowPointer.Subscribe([&] { ++shown; });
+    const Subscription clearing = SymptomObject::OnClearPointer.Subscribe([&] { ++cleared; });
+    NPC& first = WithSymptoms(0, {Suspicious_Temperature});
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(cleared, 0);
+    Aim(first);
+    Press();
+    RunFor(Speed() + 0.1f);
+    Release();
+    EXPECT_EQ(cleared, 1) << "found, it needs no pointer";
+    EXPECT_TRUE(Data().FirstThermometerSymptomPointer);
+
+    WithSymptoms(1, {Suspicious_Temperature});
+    EXPECT_EQ(shown, 1) << "a player who has found one fever needs no guide to the next";
+}
+
 TEST_F(ThermometerTest, AReleaseALossOrAStationBeforeTheEndStoresNothing) {
     NPC& npc = WithSymptoms(0, {Suspicious_Temperature});
     Found found;
