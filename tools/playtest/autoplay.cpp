@@ -264,7 +264,10 @@ void SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
         }
         session.Wait(BedGlance);
     }
-    if (!TryToTap(session, "WakeButton", 10)) throw Failure("the morning does not come");
+    // A player who was hurt is offered to wake up healthy for an ad, and wakes up plainly instead.
+    const auto wake = [] { return CanTap("WakeButton") ? "WakeButton" : "WakeButtonForRewarded"; };
+    if (!session.WaitUntil([&] { return CanTap(wake()); }, 10)) throw Failure("the morning does not come");
+    Tap(session, wake());
     session.Wait(1.5f);
     CloseInterruptions(session);
 }

@@ -27,8 +27,18 @@ constexpr float ShotPress = 0.25f;
 /// The longest that a fight may take a player who keeps shooting.
 constexpr float FightPatience = 900;
 constexpr float LootPatience = 3;
+constexpr float ReadyPatience = 5;
 /// Where a zombie is aimed at: its chest.
 constexpr float ZombieChest = 1.25f;
+
+bool TryToFace(Session& session, Object& target, float height = 0) {
+    try {
+        Face(session, target, height);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
 
 /// Taps the interaction button once it offers something to do with what is in view.
 bool TryToAct(Session& session) {
@@ -89,8 +99,12 @@ void Win(Session& session, const BossFightHandler& fight) {
         CloseInterruptions(session);
         float height = 0;
         if (Object* target = NextTarget(fight, height)) {
-            Face(session, *target, height);
-            Hold(session, "ShotButton0", ShotPress);
+            // It may run on while the view turns; near enough is worth a shot.
+            TryToFace(session, *target, height);
+            // Either shot button fires, once the weapon is ready again; the thumb takes whichever it can reach.
+            if (!session.WaitUntil([] { return CanTap("ShotButton0") || CanTap("ShotButton1"); }, ReadyPatience))
+                throw Failure("the weapon never gets ready to fire");
+            Hold(session, CanTap("ShotButton0") ? "ShotButton0" : "ShotButton1", ShotPress);
         } else {
             session.Wait(ShotPress);
         }
@@ -101,7 +115,11 @@ int Loot(Session& session, const BossFightHandler& fight) {
     sequora::BossRewardChest& chest = *fight.Chest();
     session.Wait(2);
     CloseInterruptions(session);
-    Face(session, chest.Owner(), 0.3f);
+    // It may have landed at the player's feet, too steep to look down on: a step back from it helps.
+    if (!TryToFace(session, chest.Owner(), 0.3f)) {
+        GoTo(session, Place("ArenaStart"));
+        Face(session, chest.Owner(), 0.3f);
+    }
     if (!TryToAct(session)) throw Failure("the chest cannot be opened");
     if (!session.WaitUntil([&] { return fight.FinishTrigger().IsEnabled(); }, 10))
         throw Failure("the chest stays shut");
@@ -109,7 +127,7 @@ int Loot(Session& session, const BossFightHandler& fight) {
     const int before = sequora::SaveSystem::Resources().Money();
     for (const auto& loot : chest.RewardObjects()) {
         if (!loot || !loot->IsActive()) continue;
-        Face(session, loot->Owner());
+        if (!TryToFace(session, loot->Owner())) continue;
         // Another piece may lie over this one; whichever is taken, the rest are still there.
         TryToAct(session);
     }
@@ -127,6 +145,10 @@ int Fight(Session& session) {
     const int money = Loot(session, fight);
     GoTo(session, Place("ArenaExit"));
     if (!session.WaitUntil([&] { return !fight.IsBossFightRightNow(); }, 3)) throw Failure("the arena cannot be left");
+    // A won fight may be followed by an ad; and the weapon goes away, for the scanner again.
+    session.Wait(1);
+    CloseInterruptions(session);
+    TryToTap(session, "ScannerButton", 2);
     return money;
 }
 

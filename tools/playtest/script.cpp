@@ -203,6 +203,8 @@ void Script::Autoplay(Arguments& arguments) {
         autoplay::Queue(_session);
     else if (what == "rechecks")
         autoplay::Rechecks(_session);
+    else if (what == "fight")
+        autoplay::Fight(_session);
     else if (what == "sleep")
         autoplay::Sleep(_session);
     else if (what == "days")

@@ -5,6 +5,7 @@
 #include "combat/fight/boss_fight_settings.h"
 #include "combat/fight/boss_reward_chest.h"
 #include "combat/horde/horde_spawner.h"
+#include "combat/weapons/gun.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -52,6 +53,7 @@ void BossFightHandler::OnEnable() {
     Listen(BossRewardChest::OnOpenBossRewardChest, &BossFightHandler::OnOpenChest);
     Listen(PauseUI::OnEnterPauseUI, &BossFightHandler::OnEnterPause);
     Listen(PauseUI::OnExitPauseUI, &BossFightHandler::OnExitPause);
+    Listen(Gun::OnShoot, &BossFightHandler::CountShot);
 }
 
 void BossFightHandler::CountShot() {

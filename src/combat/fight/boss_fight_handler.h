@@ -66,7 +66,7 @@ public:
     /// The bed's answer on a fight day: the alarm, the opponent, the gate opened. Nothing while a fight is under
     /// way, or while the way out is open.
     void TryToStartBossFight();
-    /// A ray shot was fired.
+    /// A ray shot was fired: each pellet of a shotgun, and no arrow.
     void CountShot();
 
     bool IsAlarmActive() const { return _isAlarmActive; }

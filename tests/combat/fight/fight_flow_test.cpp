@@ -3,6 +3,7 @@
 #include "combat/fight/boss_reward_chest.h"
 #include "combat/horde/horde_spawner.h"
 #include "combat/horde/horde_zombie.h"
+#include "combat/weapons/gun.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "foundation/day_manager.h"
@@ -128,8 +129,8 @@ TEST_F(FightFlow, AHordeDayRunsFromTheAlarmThroughTheChestToTheWayOutAndIsWonOnc
     EXPECT_FALSE(Fight().IsAlarmActive());
     EXPECT_FALSE(Fight().StartTrigger().IsEnabled());
     EXPECT_TRUE(Spawner().IsSpawning());
-    Fight().CountShot();
-    Fight().CountShot();
+    Gun::OnShoot.Raise();
+    Gun::OnShoot.Raise();
 
     const Count chests(BossFightHandler::OnSpawnBossRewardChest);
     const Count wayOut(BossFightHandler::OnFinishBossFight);
