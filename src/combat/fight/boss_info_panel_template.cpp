@@ -10,7 +10,7 @@ namespace {
 
 /// Below the level's plate at the top of the screen.
 constexpr Vec2 PanelOffset{0, -92};
-constexpr Vec2 PanelSize{520, 112};
+constexpr Vec2 PanelSize{520, 124};
 constexpr Color Trail = Color::Hex(0xF4E6C8);
 constexpr Color ArmorColor = Color::Hex(0x8FA7B8);
 
