@@ -14,6 +14,8 @@
 #include "playtest/observations.h"
 #include "playtest/session.h"
 #include "playtest/steering.h"
+#include "zones/camp/camp_resource_house.h"
+#include "zones/camp/camp_zone.h"
 #include "zones/zone_types.h"
 
 #include <array>
@@ -218,6 +220,47 @@ int Booked() {
 
 int Wallet() { return sequora::SaveSystem::Data().Resources.Money(); }
 
+/// Where a store's shelves are looked at: the middle board, then the top and the bottom.
+constexpr std::array StoreHeights = {1.0f, 1.4f, 0.6f};
+
+/// Fills each camp store that the coming night would empty: aid only while someone is sick. Returns what the
+/// wallet paid, which books no row.
+int FeedCamp(Session& session) {
+    const sequora::SaveData& data = sequora::SaveSystem::Data();
+    if (!data.Tutorial.IsCompleted || data.Day.Number < sequora::CampZoneSettingsSO::Load().DayToOpenAccessToCamp)
+        return 0;
+    const std::vector<Handle<NPC>> campers = PeopleIn(ZoneTypes::Camp);
+    const bool isAnyoneSick = std::ranges::any_of(campers, [](const Handle<NPC>& npc) {
+        return npc->Data().CampState.Condition == sequora::NPCCampConditionTypes::Sick;
+    });
+    int spent = 0;
+    using enum sequora::CampResourceTypes;
+    for (const auto [type, store] :
+         {std::pair{Food, "CampStoreFood"}, std::pair{Water, "CampStoreWater"}, std::pair{Aid, "CampStoreAid"}}) {
+        const int need = type == Aid ? (isAnyoneSick ? 1 : 0) : static_cast<int>(campers.size());
+        if (data.Camp.GetResource(type) >= need) continue;
+        // In front of its open side: from within the store, its shelves are out of reach of the eye's ray.
+        WalkTo(session, fmt::format("{}/CloseUp", store));
+        // The camp's hints come up a moment after the player walks in.
+        CloseInterruptions(session);
+        if (!LookForAction(session, Place(store), StoreHeights)) throw Failure("the {} cannot be used", store);
+        Tap(session, "InteractionButton");
+        if (!session.WaitUntil([] { return CanTap("CampPanelClose"); }, 2))
+            throw Failure("the {} does not open", store);
+        session.Wait(0.5f);
+        // Money earned meanwhile, at the chamber, must not count: what the shelves gained is what was paid.
+        const int stocked = data.Camp.GetResource(type);
+        if (CanTap("CampBuyAllButton")) Tap(session, "CampBuyAllButton");
+        session.Wait(0.3f);
+        spent += (data.Camp.GetResource(type) - stocked) *
+                 sequora::CampHouseResourceSettingsSO::Load(type).ResourcePrice.Amount;
+        Tap(session, "CampPanelClose");
+        if (!session.WaitUntil([] { return !FindShown("CampPanelClose"); }, 2))
+            throw Failure("the {} stays open", store);
+    }
+    return spent;
+}
+
 /// From one bedtime to the next, nothing but what the screen lists may move the wallet, as long as nothing is
 /// bought: a purchase books no row.
 std::string_view Refusal(std::optional<sequora::CantSleepReasonTypes> reason) {
@@ -279,11 +322,15 @@ void Sleep(Session& session) {
     SleepAndCheck(session, walletAtLastBedtime);
 }
 
+void Camp(Session& session) { FeedCamp(session); }
+
 void Days(Session& session, int days) {
     std::optional<int> walletAtLastBedtime;
     for (int day = 0; day < days; ++day) {
         Rechecks(session);
         Queue(session);
+        const int spent = FeedCamp(session);
+        if (walletAtLastBedtime) *walletAtLastBedtime -= spent;
         // The chest's money goes straight into the wallet, with no row of the day's results.
         const int loot = Fight(session);
         if (walletAtLastBedtime) *walletAtLastBedtime += loot;

@@ -21,8 +21,12 @@ int Fight(Session& session);
 /// Walks to the hut and sleeps through the night into the next morning.
 void Sleep(Session& session);
 
-/// Whole days: re-checks, the queue, a fight on its day, and the night. From one bedtime to the next the wallet
-/// must move by just what the sleep screen lists and the fight's chest held, since nothing is bought.
+/// Once the camp is open, fills each of its stores that the coming night would empty, as far as the wallet goes.
+void Camp(Session& session);
+
+/// Whole days: re-checks, the queue, the camp's supplies, a fight on its day, and the night. From one bedtime to
+/// the next the wallet must move by just what the sleep screen lists and the fight's chest held, less what the
+/// camp's stores cost.
 void Days(Session& session, int days);
 
 } // namespace autoplay

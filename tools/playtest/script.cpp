@@ -207,6 +207,8 @@ void Script::Autoplay(Arguments& arguments) {
         autoplay::Fight(_session);
     else if (what == "sleep")
         autoplay::Sleep(_session);
+    else if (what == "camp")
+        autoplay::Camp(_session);
     else if (what == "days")
         autoplay::Days(_session, static_cast<int>(arguments.Number()));
     else
