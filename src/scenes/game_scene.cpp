@@ -8,11 +8,12 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// One a frame, each after those that it is wired to. This order has no bearing on play; Section's has.
+/// One a frame, each after those that it is wired to. This order has no bearing on play; Section's has. The tutorial
+/// comes after every control that a step points at.
 constexpr void (*BuildOrder[])(GameScene&) = {
-    BuildLevelSection,      BuildPlayerSection,    BuildToolsSection,        BuildNPCsSection,
-    BuildZonesSection,      BuildBaseSection,      BuildDaySection,          BuildEconomySection,
-    BuildCombatSection,     BuildInterfaceSection, BuildMonetizationSection, BuildServicesSection,
+    BuildLevelSection,        BuildPlayerSection,   BuildToolsSection,    BuildNPCsSection,   BuildZonesSection,
+    BuildBaseSection,         BuildDaySection,      BuildEconomySection,  BuildCombatSection, BuildInterfaceSection,
+    BuildMonetizationSection, BuildServicesSection, BuildTutorialSection,
 
     BuildControllerSection,
 };

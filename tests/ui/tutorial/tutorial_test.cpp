@@ -1,0 +1,157 @@
+#include "engine/canvas/rect.h"
+#include "engine/core/enum.h"
+#include "engine/physics/collider.h"
+#include "support/recorder.h"
+#include "support/save_test.h"
+#include "ui/kit/kit.h"
+#include "ui/tutorial/tutorial.h"
+#include "ui/tutorial/tutorial_widgets.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+using enum TutorialStates;
+
+class TutorialTest : public SaveTest {
+protected:
+    TutorialTest() {
+        Object& screen = Object::Create("TutorialCanvas");
+        kit::MakeScreen(screen, kit::Order::Tutorial);
+        TutorialTaskPanel& panel = TutorialTaskPanel::Build(screen);
+        touch = TutorialTouchWindow::Build(kit::AddBox(screen, "TouchWindow"));
+        Object& finger = kit::AddIcon(screen, "kit/finger").Owner();
+        Object& words = kit::AddChip(screen);
+        Text& label = kit::AddValue(words, "");
+        Object& volume = Object::Create("TutorialCheckStandVolume");
+        TutorialTrigger::Build(volume, Vec3(1), {GoToNextButton_Day1});
+        checkStandVolume = *volume.Get<Collider>();
+        checkStandVolume->SetEnabled(false);
+        Object& object = Object::Create("Tutorial");
+        object.SetActive(false);
+        tutorial = Tutorial::Build(object, {.TaskPanel = panel,
+                                            .TouchWindow = *touch,
+                                            .Finger = finger,
+                                            .FingerText = words,
+                                            .FingerLabel = label,
+                                            .Screen = screen,
+                                            .OpenOnFinish = {},
+                                            .TutorialObjects = {volume},
+                                            .FindPlace = [this](std::string_view name) -> Object* {
+                                                return name == "TutorialCheckStandVolume" ? &checkStandVolume->Owner()
+                                                                                          : nullptr;
+                                            }});
+        object.SetActive(true);
+    }
+
+    void StartAt(TutorialStates step) {
+        Data().Tutorial.CurrentState = step;
+        PublishSave();
+    }
+    TutorialStates Stored() const { return Data().Tutorial.CurrentState; }
+
+    Handle<Tutorial> tutorial;
+    Handle<TutorialTouchWindow> touch;
+    Handle<Collider> checkStandVolume;
+};
+
+TEST(TutorialResume, AStepInsideAClosedScreenResumesWhereTheScreenOpensAgainAndAnOddValueIsClamped) {
+    struct Case {
+        int Stored;
+        int Day;
+        TutorialStates Resumed;
+    };
+    for (const Case& test : {Case{ToInt(PressSleep_Day1), 0, EnterSleep_Day1},
+                             {ToInt(PressSleep_Day1), 1, GoToShop},
+                             {ToInt(PressWake_Day1), 1, GoToShop},
+                             {ToInt(PressSleep_Day2), 1, EnterSleep_Day2},
+                             {ToInt(PressSleep_Day2), 2, FinishTutorial},
+                             {ToInt(PressWake_Day2), 2, FinishTutorial},
+                             {ToInt(UpgradeScanner), 1, EnterToShop},
+                             {ToInt(ExitShop), 1, GoToSequora},
+                             {ToInt(Find_Eyes_Day1_NPC1), 0, Find_Eyes_Day1_NPC1},
+                             {-3, 0, ControlRotation},
+                             {400, 2, FinishTutorial}})
+        EXPECT_EQ(Tutorial::ResumeStep(test.Stored, test.Day), test.Resumed) << test.Stored << " on day " << test.Day;
+}
+
+TEST_F(TutorialTest, ACompletedTutorialStaysQuiet) {
+    Data().Tutorial.IsCompleted = true;
+    Recorder started(Tutorial::OnStartTutorial);
+    PublishSave();
+    RunFor(0.5f);
+    EXPECT_EQ(started.Count(), 0);
+    EXPECT_FALSE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->State().State, ControlRotation);
+    EXPECT_FALSE(checkStandVolume->Owner().IsActive());
+}
+
+TEST_F(TutorialTest, AResumedStepGetsBackTheSwitchesOfTheStepBeforeAndIsShownAMomentLater) {
+    Recorder started(Tutorial::OnStartTutorial);
+    Recorder shown(Tutorial::OnUpdateTutorialState);
+    StartAt(GoToNextButton_Day1);
+    ASSERT_EQ(started.Count(), 1);
+    EXPECT_EQ(tutorial->State().State, GoToNextButton_Day1);
+    EXPECT_EQ(shown.Count(), 0);
+    RunFor(0.15f);
+    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_TRUE(checkStandVolume->IsEnabled());
+}
+
+TEST_F(TutorialTest, OnlyTheAwaitedActionCompletesAStepAndCheckpointsSave) {
+    StartAt(ControlRotation);
+    RunFor(0.2f);
+    Recorder finished(Tutorial::OnFinishTutorialStep);
+    tutorial->CheckEvent(TutorialActionsTypes::Move);
+    EXPECT_EQ(Stored(), ControlRotation);
+    tutorial->CheckEvent(TutorialActionsTypes::Rotate);
+    EXPECT_EQ(Stored(), ControlMovement);
+    ASSERT_EQ(finished.Count(), 1);
+    EXPECT_EQ(std::get<0>(finished.Calls[0]), ControlRotation);
+
+    // The step after the tool table is a checkpoint; the one after the scanner is not.
+    StartAt(GoToToolTable_Day1);
+    RunFor(0.2f);
+    tutorial->CheckEvent(TutorialActionsTypes::Trigger);
+    RunFor(0.3f);
+    EXPECT_EQ(SaveTest::Stored().Tutorial.CurrentState, CollectScanner);
+    tutorial->CheckEvent(TutorialActionsTypes::Collect);
+    RunFor(0.3f);
+    EXPECT_EQ(Stored(), GoToNextButton_Day1);
+    EXPECT_EQ(SaveTest::Stored().Tutorial.CurrentState, CollectScanner);
+}
+
+TEST_F(TutorialTest, ASymptomStepWithNobodyToLookAtGoesByAfterASecond) {
+    StartAt(Find_Eyes_Day1_NPC1);
+    RunFor(0.9f);
+    EXPECT_EQ(Stored(), Find_Eyes_Day1_NPC1);
+    RunFor(0.4f);
+    EXPECT_EQ(Stored(), Find_Skin_Day1_NPC1);
+}
+
+TEST_F(TutorialTest, ClosingTheFinishWindowEndsTheTutorialOnce) {
+    StartAt(FinishTutorial);
+    RunFor(0.2f);
+    Recorder ended(Tutorial::OnFinishTutorial);
+    LessonWindow::OnHideLessonWindow.Raise();
+    LessonWindow::OnHideLessonWindow.Raise();
+    RunFor(0.3f);
+    EXPECT_EQ(ended.Count(), 1);
+    EXPECT_TRUE(SaveTest::Stored().Tutorial.IsCompleted);
+    EXPECT_EQ(Stored(), FinishTutorial);
+    EXPECT_FALSE(tutorial->IsActive());
+    EXPECT_FALSE(tutorial->Owner().IsActive());
+}
+
+TEST_F(TutorialTest, TheHoleLeavesTheDarkAroundIt) {
+    touch->SetSize(200);
+    EXPECT_EQ(Rect::Of(touch->Hole()).SizeDelta(), Vec2(200));
+    EXPECT_FLOAT_EQ(Rect::Of(touch->Side(0)).AnchoredPosition().x, -1600);
+    EXPECT_FLOAT_EQ(Rect::Of(touch->Side(1)).AnchoredPosition().x, 1600);
+    EXPECT_FLOAT_EQ(Rect::Of(touch->Side(2)).AnchoredPosition().y, 1100);
+    EXPECT_FLOAT_EQ(Rect::Of(touch->Side(3)).AnchoredPosition().y, -1100);
+    EXPECT_FLOAT_EQ(Rect::Of(touch->Side(2)).SizeDelta().x, 200);
+}
+
+} // namespace
+} // namespace sequora
