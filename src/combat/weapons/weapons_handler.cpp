@@ -4,6 +4,7 @@
 #include "combat/weapons/kill_npc_settings.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_stand.h"
 #include "economy/daily/daily_reward_system.h"
 #include "engine/core/enum.h"
 #include "foundation/money/global_events_manager.h"
@@ -32,6 +33,7 @@ void WeaponsHandler::OnEnable() {
     Listen(DailyRewardSystem::OnOpenWeapon, &WeaponsHandler::OnOpenWeapon);
     Listen(Weapon::OnKillHittable, &WeaponsHandler::ProccessNPCKillReward);
     Listen(Projectile::OnKillHittable, &WeaponsHandler::ProccessNPCKillReward);
+    Listen(RewardedWeaponCollectable::OnExpireRent, &WeaponsHandler::OnExpireRent);
 }
 
 Weapon& WeaponsHandler::ActiveWeapon() const {

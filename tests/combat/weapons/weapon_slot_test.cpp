@@ -4,6 +4,7 @@
 #include "combat/weapons/melee.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/shot_ui_panel.h"
+#include "combat/weapons/weapon_stand.h"
 #include "combat/weapons/weapons_handler.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
@@ -180,6 +181,9 @@ TEST_F(WeaponSlotTest, PickingFromTheListCountsOnlyWeaponsBoughtOrRented) {
     EXPECT_EQ(_slot->ActiveWeapon().Type(), WeaponTypes::Shotgun_Shotgun);
     _slot->SetActiveModel(2);
     EXPECT_EQ(Data().Shop.Weapons.ChoosenModel, ToInt(WeaponTypes::Shotgun_Shotgun));
+    // The rent of the weapon in hand ends: the slot falls back to the pistol.
+    RewardedWeaponCollectable::OnExpireRent.Raise(WeaponTypes::Shotgun_Shotgun);
+    EXPECT_EQ(_slot->ActiveWeapon().Type(), WeaponTypes::Pistol_Default);
 }
 
 TEST_F(WeaponSlotTest, AnArrowThatPinsABodyLetsGoWhenItIsCarriedAndGoesBackWhenTheBodyIsRemoved) {
