@@ -28,6 +28,7 @@ constexpr float ShotPress = 0.25f;
 constexpr float FightPatience = 900;
 constexpr float LootPatience = 3;
 constexpr float ReadyPatience = 5;
+constexpr int LootPasses = 3;
 /// Where a zombie is aimed at: its chest.
 constexpr float ZombieChest = 1.25f;
 
@@ -125,12 +126,10 @@ int Loot(Session& session, const BossFightHandler& fight) {
         throw Failure("the chest stays shut");
     session.Wait(1.5f);
     const int before = sequora::SaveSystem::Resources().Money();
-    for (const auto& loot : chest.RewardObjects()) {
-        if (!loot || !loot->IsActive()) continue;
-        if (!TryToFace(session, loot->Owner())) continue;
-        // Another piece may lie over this one; whichever is taken, the rest are still there.
-        TryToAct(session);
-    }
+    // Pieces lie over one another: whichever is taken, the rest are still there for the next look.
+    for (int pass = 0; pass < LootPasses; ++pass)
+        for (const auto& loot : chest.RewardObjects())
+            if (loot && loot->IsActive() && TryToFace(session, loot->Owner())) TryToAct(session);
     return sequora::SaveSystem::Resources().Money() - before;
 }
 
@@ -142,13 +141,14 @@ int Fight(Session& session) {
     Launch(session, fight);
     Enter(session, fight);
     Win(session, fight);
+    // The weapon goes away, for the scanner again: its shot button would take the thumb that turns the view.
+    TryToTap(session, "ScannerButton", 2);
     const int money = Loot(session, fight);
     GoTo(session, Place("ArenaExit"));
     if (!session.WaitUntil([&] { return !fight.IsBossFightRightNow(); }, 3)) throw Failure("the arena cannot be left");
-    // A won fight may be followed by an ad; and the weapon goes away, for the scanner again.
+    // A won fight may be followed by an ad.
     session.Wait(1);
     CloseInterruptions(session);
-    TryToTap(session, "ScannerButton", 2);
     return money;
 }
 
