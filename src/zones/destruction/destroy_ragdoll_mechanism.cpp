@@ -87,7 +87,8 @@ void DestroyRagdollMechanism::UpdateNPCList(const std::vector<Handle<NPC>>& npcs
 }
 
 void DestroyRagdollMechanism::OnTriggerEnter(Collider& other) {
-    if (_hasNPC || !other.Owner().Get<NPCScannerCapsule>()) return;
+    // A contact outside a run would start the sequence on corpses that the pit has not paid for.
+    if (!_isActiveProccess || _hasNPC || !other.Owner().Get<NPCScannerCapsule>()) return;
     OnTouchNPC();
 }
 

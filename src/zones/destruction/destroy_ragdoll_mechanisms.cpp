@@ -131,6 +131,7 @@ void AcidTank::OnTouchNPC() {
     StartRoutine(VLQLibrary::DelayedCall([this] { Finish(); }, _moveDownDuration));
 }
 
+// Every corpse's fumes are kept, not only the last one's, so that none outlives the run.
 void AcidTank::SpawnFx(NPC& npc) {
     NPCMeshHandler& body = npc.MeshHandler();
     for (Object* bone : {&body.Neck(), &body.Back(), &body.Root()})

@@ -204,6 +204,23 @@ TEST_F(DestructionZone, ALivingBodyOrOneThatFallsInDuringARunIsNotTaken) {
     ASSERT_EQ(handedOver.Count(), 2);
 }
 
+TEST_F(DestructionZone, AMachineLeftInItsEndOfRunLookTakesNoCorpseOutsideARun) {
+    // The furnace keeps its contact on after a run until the pit next shows it; a corpse that the pit has found
+    // meanwhile must not be burnt, and vanish, without a run that pays for it.
+    Furnace& furnace = Furnace::Build(Object::Create("Furnace"));
+    Recorder handedOver(DestroyRagdollMechanism::OnDestroyNPC);
+    furnace.Activate({});
+    ASSERT_TRUE(RunUntil([&] { return !furnace.IsActiveProccess(); }, 8));
+    ASSERT_EQ(handedOver.Count(), 1);
+    // Onto the grate, through the contact.
+    Object::Create("Grate").Add<BoxCollider>(Vec3(3, 0.2f, 3), Vec3(0, 0.3f, 0));
+    NPC& corpse = AddCorpse(-5, 0.9f);
+    corpse.MeshHandler().Root().SetPosition({0, 0.9f, 0});
+    furnace.UpdateNPCList({Handle<NPC>(corpse)});
+    RunFor(8);
+    EXPECT_EQ(handedOver.Count(), 1);
+}
+
 /// The effects that a run has put out under `object`.
 std::vector<Handle<ParticleSystem>> RunEffects(Object& object) {
     std::vector<Handle<ParticleSystem>> found;
