@@ -132,17 +132,18 @@ void BuildHealthKit(GameScene& scene, std::string_view anchor, bool isFightOnly)
                                  PlayerHealthSettings::Load().HealPrice, isFightOnly);
 }
 
-/// An inspection table at the anchor, which is the middle of its top: the bag lands at its left end and the items
-/// lie in two rows beside it, one place more than the largest bag holds.
+/// An inspection table at the anchor, which is the middle of its top. The bag lands at its front left corner, the
+/// one nearest the check stand and within a hand's reach from it, and the items lie in two rows beside it, one place
+/// more than the largest bag holds.
 void BuildBagTable(GameScene& scene, std::string_view anchor, bool isSequoraTable) {
     Object& object = scene.AddAt(Section::Tools, std::string(anchor), anchor);
-    Object& bagPoint = object.AddChild("BagPoint", {-0.62f, 0, 0.02f});
+    Object& bagPoint = object.AddChild("BagPoint", {-0.72f, 0, 0.3f});
     std::vector<Handle<Object>> points;
     const int count = BaggageGeneratorSO::Load().MaxItems() + 1;
     const int columns = (count + 1) / 2;
     for (int index = 0; index < count; ++index) {
-        const float x = -0.2f + 0.3f * static_cast<float>(index % columns);
-        const float z = index / columns == 0 ? 0.19f : -0.19f;
+        const float x = -0.32f + 0.3f * static_cast<float>(index % columns);
+        const float z = index / columns == 0 ? 0.28f : -0.05f;
         points.emplace_back(object.AddChild("ItemPoint" + std::to_string(index), {x, 0, z}));
     }
     InspectBaggageTable::Build(object, bagPoint, std::move(points), isSequoraTable, BaggageSearchSettings::Load());
