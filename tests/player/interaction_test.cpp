@@ -1,3 +1,4 @@
+#include "economy/shop/shop_station.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
@@ -194,6 +195,30 @@ TEST_F(Interaction, NothingIsUsedThroughAWall) {
     Object::Create("Wall").Add<BoxCollider>(Vec3(4, 3, 0.1f), Vec3(0, 1.5f, 1.2f));
     RunFor(0.5f);
     EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Empty);
+}
+
+TEST_F(Interaction, AShopCounterNamesItsKindUnderTheCrosshairWithThePaidRing) {
+    Object& sign = Object::Create("Sign");
+    const auto counter = [&sign](ShopTypes type) -> ShopStation& {
+        return Instantiate(Template<ShopStation>{"Counter", [&sign, type](Object& object) -> ShopStation& {
+                                                     if (type == ShopTypes::Currency)
+                                                         return CurrencyShopStation::Build(object, sign);
+                                                     return ShopStation::Build(object, type, sign);
+                                                 }});
+    };
+    for (const auto& [type, text] : {std::pair{ShopTypes::Tools, "Tools"},
+                                     {ShopTypes::Consumables, "Supplies"},
+                                     {ShopTypes::Currency, "Exchange"}}) {
+        ShopStation& station = counter(type);
+        station.Owner().SetPose({0, 1, 1.6f}, FromEuler({0, 180, 0}));
+        Recorder crosshair(InteractionHandler::OnStartLookAtSomething);
+        RunFor(0.5f);
+        EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Buy) << text;
+        ASSERT_GE(crosshair.Count(), 1) << text;
+        EXPECT_EQ(crosshair.Calls.back(), std::tuple(CursorIconTypes::IAP, std::string(text)));
+        station.Owner().Destroy();
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(Interaction, TheRaysFirstFireAfterTwoOfTheirIntervals) {

@@ -27,7 +27,7 @@ void ShopStation::Start() {
     if (_sign) _sign->SetText(Localize(_signCode));
 }
 
-std::string ShopStation::GetCursorText() const { return Localize(_signCode); }
+std::string ShopStation::GetCursorText() const { return Localize(Format("Cursor_Shop_{0}", _shopType)); }
 
 bool ShopStation::TryToEnterMiniGame() {
     if (_isAnyStationInUse) return false;

@@ -24,7 +24,9 @@ public:
     /// Refused while any station is in use, so that no two windows take the same press.
     bool TryToEnterMiniGame() override;
     virtual void ExitShopStation();
+    /// The counter's kind under the crosshair, with the ring of things paid for.
     std::string GetCursorText() const override;
+    CursorIconTypes GetCursorIconType() const override { return CursorIconTypes::IAP; }
 
 protected:
     void OnEnable() override;
