@@ -311,6 +311,8 @@ void SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
     const auto wake = [] { return CanTap("WakeButton") ? "WakeButton" : "WakeButtonForRewarded"; };
     if (!session.WaitUntil([&] { return CanTap(wake()); }, 10)) throw Failure("the morning does not come");
     Tap(session, wake());
+    // The morning may offer the day's upgrades; buying is the shop's business, so it is closed.
+    TryToTap(session, "UpgradePageClose", 2);
     session.Wait(1.5f);
     CloseInterruptions(session);
 }
