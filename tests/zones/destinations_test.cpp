@@ -1,4 +1,7 @@
+#include "economy/notices/new_day_event_panel.h"
+#include "engine/canvas/text.h"
 #include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "foundation/day_manager.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/save/save_data.h"
@@ -7,6 +10,7 @@
 #include "npc/npc_manager.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
 #include "zones/elimination/elimination_zone.h"
@@ -41,8 +45,7 @@ protected:
         entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
         // Away from where people are made, so that nobody walks through it unless a test sends them.
         entrance->Owner().SetPosition({0, 0, -50});
-        camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"),
-                               *entrance, {});
+        camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), closedSign, *entrance, {});
         sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
         Object& spot = Object::Create("Recheck");
         spot.SetPosition({0, 0, 20});
@@ -85,6 +88,7 @@ protected:
         return npc;
     }
 
+    Object& closedSign = Object::Create("CampClosed");
     Handle<NPCManager> manager;
     Handle<DecontaminationRoom> entrance;
     Handle<CampZone> camp;
@@ -300,6 +304,45 @@ TEST_F(Destinations, TheCampGrowsWithItsHousesUpToItsMaximum) {
     for (auto& [number, house] : Data().Camp.LivingHouses) house.Level = 5;
     camp->RecalculateCampSize();
     EXPECT_EQ(camp->Size(), 12);
+}
+
+TEST_F(Destinations, TheNoticesEvacuateNowSendsTheWholeCampAwayPaidAndNothingElse) {
+    const NPCCampConditionTypes conditions[] = {NPCCampConditionTypes::Happy, NPCCampConditionTypes::Sick,
+                                                NPCCampConditionTypes::Healthy};
+    for (const NPCCampConditionTypes condition : conditions) {
+        NPC& npc = Someone(Status::Healthy);
+        Decide(npc, ZoneTypes::Camp);
+        npc.Data().CampState.Condition = condition;
+    }
+    const Recorder earned(GlobalEventsManager::OnEarn);
+    const Recorder spent(GlobalEventsManager::OnSpend);
+    const Heard released(CampZone::OnReleaseNPC);
+    NewDayEventPanel::OnEvacuationNow.Raise();
+    EXPECT_EQ(released.Count(), 3);
+    EXPECT_EQ(camp->Load(), 0);
+    std::vector<ProfitTypes> kinds;
+    for (const auto& call : earned.Calls) kinds.push_back(std::get<0>(call));
+    EXPECT_THAT(kinds, testing::ElementsAre(ProfitTypes::CampConvoy_Sick, ProfitTypes::CampConvoy_Healthy,
+                                            ProfitTypes::CampConvoy_Happy));
+    EXPECT_EQ(spent.Count(), 0) << "no upkeep follows";
+}
+
+TEST_F(Destinations, TheEndOfTheTrainingShowsTheClosedSignOnlyBeforeTheCampOpens) {
+    Object& board = closedSign.Require("ClosedBoard");
+    const int opening = camp->Settings().DayToOpenAccessToCamp;
+    Data().Tutorial.IsCompleted = true;
+    Data().Day.Number = opening;
+    const Recorder notices(GlobalEventsManager::OnNewDayEvent);
+    Tutorial::OnFinishTutorial.Raise();
+    EXPECT_FALSE(board.IsActiveSelf()) << "the training ends on the opening day: no sign counting down to it";
+    EXPECT_EQ(notices.Count(), 0);
+    EXPECT_EQ(Data().Camp.GetResource(CampResourceTypes::Food), 0) << "no opening gift from the training's end";
+
+    Data().Day.Number = opening - 1;
+    Tutorial::OnFinishTutorial.Raise();
+    EXPECT_TRUE(board.IsActiveSelf());
+    EXPECT_EQ(board.Require("Countdown").Get<Text>()->GetText(),
+              Format("{0} 1 {1}", Localize("Camp_OpenAccess"), Localize("SleepUI_NewDayEvent_Days")));
 }
 
 } // namespace

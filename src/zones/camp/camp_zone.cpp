@@ -1,5 +1,6 @@
 #include "zones/camp/camp_zone.h"
 
+#include "economy/notices/new_day_event_panel.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -114,6 +115,7 @@ void CampZone::OnEnable() {
     Listen(Tutorial::OnFinishTutorial, &CampZone::OnFinishTutorial);
     Listen(CampLivingHouse::OnUpgradeCampLiving, &CampZone::RecalculateCampSize);
     Listen(CampAutoResourceHandler::OnBuyCampResource, &CampZone::OnCollectCampResource);
+    Listen(NewDayEventPanel::OnEvacuationNow, &CampZone::OnManualEvacuation);
 }
 
 void CampZone::RecalculateCampSize() {
@@ -197,23 +199,24 @@ void CampZone::OnPlayerEnterCamp() {
     Invoke("CampHint", GlobalConstants::AnimationDuration10, [this] { OnCampFoodTutorial.Raise(_hintSpots.Food); });
 }
 
-void CampZone::OnFinishTutorial() {
-    const int days = Settings().DayToOpenAccessToCamp - SaveSystem::Data().Day.Number;
-    if (_campEnterDoor) _campEnterDoor->ChangePlayerAccess(days <= 0);
-    _closeCampSign->SetActive(true);
-    _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), days,
-                                               engine::Localize("SleepUI_NewDayEvent_Days")));
+void CampZone::OnFinishTutorial() { ShowOpenState(SaveSystem::Data()); }
+
+void CampZone::ShowOpenState(const SaveData& data) {
+    const int day = data.Day.Number;
+    const int opening = Settings().DayToOpenAccessToCamp;
+    _closeCampSign->SetActive(day < opening);
+    if (_campEnterDoor) _campEnterDoor->ChangePlayerAccess(day >= opening && data.Tutorial.IsCompleted);
+    if (day < opening)
+        _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), opening - day,
+                                                   engine::Localize("SleepUI_NewDayEvent_Days")));
 }
 
 void CampZone::UpdateCampOpenState(SaveData& data) {
     const int day = data.Day.Number;
     const int opening = Settings().DayToOpenAccessToCamp;
-    _closeCampSign->SetActive(day < opening);
-    if (_campEnterDoor) _campEnterDoor->ChangePlayerAccess(day >= opening && data.Tutorial.IsCompleted);
+    ShowOpenState(data);
     if (day < opening) {
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::DayToCamp, opening - day);
-        _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), opening - day,
-                                                   engine::Localize("SleepUI_NewDayEvent_Days")));
     } else if (day == opening) {
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::TodayCamp, 0);
         data.Camp.AddResource(CampResourceTypes::Food, std::min(std::max(Load() - 1, 0), MaximumOpeningFood));

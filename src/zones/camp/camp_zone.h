@@ -146,6 +146,8 @@ private:
     void RefreshStores(CampZoneSaveData& camp);
 
     void UpdateCampOpenState(SaveData& data);
+    /// The closed sign and its countdown, and the gate, as the day and the training have them.
+    void ShowOpenState(const SaveData& data);
     void SetNPCToIdlePoint(NPC& npc);
     /// Up to `count` occupants, the sick first, then the healthy, then the happy.
     void Evacuate(int count);
