@@ -19,6 +19,9 @@
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "player/stations/mini_game.h"
+#include "player/tools/stethoscope_handler.h"
+#include "player/tools/syringe.h"
+#include "player/tools/thermometers_handler.h"
 #include "player/vision/vision.h"
 
 namespace sequora {
@@ -105,6 +108,10 @@ void SymptomsUI::OnEnable() {
         if (IsShownNPC(npc)) OnDecisionOrDeath();
     });
     Listen(Vision::OnUpdateVisionNPC, &SymptomsUI::OnUpdateVisionNPC);
+    Listen(Syringe::OnInjectNPC, &SymptomsUI::OnInjectNPC);
+    // A reading shows on its line as soon as it is taken.
+    Listen(ThermometersHandler::OnFinishMeasuring, &SymptomsUI::UpdateUndefinedPanels);
+    Listen(StethoscopeHandler::OnFinishListening, &SymptomsUI::UpdateUndefinedPanels);
     Listen(MiniGame::OnStartMiniGame, &SymptomsUI::OnStartMiniGame);
     Listen(MiniGame::OnExitMiniGame, &SymptomsUI::OnExitMiniGame);
     Listen(SymptomObject::OnStartLookAtDetectedSymptom, &SymptomsUI::OnStartLookAtDetectedSymptom);
@@ -281,7 +288,7 @@ void SymptomsUI::UpdateUndefinedPanels() {
         const bool isDefined = !hasTemperatureKind && health.MeasuredTemperature != 0;
         _undefinedPanelTemperatureImage->SetSprite(isDefined ? _definedPanelSprite : _undefinedPanelSprite);
         const std::string value =
-            isDefined ? engine::Format("{0:.1f}", health.MeasuredTemperature) : std::string(UndefinedValue);
+            isDefined ? engine::ToText(health.MeasuredTemperature, 1) : std::string(UndefinedValue);
         _undefinedPanelTemperatureText->SetText(_temperaturePrefix + ": " + value + std::string(TemperatureSign));
     }
     const bool showsLungs = tools.IsOpen(ToolTypes::Stethoscope) && !hasFound(IsLungs);

@@ -1,0 +1,68 @@
+#include "engine/canvas/text.h"
+#include "engine/core/localization.h"
+#include "engine/scene/template.h"
+#include "foundation/save/save_data.h"
+#include "npc/health/npc_health.h"
+#include "npc/inspection/symptoms_ui.h"
+#include "npc/npc.h"
+#include "npc/npc_manager.h"
+#include "player/tools/stethoscope_handler.h"
+#include "player/tools/syringe.h"
+#include "player/tools/thermometers_handler.h"
+#include "support/save_test.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+/// The panel beside a healthy NPC who has just reached the check point, with the thermometer and the stethoscope
+/// bought.
+class SymptomsPanel : public SaveTest {
+protected:
+    SymptomsPanel() {
+        Data().Tools.OpenTool(ToolTypes::Thermometer);
+        Data().Tools.OpenTool(ToolTypes::Stethoscope);
+        manager = NPCManager::Build(Object::Create("NPCManager"));
+        panel = Instantiate(Template<SymptomsUI>{"SymptomsUI", SymptomsUI::Build});
+        PublishSave();
+        RunFrames(2);
+        NPC& arrival = manager->GenerateNPC();
+        HealthStatusData health;
+        health.Status = NPCHealthStatusTypes::Healthy;
+        arrival.SetHealth(health);
+        arrival.SetLocation(ZoneTypes::Check, 0);
+        NPC::OnReachDestinationEvent.Raise(arrival, NPCNavigationTarget::CheckZone);
+        npc = arrival;
+    }
+
+    std::string Line(std::string_view name) const {
+        return panel->Owner().Require(name).Require("Text").Get<Text>()->GetText();
+    }
+
+    Handle<NPCManager> manager;
+    Handle<SymptomsUI> panel;
+    Handle<NPC> npc;
+};
+
+TEST_F(SymptomsPanel, EachMeasurementAndInjectionShowsOnThePanelAsSoonAsItEnds) {
+    EXPECT_THAT(Line("Temperature"), testing::HasSubstr("---"));
+    EXPECT_THAT(Line("Lungs"), testing::HasSubstr("---"));
+
+    npc->Health().OnFinishMeasureTemperature(36.6f);
+    ThermometersHandler::OnFinishMeasuring.Raise();
+    EXPECT_THAT(Line("Temperature"), testing::HasSubstr("36.6"));
+
+    npc->Health().OnFinishMeasureLungs();
+    StethoscopeHandler::OnFinishListening.Raise();
+    EXPECT_THAT(Line("Lungs"), testing::HasSubstr(Localize("Symptom_UI_Lungs_Healthy")));
+
+    Object& verdict = panel->Owner().Require("InjectedState");
+    EXPECT_FALSE(verdict.IsActiveSelf());
+    Syringe::OnInjectNPC.Raise(*npc);
+    EXPECT_TRUE(verdict.IsActiveSelf());
+    EXPECT_EQ(verdict.Get<Text>()->GetText(), "[" + Localize("InjectedState_Healthy") + "]");
+}
+
+} // namespace
+} // namespace sequora
