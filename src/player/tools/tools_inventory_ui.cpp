@@ -12,7 +12,10 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/iap.h"
+#include "player/player_manager.h"
 #include "player/stations/mini_game.h"
+#include "player/tools/spray_handler.h"
+#include "player/tools/syringe.h"
 #include "player/tools/tool_handler.h"
 
 using namespace engine;
@@ -57,6 +60,10 @@ void ToolsInventoryUI::OnEnable() {
     Listen(IAP::OnBuyTools, [this] { UpdateOpenState(SaveSystem::Data()); });
     for (int index = 0; index < static_cast<int>(_slots.size()); ++index)
         Listen(_slots[index].Button->OnClick, [this, index] { OnClick(index); });
+    Listen(Spray::OnUseSpray, [this] { OnUseConsumable(ToolTypes::Spray); });
+    Listen(Syringe::OnUseSyringe, [this] { OnUseConsumable(ToolTypes::Syringe); });
+    Listen(Vaccine::OnUseVaccine, [this] { OnUseConsumable(ToolTypes::Vaccine); });
+    Listen(Spray::OnConsumeSpray, [this] { _sprayCharge->SetFill(SaveSystem::Data().Spray); });
 }
 
 void ToolsInventoryUI::OnClick(int index) {
@@ -81,7 +88,20 @@ void ToolsInventoryUI::OnInventoryButtonClick(ToolTypes type, Object* button) {
     if (const auto sound = SoundSystem::Instance()) sound->TryToClick();
 }
 
+void ToolsInventoryUI::OnUseConsumable(ToolTypes type) {
+    const SaveData& data = SaveSystem::Data();
+    UpdateOpenState(data);
+    const ShopConsumableData* stock = Stock(data.Shop, type);
+    const auto player = PlayerManager::Instance();
+    const bool isInHand = player && player->ActiveTool() == type;
+    if (!stock || stock->GetCount(0) > 0 || !isInHand) return;
+    if (type == ToolTypes::Spray) OnStopConsumeSpray.Raise();
+    OnInventoryButtonClick(ToolTypes::Scanner, nullptr);
+}
+
 void ToolsInventoryUI::UpdateOpenState(const SaveData& data) {
+    _sprayCharge->SetFill(data.Spray);
+    _sprayCharge->Owner().Parent()->SetActive(data.Tools.IsOpen(ToolTypes::Spray) && data.Shop.Sprays.GetCount(0) > 0);
     const bool isTutorialCompleted = data.Tutorial.IsCompleted;
     for (std::size_t index = 0; index < Kinds.size(); ++index) {
         const ToolTypes type = Kinds[index];

@@ -45,6 +45,8 @@ private:
 
     void OnEnable() override;
     void OnClick(int index);
+    /// One of a consumable is spent: the stock shows anew, and with none left the hand takes the scanner.
+    void OnUseConsumable(ToolTypes type);
     void OnStartMiniGame(MiniGames game);
     void OnExitMiniGame(MiniGames game);
     void Show();
@@ -53,6 +55,8 @@ private:
     engine::Handle<engine::Group> _panelGroup;
     engine::RoutineHandle _fade;
     std::array<Slot, Kinds.size()> _slots;
+    /// What is left in the spray can in hand, under its button.
+    engine::Handle<engine::Image> _sprayCharge;
     float _activeButtonAlpha = 1;
     float _inactiveButtonAlpha = 0.35f;
     float _choosenScale = 1.1f;

@@ -52,6 +52,10 @@ ToolsInventoryUI& ToolsInventoryUI::Build(Object& object) {
                               .Box = box::At(anchor::Bottom, {0, 4}, {ButtonSize, 20}),
                               .Size = 16,
                               .IsOutlined = true});
+        if (Kinds[index] == ToolTypes::Spray)
+            ui._sprayCharge = AddBar(cell, {.Name = "SprayCharge",
+                                            .Box = box::At(anchor::Bottom, {0, -8}, {ButtonSize - 12, 5}),
+                                            .Color = theme::Accent});
     }
     return ui;
 }
