@@ -5,6 +5,7 @@
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_stand.h"
+#include "economy/collectables/openable_pickups.h"
 #include "economy/daily/daily_reward_system.h"
 #include "engine/core/enum.h"
 #include "foundation/money/global_events_manager.h"
@@ -31,6 +32,7 @@ WeaponsHandler& WeaponsHandler::Build(Object& object, Camera& handsCamera, std::
 void WeaponsHandler::OnEnable() {
     ToolHandler::OnEnable();
     Listen(DailyRewardSystem::OnOpenWeapon, &WeaponsHandler::OnOpenWeapon);
+    Listen(CollectableOpenableWeapon::OnOpenWeapon, &WeaponsHandler::OnOpenWeapon);
     Listen(Weapon::OnKillHittable, &WeaponsHandler::ProccessNPCKillReward);
     Listen(Projectile::OnKillHittable, &WeaponsHandler::ProccessNPCKillReward);
     Listen(RewardedWeaponCollectable::OnExpireRent, &WeaponsHandler::OnExpireRent);

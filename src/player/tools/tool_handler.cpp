@@ -1,5 +1,6 @@
 #include "player/tools/tool_handler.h"
 
+#include "economy/collectables/openable_pickups.h"
 #include "engine/render/camera.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
@@ -24,6 +25,7 @@ void ToolHandler::OnEnable() {
     Listen(InteractionHandler::OnReleaseAction, [this](InteractionTypes type) { OnReleaseAction(type); });
     Listen(SaveSystem::OnLoadSave, [this](SaveData& data) { OnFinishLoading(data); });
     Listen(IAP::OnBuyTools, &ToolHandler::OnBuyTools);
+    Listen(CollectableOpenableTool::OnOpenTool, [this](ToolTypes type) { OnOpenTool(type); });
     Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) { OnStartMiniGame(game); });
     Listen(MiniGame::OnExitMiniGame, [this](MiniGames game) { OnExitMiniGame(game); });
     Listen(RagdollGrabber::OnSuccessfulGrabRagdoll, &ToolHandler::OnGrabRagdoll);

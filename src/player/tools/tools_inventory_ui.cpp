@@ -1,5 +1,6 @@
 #include "player/tools/tools_inventory_ui.h"
 
+#include "economy/collectables/openable_pickups.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
@@ -58,6 +59,14 @@ void ToolsInventoryUI::OnEnable() {
     Listen(MiniGame::OnStartMiniGame, &ToolsInventoryUI::OnStartMiniGame);
     Listen(MiniGame::OnExitMiniGame, &ToolsInventoryUI::OnExitMiniGame);
     Listen(IAP::OnBuyTools, [this] { UpdateOpenState(SaveSystem::Data()); });
+    // A tool or the pistol just picked up gets its button, and is taken in hand.
+    const auto takeInHand = [this](ToolTypes type) {
+        UpdateOpenState(SaveSystem::Data());
+        const auto index = static_cast<std::size_t>(std::ranges::find(Kinds, type) - Kinds.begin());
+        if (index < Kinds.size()) OnInventoryButtonClick(type, &_slots[index].Button->Owner());
+    };
+    Listen(CollectableOpenableTool::OnOpenTool, takeInHand);
+    Listen(CollectableOpenableWeapon::OnOpenWeapon, [takeInHand] { takeInHand(ToolTypes::Weapon); });
     for (int index = 0; index < static_cast<int>(_slots.size()); ++index)
         Listen(_slots[index].Button->OnClick, [this, index] { OnClick(index); });
     Listen(Spray::OnUseSpray, [this] { OnUseConsumable(ToolTypes::Spray); });

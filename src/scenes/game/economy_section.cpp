@@ -1,5 +1,7 @@
 #include "scenes/game/sections.h"
 
+#include "economy/collectables/collectable_settings.h"
+#include "economy/collectables/openable_pickups.h"
 #include "economy/daily/daily_reward_system.h"
 #include "economy/daily/daily_reward_window.h"
 #include "economy/levels/level_up_window.h"
@@ -8,6 +10,7 @@
 #include "economy/notices/new_day_events_handler.h"
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
+#include "engine/core/enum.h"
 
 namespace sequora {
 
@@ -30,6 +33,15 @@ void BuildEconomySection(GameScene& scene) {
 
     DailyRewardSystem::Build(scene.Add(Section::Economy, "DailyRewardSystem"));
     DailyRewardWindow::Build(scene.Add(Section::Economy, "DailyRewardWindow"));
+
+    // The tools and the pistol wait in their places for their days.
+    const CollectableSettingsSO& pickups = CollectableSettingsSO::Load();
+    for (const OpenableToolSO& tool : pickups.Tools)
+        CollectableOpenableTool::Build(
+            scene.AddAt(Section::Economy, std::string(engine::EnumName(tool.ToolType)) + "Pickup", tool.Look.Place),
+            tool);
+    CollectableOpenableWeapon::Build(scene.AddAt(Section::Economy, "PistolPickup", pickups.Weapon.Look.Place),
+                                     pickups.Weapon);
 }
 
 } // namespace sequora

@@ -2,6 +2,7 @@
 
 #include "combat/fight/boss_fight_handler.h"
 #include "combat/fight/boss_reward_chest.h"
+#include "economy/collectables/openable_pickups.h"
 #include "engine/scene/pool.h"
 #include "npc/health/symptom_object.h"
 #include "npc/npc.h"
@@ -42,6 +43,17 @@ void PointerCanvas::OnEnable() {
     Listen(BossFightHandler::OnExitBossFightMode, [this] { ClearTarget(PointerTypes::Default); });
     Listen(HealthKitInteractable::OnChangeActiveState, [this](Object& kit, bool isNeeded) {
         isNeeded ? SetTarget(PointerTypes::Aid, kit) : ClearTarget(PointerTypes::Aid);
+    });
+    // A tool or the pistol waiting in its place, until it is taken.
+    Listen(CollectableOpenableTool::OnReadyToOpenTool,
+           [this](Object& pickup, PointerTypes type) { SetTarget(type, pickup); });
+    Listen(CollectableOpenableTool::OnOpenTool, [this](ToolTypes type) {
+        if (const auto pointer = PointerFor(type)) ClearTarget(*pointer);
+    });
+    Listen(CollectableOpenableWeapon::OnReadyToOpenWeapon,
+           [this](Object& pickup, PointerTypes type) { SetTarget(type, pickup); });
+    Listen(CollectableOpenableWeapon::OnOpenWeapon, [this](WeaponTypes type) {
+        if (type == WeaponTypes::Pistol_Default) ClearTarget(PointerTypes::Tool_Weapon);
     });
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "combat/weapon_types.h"
+#include "economy/collectables/collectable_types.h"
+#include "engine/core/color.h"
+#include "engine/core/fields.h"
+#include "engine/core/math.h"
+#include "player/tools/tool_types.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class JsonIn;
+}
+
+namespace sequora {
+
+struct CollectableRarityColors {
+    CollectableRarity Rarity{};
+    engine::Color Color;
+    ENGINE_FIELDS(Rarity, Color)
+};
+
+/// How a pickup lies in the level.
+struct PickupPlacement {
+    std::string Place; ///< The level's anchor.
+    std::string Model;
+    engine::Vec3 Position{0}; ///< Of the model, over the anchor.
+    engine::Vec3 Euler{0};
+    engine::Vec3 LookSize{0.3f, 0.2f, 0.3f};
+    CollectableRarity Rarity{};
+    std::string Name; ///< A text key.
+    ENGINE_FIELDS(Place, Model, Position, Euler, LookSize, Rarity, Name)
+};
+
+/// A tool that lies in the world from its day on, until its kind is open.
+struct OpenableToolSO {
+    ToolTypes ToolType{};
+    PickupPlacement Look;
+    ENGINE_FIELDS(ToolType, Look)
+};
+
+/// The weapon that lies in the world from its day on, until it is owned.
+struct OpenableWeaponSO {
+    WeaponTypes WeaponType = WeaponTypes::Pistol_Default;
+    PickupPlacement Look;
+    ENGINE_FIELDS(WeaponType, Look)
+};
+
+/// settings/economy/pickups.json: the rarity colours, the shrink of a taken pickup, and what lies where. The days
+/// on which the tools and the pistol come are those of economy/unlocks.json, which the night's notices count to.
+struct CollectableSettingsSO {
+    float UnscaleDuration = 0.3f;
+    std::vector<CollectableRarityColors> RarityColors;
+    std::vector<OpenableToolSO> Tools;
+    OpenableWeaponSO Weapon;
+    ENGINE_FIELDS(UnscaleDuration, RarityColors, Tools, Weapon)
+
+    static const CollectableSettingsSO& Load();
+    void Check(const engine::JsonIn& in) const;
+
+    /// Opaque white for a rarity that has no colour.
+    engine::Color GetColor(CollectableRarity rarity) const;
+};
+
+/// The stored day, from 0, on which a tool kind's pickup comes; -1 for a kind that comes on no day of its own.
+int DayToOpen(ToolTypes type);
+/// The stored day on which the pistol comes.
+int DayToOpenPistol();
+
+} // namespace sequora
