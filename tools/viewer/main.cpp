@@ -62,7 +62,7 @@ void Describe(CLI::App& command, Request& request) {
     command
         .add_option("--marks", request.Marks,
                     "For each model, a view from half a metre of each of these symptom marks, such as Danger_Bite, "
-                    "at its first point")
+                    "at its first point; Danger_Bite:2 takes its point 2")
         ->delimiter(',');
     command
         .add_option("--looks", request.Looks,
@@ -160,14 +160,18 @@ viewer::Shot FacingPoint(Object& point) {
     return {.Target = point.Position(), .Eye = point.Position() - inward * 0.5f + Vec3(0, 0.05f, 0)};
 }
 
-/// Every mark projected from its first point, then every look on the skin or the eyes, each on its own.
+/// Every mark projected from its first point or the one asked for, then every look on the skin or the eyes, each on its
+/// own.
 void ShootSymptoms(viewer::Studio& studio, const Request& request, const std::string& model,
                    std::vector<Picture>& views) {
     Object& body = studio.AddInRow(model);
     body.SetLocalPosition({});
     studio.GetWorld().Step(0);
-    for (const std::string& kind : request.Marks) {
-        Object& point = body.Require(fmt::format("Symptom {} 0", kind));
+    for (const std::string& wanted : request.Marks) {
+        const std::size_t colon = wanted.find(':');
+        const std::string kind = wanted.substr(0, colon);
+        const std::string number = colon == std::string::npos ? "0" : wanted.substr(colon + 1);
+        Object& point = body.Require(fmt::format("Symptom {} {}", kind, number));
         Object& mark = point.AddChild("Mark");
         mark.Add<Decal>(Texture::Load("symptoms/" + kind), Vec3(0.07f, 0.07f, 0.08f));
         studio.GetWorld().Step(0);

@@ -138,6 +138,27 @@ TEST(PersonTest, SymptomPointsComeInEqualListsWithASpareAndFaceIntoTheBody) {
     }
 }
 
+TEST(PersonTest, ScratchesHaveAPointLowOnTheBackOverTheClothes) {
+    const engine::ModelData& model = Baked();
+    for (const std::string_view kind :
+         {"Suspicious_Scratches", "Danger_PurulentScratches", "Suspicious_UV_Scratches"}) {
+        std::optional<Vec3> back;
+        for (int index = 0; const engine::NodeData* point = FindNode(model, SymptomPointName(kind, index)); ++index)
+            if ((point->Rotation * engine::axis::Forward).z > 0.7f) back = WorldOf(model, *point);
+        ASSERT_TRUE(back) << kind << " has no point facing into the back";
+        EXPECT_GT(back->y, JointOf(model, "root").y) << kind;
+        EXPECT_LT(back->y, JointOf(model, "spine02").y) << kind;
+        // Outside everything the body wears there, so a look from behind reaches it first.
+        float cloth = -1e9f;
+        for (const auto& renderer : model.Renderers)
+            for (const auto& vertex : renderer.Levels[0].Vertices)
+                if (glm::distance(Vec2(vertex.Position.x, vertex.Position.y), Vec2(back->x, back->y)) < 0.02f &&
+                    vertex.Position.z < JointOf(model, "spine04").z)
+                    cloth = std::max(cloth, -vertex.Position.z);
+        EXPECT_GE(-back->z, cloth) << kind;
+    }
+}
+
 TEST(PersonTest, HasSlotsOnTheHeadTheLungsAndARagdoll) {
     const engine::ModelData& model = Baked();
     for (const char* slot : {"Hat Spawn Point", "Glasses Spawn Point", "Mask Spawn Point"}) {

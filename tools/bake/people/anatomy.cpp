@@ -45,6 +45,33 @@ public:
         return Site{_body.Positions[*best], _body.Normals[*best], BoneIndex(bone)};
     }
 
+    /// The body's surface nearest `target` that faces `facing`, bare or not, lifted out over whatever the clothes
+    /// lay on it there: a mark on the back is seen on the shirt, as if clawed through it.
+    std::optional<Site> OnOutfit(Vec3 target, Vec3 facing, std::string_view bone, float reach = 0.06f) const {
+        facing = glm::normalize(facing);
+        std::optional<std::size_t> best;
+        float bestDistance = reach * reach;
+        for (std::size_t vertex = 0; vertex < _body.Positions.size(); ++vertex) {
+            if (glm::dot(_body.Normals[vertex], facing) < 0.6f) continue;
+            const float distance = engine::SqrDistance(_body.Positions[vertex], target);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = vertex;
+            }
+        }
+        if (!best) return std::nullopt;
+        const Vec3 skin = _body.Positions[*best];
+        const Vec3 outward = glm::normalize(_body.Normals[*best]);
+        // The outermost layer within a thumb's width of the line out of the skin.
+        float lift = 0;
+        for (const Vec3& cloth : _body.Outfit) {
+            const float along = glm::dot(cloth - skin, outward);
+            if (along <= 0 || along > 0.08f) continue;
+            if (glm::length(cloth - skin - outward * along) < 0.025f) lift = std::max(lift, along);
+        }
+        return Site{skin + outward * (lift + 0.004f), outward, BoneIndex(bone)};
+    }
+
     /// A scene object under `site.Bone` whose +Z runs into the body, so that a viewer outside sees it at about 180
     /// degrees from its forward.
     void AddPoint(const std::string& name, const Site& site) {
@@ -90,6 +117,10 @@ public:
             add("forearm" + suffix,
                 OnSkin(forearm + Vec3(out * 0.03f, 0, 0.01f), {out, 0.1f, 0.5f}, "lowerarm01" + suffix, 0.05f));
         }
+        // Low on the back, just above the belt and a little right of the spine, where a zombie's hand rakes a
+        // fleeing man; it is found only from behind.
+        const Vec3 small = glm::mix(Joint("spine03"), Joint("spine02"), 0.2f);
+        add("back.low", OnOutfit(Vec3(0.05f, small.y, small.z - 0.15f), {0.15f, 0, -1}, "spine04", 0.2f));
         // Inside the chest, where the lungs are.
         const Vec3 chest = glm::mix(Joint("spine02"), Joint("spine01"), 0.65f) + Vec3(0, 0, 0.04f);
         sites.emplace("chest", Site{chest, engine::axis::Forward, BoneIndex("spine01")});
@@ -103,13 +134,13 @@ public:
             {"Suspicious_YellowEyes",     {"eye.R", "eye.L"}},
             {"Suspicious_LightSkin",      {"cheek.R", "cheek.L", "forehead"}},
             {"Suspicious_SmallRedLips",   {"mouth"}},
-            {"Suspicious_Scratches",      {"cheek.L", "forearm.R", "neck.R", "hand.R", "forehead", "forearm.L"}},
+            {"Suspicious_Scratches",      {"cheek.L", "forearm.R", "neck.R", "back.low", "hand.R", "forehead", "forearm.L"}},
             {"Suspicious_Bruises",        {"cheek.R", "neck.L", "forearm.L", "forehead", "hand.L"}},
             {"Danger_Bite",               {"neck.L", "forearm.R", "neck.R", "hand.L", "forearm.L"}},
             {"Suspicious_RedSkinSpot",    {"cheek.L", "forearm.L", "neck.R", "cheek.R", "hand.R"}},
             {"Suspicious_UV_YellowSpot",  {"forehead", "cheek.R", "hand.L", "neck.L"}},
             {"Suspicious_UV_YellowVeins", {"neck.R", "forearm.R", "neck.L", "cheek.L", "hand.R"}},
-            {"Suspicious_UV_Scratches",   {"cheek.R", "hand.R", "neck.L", "forearm.L"}},
+            {"Suspicious_UV_Scratches",   {"cheek.R", "hand.R", "neck.L", "forearm.L", "back.low"}},
             {"Suspicious_Temperature",    {"forehead"}},
             {"Suspicious_Lungs",          {"chest"}},
         };

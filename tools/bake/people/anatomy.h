@@ -43,6 +43,7 @@ struct BodyPlan {
     const std::vector<Vec3>& Positions;
     const std::vector<Vec3>& Normals;
     const std::vector<bool>& IsBare;
+    const std::vector<Vec3>& Outfit; ///< Every vertex of the clothes, shoes left out.
     const std::array<Vec3, Rig.size()>& Joints;
     Vec3 Crown; ///< The top of the head, over the middle of the skull, with the hair pressed down by a hat.
 };

@@ -369,6 +369,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     std::size_t hairPart = 0;
     std::optional<std::size_t> shoesPart;
     std::vector<bool> isUnderOutfit(positions.size());
+    std::vector<std::size_t> outfitParts;
     for (const Dressing& dressing : DressingOf(recipe)) {
         if (dressing.Kind == "hair") hairPart = parts.size() + 1; // The skin goes in front.
         const Garment garment = ReadGarment(dressing.Kind, dressing.Name);
@@ -381,8 +382,10 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         if (isCloth)
             for (const std::uint32_t vertex : garment.HiddenBodyVertices) isHidden[vertex] = true;
         if (isCloth && dressing.Name.starts_with("shoes")) shoesPart = parts.size() - 1;
-        if (isCloth && !dressing.Name.starts_with("shoes"))
+        if (isCloth && !dressing.Name.starts_with("shoes")) {
             for (const std::uint32_t vertex : garment.HiddenBodyVertices) isUnderOutfit[vertex] = true;
+            outfitParts.push_back(parts.size()); // Counted after the skin, which goes in front.
+        }
         // Cut-out cards thin away to nothing when collapsed as far as the rest.
         if (dressing.Kind == "hair") part.Fewest = {0, 900, 400};
         if (dressing.Kind == "eyes") {
@@ -456,7 +459,15 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     std::vector<bool> isBare(positions.size());
     for (std::size_t vertex = 0; vertex < positions.size(); ++vertex) isBare[vertex] = !isHidden[vertex];
     const std::vector<Vec3> normals = VertexNormals(positions, body.Faces);
-    AddAnatomy(model, {.Positions = positions, .Normals = normals, .IsBare = isBare, .Joints = joints, .Crown = crown});
+    std::vector<Vec3> outfit;
+    for (const std::size_t index : outfitParts)
+        outfit.insert(outfit.end(), parts[index].Positions.begin(), parts[index].Positions.end());
+    AddAnatomy(model, {.Positions = positions,
+                       .Normals = normals,
+                       .IsBare = isBare,
+                       .Outfit = outfit,
+                       .Joints = joints,
+                       .Crown = crown});
 
     ShapeOffsets faces = FaceShapes(recipe, Shape(recipe.Body));
     for (auto& [name, offsets] : faces)
