@@ -2,6 +2,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/render/particle_system.h"
 #include "foundation/day_manager.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/save/save_data.h"
@@ -200,6 +201,13 @@ TEST_F(Destinations, ATurnedPenTakesNobodyAndClearingPaysByWhatEachWasBeforeTheT
     EXPECT_FALSE(sequora->IsClearProccess());
     sequora->Clear();
     EXPECT_TRUE(sequora->IsClearProccess());
+    RunFrames(2);
+    sequora->Owner().ForEachInTree([](Object& part) {
+        if (const auto gas = part.Get<ParticleSystem>()) {
+            EXPECT_TRUE(gas->IsEmitting()) << "the gas fills the pen";
+        }
+    });
+    EXPECT_NE(sequora->Owner().Find("ClearGas0"), nullptr);
     RunFor(1.1f);
     EXPECT_FALSE(sequora->IsClearProccess());
     EXPECT_EQ(cleared.Count(), 3);

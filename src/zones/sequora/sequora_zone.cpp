@@ -1,5 +1,7 @@
 #include "zones/sequora/sequora_zone.h"
 
+#include "engine/render/particle_system.h"
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -110,6 +112,7 @@ void SequoraZone::Clear() {
 }
 
 engine::Routine SequoraZone::ClearRoutine() {
+    for (const engine::Handle<engine::ParticleSystem>& gas : _clearFx) gas->Play();
     co_await engine::Seconds(ClearNPCCooldown / 4);
     if (const auto sound = SoundSystem::Instance()) sound->PlaySound(engine::AudioClip("zones/pen_clear"), ClearVolume);
     co_await engine::Seconds(ClearNPCCooldown * 3 / 4);

@@ -4,6 +4,10 @@
 #include "zones/zone.h"
 #include "zones/zone_settings.h"
 
+namespace engine {
+class ParticleSystem;
+} // namespace engine
+
 namespace sequora {
 
 /// The pen's bought size, its nightly upkeep, and what clearing it pays or costs.
@@ -70,6 +74,8 @@ private:
     void ProcessClearRewardAndPenalty() const;
 
     std::vector<engine::Handle<engine::Object>> _npcPlaces;
+    /// The gas that fills the pen while it is being cleared.
+    std::vector<engine::Handle<engine::ParticleSystem>> _clearFx;
     bool _isContaminated = false;
     bool _isClearSequoraActive = false;
 };

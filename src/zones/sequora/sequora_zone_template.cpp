@@ -1,14 +1,30 @@
 #include "zones/sequora/sequora_zone.h"
 
+#include "engine/core/format.h"
+#include "engine/render/particle_system.h"
+#include "engine/storage/settings.h"
+
 using namespace engine;
 
 namespace sequora {
+namespace {
+
+/// Nozzles under the pen's roof, along its length, each spraying down.
+constexpr float GasNozzles[] = {-4.6f, -1.55f, 1.55f, 4.6f};
+constexpr float GasHeight = 2.6f;
+
+} // namespace
 
 SequoraZone& SequoraZone::Build(Object& object, std::vector<Handle<Object>> places) {
     SequoraZone& zone = object.Add<SequoraZone>();
     ZonePointsData points;
     for (const Handle<Object>& place : places) points.Points.push_back({.Point = place});
     zone.SetUp(SequoraZoneSettingsSO::Load(), std::move(points));
+    const auto& gas = LoadSettings<ParticleLook>("effects/pen_gas");
+    for (int nozzle = 0; nozzle < std::ssize(GasNozzles); ++nozzle)
+        zone._clearFx.emplace_back(
+            object.AddChild(Format("ClearGas{0}", nozzle), {GasNozzles[nozzle], GasHeight, 0}, {90, 0, 0})
+                .Add<ParticleSystem>(gas));
     return zone;
 }
 
