@@ -10,11 +10,13 @@ layout(location = 4) in vec4 aSurface;
 #ifdef SKINNED
 layout(location = 5) in vec4 aBones;
 layout(location = 6) in vec4 aWeights;
-uniform vec4 uBones[192];
+// The bones of every figure in the draw: row gl_InstanceID holds this figure's, three texels to a bone.
+uniform highp sampler2D uPalettes;
 
 mat3x4 Bone(float index) {
-    int first = int(index) * 3;
-    return mat3x4(uBones[first], uBones[first + 1], uBones[first + 2]);
+    ivec2 first = ivec2(int(index) * 3, gl_InstanceID);
+    return mat3x4(texelFetch(uPalettes, first, 0), texelFetch(uPalettes, first + ivec2(1, 0), 0),
+                  texelFetch(uPalettes, first + ivec2(2, 0), 0));
 }
 
 // Its columns are the usual matrix's rows, so a point is multiplied from the left.

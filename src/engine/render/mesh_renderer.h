@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Draws one mesh with one material: rigid at its object's pose, or skinned wherever its bones are. Rigid ones
-/// that share mesh and material are instanced.
+/// Draws one mesh with one material: rigid at its object's pose, or skinned wherever its bones are. Those that share
+/// mesh and material are instanced, so a crowd of a few models costs a few calls; a figure whose blend shapes are
+/// set has a mesh of its own.
 class MeshRenderer final : public Rostered<MeshRenderer> {
 public:
     MeshRenderer(MeshRef mesh, MaterialRef material);

@@ -57,10 +57,10 @@ auto MeshDrawer::GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf) -> s
     std::vector<Group> groups;
     std::map<std::tuple<const Material*, const void*, bool>, std::size_t> groupByKey;
     for (const MeshDraw* draw : sorted) {
-        const void* shared = draw->Bones ? static_cast<const void*>(draw) : draw->Geometry.get();
+        // Figures that share a mesh are instanced as rigid meshes are, each with its own bones.
         const bool isStatic = static_cast<bool>(draw->StaticOwner);
         const auto [entry, isNew] = groupByKey.try_emplace(
-            {&lookOf(*draw), isStatic ? nullptr : shared, !isStatic && IsMirrored(*draw)}, groups.size());
+            {&lookOf(*draw), isStatic ? nullptr : draw->Geometry.get(), !isStatic && IsMirrored(*draw)}, groups.size());
         if (isNew) groups.emplace_back();
         groups[entry->second].push_back(draw);
     }
@@ -72,7 +72,8 @@ void MeshDrawer::DrawSolid(std::span<const MeshDraw> draws) {
              draws, [](const MeshDraw& draw) -> auto& { return *draw.Look; })) {
         const MeshDraw& first = *group.front();
         Device::SetSwitches(*first.Look);
-        Submit(group, Use(first, *first.Look, "mesh"));
+        Use(first, *first.Look, "mesh");
+        Submit(group);
     }
 }
 
@@ -86,7 +87,8 @@ void MeshDrawer::DrawShadowCasters(std::span<const MeshDraw> draws) {
         // A sheet must cast whichever way it faces; only figures are sure to be closed.
         (first.Bones && !first.Look->IsDoubleSided ? glEnable : glDisable)(GL_CULL_FACE);
         const Material& look = lookOf(first);
-        Submit(group, Use(first, look, &look == &_plain ? "shadow" : "cutout_shadow"));
+        Use(first, look, &look == &_plain ? "shadow" : "cutout_shadow");
+        Submit(group);
     }
     _device.Stats().ShadowCasters += static_cast<int>(draws.size());
 }
@@ -99,7 +101,7 @@ void MeshDrawer::DrawBlended(const MeshDraw& draw) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -4);
     }
-    Submit({&draw}, program);
+    Submit({&draw});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -117,7 +119,8 @@ void MeshDrawer::DrawOutlines(std::span<const OutlineDraw> outlines) {
         for (const OutlineDraw& outline : outlines) {
             _outline.SetMainColor(outline.Tint);
             _outline.SetFloat("_OutlineWidth", isRim ? outline.Width : 0);
-            SubmitInstances({&outline.Shape}, Use(outline.Shape, _outline, "outline"), true);
+            Use(outline.Shape, _outline, "outline");
+            SubmitInstances({&outline.Shape}, true);
         }
     }
 }
@@ -140,11 +143,11 @@ const Program& MeshDrawer::Use(const MeshDraw& draw, const Material& material, s
     return _device.Use(std::move(stage), std::move(defines), material, filtering);
 }
 
-void MeshDrawer::Submit(const Group& group, const Program& program) {
+void MeshDrawer::Submit(const Group& group) {
     if (group.front()->StaticOwner)
         SubmitStatic(group);
     else
-        SubmitInstances(group, program, false);
+        SubmitInstances(group, false);
 }
 
 void MeshDrawer::SubmitStatic(const Group& group) {
@@ -162,16 +165,13 @@ void MeshDrawer::SubmitStatic(const Group& group) {
     ++_device.Stats().StaticBatches;
 }
 
-void MeshDrawer::SubmitInstances(const Group& group, const Program& program, bool asHull) {
+void MeshDrawer::SubmitInstances(const Group& group, bool asHull) {
     const MeshDraw& first = *group.front();
     BindMesh(first.Geometry, asHull);
     std::vector<Mat4> matrices;
     for (const MeshDraw* draw : group) matrices.push_back(draw->Matrix);
     BindMatrices(matrices);
-    if (first.Bones) {
-        const std::vector<Vec4>& palette = first.Bones->Palette();
-        glUniform4fv(program.Location("uBones"), static_cast<GLsizei>(palette.size()), &palette.front().x);
-    }
+    if (first.Bones) BindPalettes(group);
     if (first.Patch) _device.StreamIndices(*first.Patch->Indices);
     const std::size_t indexCount = (first.Patch ? *first.Patch->Indices : first.Geometry->Data().Indices).size();
     glFrontFace(IsMirrored(first) ? GL_CCW : GL_CW);
@@ -210,6 +210,22 @@ void MeshDrawer::BindMatrices(std::span<const Mat4> matrices) {
     for (const Mat4& matrix : matrices) rows.push_back(glm::transpose(matrix));
     FillVertexBuffer(_matrices, std::as_bytes(std::span(rows)), true);
     for (int row = 0; row < 3; ++row) SetFloatInput(MatrixInput + row, 4, sizeof(Mat4), row * sizeof(Vec4));
+}
+
+void MeshDrawer::BindPalettes(const Group& group) {
+    constexpr int width = Skin::MaxBones * 3;
+    _paletteRows.assign(group.size() * width, Vec4(0));
+    for (std::size_t row = 0; row < group.size(); ++row) {
+        const std::vector<Vec4>& palette = group[row]->Bones->Palette();
+        std::ranges::copy_n(palette.begin(), std::min<std::ptrdiff_t>(std::ssize(palette), width),
+                            _paletteRows.begin() + static_cast<std::ptrdiff_t>(row * width));
+    }
+    glActiveTexture(GL_TEXTURE0 + PaletteUnit);
+    glBindTexture(GL_TEXTURE_2D, _palettes);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, static_cast<GLsizei>(group.size()), 0, GL_RGBA, GL_FLOAT,
+                 _paletteRows.data());
 }
 
 } // namespace engine::gl

@@ -5,7 +5,7 @@
 
 namespace engine::gl {
 
-/// Draws meshes in as few calls as it can: static ones batched, equal rigid ones instanced.
+/// Draws meshes in as few calls as it can: static ones batched, and equal ones instanced, rigid or skinned.
 class MeshDrawer {
 public:
     explicit MeshDrawer(Device& device);
@@ -33,17 +33,20 @@ private:
     /// `lookOf` gives the material that a draw is grouped by.
     template <class LookOf> static std::vector<Group> GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf);
     const Program& Use(const MeshDraw& draw, const Material& material, std::string stage, std::string defines = {});
-    void Submit(const Group& group, const Program& program);
+    void Submit(const Group& group);
     void SubmitStatic(const Group& group);
-    void SubmitInstances(const Group& group, const Program& program, bool asHull);
+    void SubmitInstances(const Group& group, bool asHull);
     void BindMesh(const MeshRef& mesh, bool asHull);
     void BindMatrices(std::span<const Mat4> matrices);
+    void BindPalettes(const Group& group);
 
     Device& _device;
     Name<Kind::VertexArray> _inputs;
     Mirror<Mesh, Uploaded> _meshes;
     StaticGeometry _static;
     Buffer _matrices;
+    Name<Kind::Texture> _palettes;
+    std::vector<Vec4> _paletteRows;
     std::vector<std::uint32_t> _indices;
     Material _plain;
     Material _outline;

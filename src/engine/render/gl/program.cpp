@@ -82,6 +82,7 @@ Program::Program(const ProgramKey& key) {
     glUniform1i(Location("uImage"), BatchTextureUnit);
     glUniform1i(Location("uStaticShadows"), StaticShadowUnit);
     glUniform1i(Location("uMovingShadows"), MovingShadowUnit);
+    glUniform1i(Location("uPalettes"), PaletteUnit);
     FindProperties(fragment + vertex);
 }
 

@@ -9,6 +9,8 @@ namespace engine::gl {
 inline constexpr int BatchTextureUnit = 8;
 inline constexpr int StaticShadowUnit = 9;
 inline constexpr int MovingShadowUnit = 10;
+/// The bones of the figures that one call draws.
+inline constexpr int PaletteUnit = 11;
 
 /// What a program is put together from: content/shaders/lib/STAGE.vert and .frag, in which `#include SURFACE` stands
 /// for content/shaders/SURFACE.glsl.

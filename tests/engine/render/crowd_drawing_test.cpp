@@ -1,0 +1,91 @@
+#include "engine/animation/animator.h"
+#include "engine/input/screen.h"
+#include "engine/render/add_model.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 ScreenSize{640, 360};
+
+/// Figures of one model side by side on a grey floor, each in a pose of its own.
+class CrowdDrawing : public WorldTest {
+protected:
+    CrowdDrawing() {
+        Screen::Resize(ScreenSize.x, ScreenSize.y);
+        World::Get<Renderer>().SetQuality(0);
+        Object& ground = Object::Create("Ground");
+        ground.SetPose({0, -0.002f, 0}, FromEuler({90, 0, 0}));
+        ground.SetLocalScale(Vec3(40));
+        MeshRenderer& floor = ground.Add<MeshRenderer>(Mesh::Quad(), Material::Create("lit"));
+        floor.OwnMaterial().SetMainColor(Color::Hex(0x7A7466));
+        floor.CastsShadow = false;
+
+        Object& eye = Object::Create("Camera");
+        eye.SetPosition({0, 1.4f, -7});
+        camera = &eye.Add<Camera>();
+        eye.LookAt({0, 0.9f, 0});
+    }
+
+    /// Standing `x` metres to the side, turned by `yaw` and walking from `seconds` into the clip.
+    Object& AddFigure(float x, float yaw, float seconds) {
+        Object& figure = Object::Create("Figure");
+        figure.SetPose({x, 0, 0}, FromEuler({0, yaw, 0}));
+        AddModelLook(figure, "people/anna");
+        Animator& animator = figure.Add<Animator>("civilian/walk_easy");
+        animator.Advance(seconds);
+        figures.push_back(&figure);
+        return figure;
+    }
+
+    Picture Shoot() {
+        RunFrames();
+        return World::Get<Renderer>().Capture();
+    }
+
+    glm::ivec2 OnScreen(Vec3 point) const {
+        const Vec3 screen = camera->WorldToScreen(point);
+        return {static_cast<int>(screen.x), ScreenSize.y - 1 - static_cast<int>(screen.y)};
+    }
+
+    Camera* camera = nullptr;
+    std::vector<Object*> figures;
+};
+
+float Brightness(const Pixel& pixel) { return (pixel[0] + pixel[1] + pixel[2]) / 3.0f; }
+
+int Changed(const Picture& before, const Picture& after, glm::ivec2 middle, int reach) {
+    int changed = 0;
+    for (int y = std::max(middle.y - reach, 0); y < std::min(middle.y + reach, before.Height); ++y)
+        for (int x = std::max(middle.x - reach, 0); x < std::min(middle.x + reach, before.Width); ++x)
+            changed += std::abs(Brightness(before.At(x, y)) - Brightness(after.At(x, y))) > 12;
+    return changed;
+}
+
+TEST_F(CrowdDrawing, FiguresThatShareAMeshCostNoMoreCallsThanOneAndEachStandsInItsOwnPose) {
+    AddFigure(0, 180, 0);
+    Shoot();
+    const int oneFigure = World::Get<Renderer>().Stats().DrawCalls;
+
+    AddFigure(-1.6f, 150, 0.3f);
+    AddFigure(1.6f, 230, 0.6f);
+    const Picture all = Shoot();
+    EXPECT_EQ(World::Get<Renderer>().Stats().DrawCalls, oneFigure);
+
+    // Were the bones of one figure used for all, taking one away would leave the others' places unchanged or empty.
+    for (Object* figure : figures) {
+        const Vec3 chest = figure->Position() + Vec3(0, 1.2f, 0);
+        figure->SetActive(false);
+        EXPECT_GT(Changed(all, Shoot(), OnScreen(chest), 12), 150) << "the figure at x = " << figure->Position().x;
+        figure->SetActive(true);
+    }
+    // A figure turned away shows its back: the pictures differ where it stands, so each has bones of its own.
+    figures[1]->SetEuler({0, 330, 0});
+    EXPECT_GT(Changed(all, Shoot(), OnScreen(figures[1]->Position() + Vec3(0, 1.5f, 0)), 12), 40);
+}
+
+} // namespace
+} // namespace engine
