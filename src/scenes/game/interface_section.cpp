@@ -25,7 +25,16 @@ void BuildHints(GameScene& scene) {
     ChooseWeaponTutorialWindow::Build(scene.Add(Section::Interface, "ChooseWeaponHint"));
     HowToShootTutorialWindow::Build(scene.Add(Section::Interface, "ShootHint"));
     HealthPanelTutorial::Build(scene.Add(Section::Interface, "HealthHint"));
+    BaggageContrabandTutorialWindow::Build(scene.Add(Section::Interface, "BaggageHint"));
+    BaggageSymptomTutorialWindow::Build(scene.Add(Section::Interface, "BaggageSymptomHint"));
+    DestroyCorpseTutorialWindow::Build(scene.Add(Section::Interface, "DestroyCorpseHint"));
     EnterCampTutorialWindow::Build(scene.Add(Section::Interface, "EnterCampHint"));
+    using Supplies = CampHowToBuyTutorialWindow::Supplies;
+    for (const auto& [supply, name] : {std::pair(Supplies::Food, "BuyFoodHint"),
+                                       {Supplies::Aid, "BuyAidHint"},
+                                       {Supplies::Water, "BuyWaterHint"},
+                                       {Supplies::Energy, "BuyEnergyHint"}})
+        CampHowToBuyTutorialWindow::Build(scene.Add(Section::Interface, name), supply);
     HowToExpandCampTutorialWindow::Build(scene.Add(Section::Interface, "ExpandCampHint"));
     HowToExpandSequoraTutorialWindow::Build(scene.Add(Section::Interface, "ExpandSequoraHint"));
     // The tool row's hint first, so that the tool's own, which stops the game, lies over it.

@@ -1,17 +1,23 @@
 #include "ui/hints/hint_windows.h"
 
+#include "combat/hittable.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/weapon.h"
 #include "engine/core/time.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "npc/baggage/baggage_collectable.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/npc.h"
 #include "player/health/player_health_handler.h"
 #include "player/movement/mobile_controller.h"
 #include "player/player_manager.h"
+#include "player/stations/mini_game.h"
 #include "player/tools/tool_handler.h"
 #include "player/tools/tools_inventory_ui.h"
 #include "zones/camp/camp_zone.h"
-#include "zones/camp/decontamination_room.h"
+#include "zones/destruction/destroy_npc_zone_settings.h"
 #include "zones/sequora/sequora_zone.h"
 
 using namespace engine;
@@ -91,11 +97,71 @@ void HealthPanelTutorial::SetTutorialFlagPasssed() {
     Time::SetScale(1);
 }
 
+namespace {
+
+void TurnViewTo(Object& target, float seconds) {
+    if (const auto player = PlayerManager::Instance()) player->Controller().LookAt(target, seconds);
+}
+
+} // namespace
+
 void EnterCampTutorialWindow::OnEnable() {
     TutorialWindow::OnEnable();
-    Listen(DecontaminationRoom::OnPlayerEnterCamp, [this] {
+    Listen(CampZone::OnFirstCampTutorial, [this](Vec3) {
         if (!IsPassed()) Initialize();
     });
+}
+
+void CampHowToBuyTutorialWindow::OnEnable() {
+    TutorialWindow::OnEnable();
+    const auto open = [this](Vec3) {
+        if (!IsPassed()) Initialize();
+    };
+    switch (_supply) {
+    case Supplies::Food: Listen(CampZone::OnCampFoodTutorial, open); break;
+    case Supplies::Aid: Listen(CampZone::OnCampAidTutorial, open); break;
+    case Supplies::Water: Listen(CampZone::OnCampWaterTutorial, open); break;
+    case Supplies::Energy: Listen(CampZone::OnCampEnergyTutorial, open); break;
+    }
+}
+
+void BaggageContrabandTutorialWindow::OnEnable() {
+    TutorialWindow::OnEnable();
+    Listen(MiniGame::OnStartMiniGame, [this](MiniGames kind) { _isShopOpen = kind == MiniGames::Buy; });
+    Listen(MiniGame::OnExitMiniGame, [this](MiniGames) { _isShopOpen = false; });
+    Listen(NPCBaggageInteractable::OnPlaceBaggage,
+           [this](NPCBaggageInteractable& bag) { OnPlaceBaggage(bag.Owner()); });
+}
+
+void BaggageContrabandTutorialWindow::OnPlaceBaggage(Handle<Object> bag) {
+    if (IsPassed() || !bag) return;
+    if (_isShopOpen) {
+        StartRoutine(VLQLibrary::DelayedCall([this, bag] { OnPlaceBaggage(bag); }, RetryTime));
+        return;
+    }
+    _bag = bag;
+    Initialize();
+    OnFirstBaggage.Raise(*_bag);
+    TurnViewTo(*_bag, TurnTime);
+}
+
+void BaggageSymptomTutorialWindow::OnEnable() {
+    TutorialWindow::OnEnable();
+    Listen(BaggageCollectable::OnPlaceSymptomItem, [this](BaggageCollectable& item) {
+        if (IsPassed()) return;
+        Initialize();
+        TurnViewTo(item.Owner(), BaggageContrabandTutorialWindow::TurnTime);
+    });
+}
+
+void DestroyCorpseTutorialWindow::OnEnable() {
+    TutorialWindow::OnEnable();
+    const auto onKill = [this](IHittable& killed) {
+        if (IsPassed() || killed.Kind() != HittableKind::NPC) return;
+        if (SaveSystem::Data().Day.Number >= DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC) Initialize();
+    };
+    Listen(Weapon::OnKillHittable, onKill);
+    Listen(Projectile::OnKillHittable, onKill);
 }
 
 void EnterCampTutorialWindow::SetTutorialFlagPasssed() {

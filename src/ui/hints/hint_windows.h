@@ -61,7 +61,7 @@ private:
     void SetTutorialFlagPasssed() override;
 };
 
-/// The first steps into the camp.
+/// The first morning the camp is open: where it is and what it needs.
 class EnterCampTutorialWindow final : public TutorialWindow {
 public:
     static inline engine::Event<> OnPassEnterCampTutorial;
@@ -85,6 +85,56 @@ private:
 class HowToExpandSequoraTutorialWindow final : public TutorialWindow {
 public:
     static HowToExpandSequoraTutorialWindow& Build(engine::Object& object);
+
+private:
+    void OnEnable() override;
+};
+
+/// How to stock one of the camp's supplies, when the camp first runs short of it.
+class CampHowToBuyTutorialWindow final : public TutorialWindow {
+public:
+    enum class Supplies { Food, Aid, Water, Energy };
+    static CampHowToBuyTutorialWindow& Build(engine::Object& object, Supplies supply);
+
+private:
+    void OnEnable() override;
+
+    Supplies _supply = Supplies::Food;
+};
+
+/// The first bag on the table: what may be carried and what is contraband. It waits while a shop is open, points at
+/// the bag and turns the view to it.
+class BaggageContrabandTutorialWindow final : public TutorialWindow {
+public:
+    /// With the bag, for the pointers.
+    static inline engine::Event<engine::Object&> OnFirstBaggage;
+    /// How often a hint held back by a shop looks again, in seconds of game time.
+    static constexpr float RetryTime = 1;
+    static constexpr float TurnTime = 1;
+
+    static BaggageContrabandTutorialWindow& Build(engine::Object& object);
+
+private:
+    void OnEnable() override;
+    void OnPlaceBaggage(engine::Handle<engine::Object> bag);
+
+    engine::Handle<engine::Object> _bag;
+    bool _isShopOpen = false;
+};
+
+/// The first item with fingerprints out of a bag: what they tell. The view turns to the item.
+class BaggageSymptomTutorialWindow final : public TutorialWindow {
+public:
+    static BaggageSymptomTutorialWindow& Build(engine::Object& object);
+
+private:
+    void OnEnable() override;
+};
+
+/// The first NPC killed from the day the pit opens: corpses go to the pit now.
+class DestroyCorpseTutorialWindow final : public TutorialWindow {
+public:
+    static DestroyCorpseTutorialWindow& Build(engine::Object& object);
 
 private:
     void OnEnable() override;

@@ -12,7 +12,8 @@ using Openings = TutorialWindow::Openings;
 } // namespace
 
 /// A card in the middle of the screen over a shade: the heading, a picture, the text and Got-it.
-template <class Member> Member& TutorialWindow::BuildMember(Object& object, Spec spec) {
+template <class Member>
+Member& TutorialWindow::BuildMember(Object& object, Spec spec, const std::function<void(Object& body)>& more) {
     using namespace kit;
     MakeScreen(object, Order::Hints);
     Member& window = object.Add<Member>();
@@ -25,6 +26,7 @@ template <class Member> Member& TutorialWindow::BuildMember(Object& object, Spec
     AddIcon(row, spec.Picture, {.Name = "HintPicture", .Box = box::Sized(120), .Color = theme::Accent});
     window._tutorialText = AddLabel(
         row, "", {.Name = "HintText", .Box = box::Sized(430, 170), .Size = theme::BodySize, .Align = anchor::Left});
+    if (more) more(parts.Body);
     Button& gotIt = AddButton(parts.Body, "HintGotIt",
                               {.Label = spec.GotItKey,
                                .Look = Look::Primary,
@@ -72,6 +74,54 @@ HowToExpandSequoraTutorialWindow& HowToExpandSequoraTutorialWindow::Build(Object
     return BuildMember<HowToExpandSequoraTutorialWindow>(
         object,
         {"Hint_ExpandSequora_Title", "Hint_ExpandSequora", "zones/sequora", &SaveData::HowToExpandSequoraTutorial});
+}
+
+CampHowToBuyTutorialWindow& CampHowToBuyTutorialWindow::Build(Object& object, Supplies supply) {
+    const auto spec = [supply]() -> Spec {
+        switch (supply) {
+        case Supplies::Aid: return {"Hint_BuyAid_Title", "Hint_BuyAid", "camp/aid", &SaveData::HowToBuyAidTutorial};
+        case Supplies::Water:
+            return {"Hint_BuyWater_Title", "Hint_BuyWater", "camp/water", &SaveData::HowToBuyWaterTutorial};
+        case Supplies::Energy:
+            return {"Hint_BuyEnergy_Title", "Hint_BuyEnergy", "camp/energy", &SaveData::HowToBuyCampEnergyTutorial};
+        case Supplies::Food: break;
+        }
+        return {"Hint_BuyFood_Title", "Hint_BuyFood", "camp/food", &SaveData::HowToBuyFoodTutorial};
+    };
+    CampHowToBuyTutorialWindow& window = BuildMember<CampHowToBuyTutorialWindow>(object, spec());
+    window._supply = supply;
+    return window;
+}
+
+BaggageContrabandTutorialWindow& BaggageContrabandTutorialWindow::Build(Object& object) {
+    // Below the text, the two kinds that a bag may hold.
+    const auto addKinds = [](Object& body) {
+        Object& kinds = kit::AddRow(body, {.Name = "BaggageKinds", .Gap = 16});
+        for (const auto& [key, icon, color] :
+             {std::tuple("BaggageContrabandTutorial_Types_Contraband", "kit/warning", kit::theme::Bad),
+              {"BaggageContrabandTutorial_Types_Default", "kit/check", kit::theme::Good}}) {
+            Object& chip = kit::AddCard(kinds, {.Box = box::Grow(), .IsRow = true});
+            kit::AddIcon(chip, icon, {.Box = box::Sized(30), .Color = color});
+            kit::AddLabel(chip, key, {.Box = box::Grow(), .Size = kit::theme::SmallSize, .Align = anchor::Left});
+        }
+    };
+    return BuildMember<BaggageContrabandTutorialWindow>(object,
+                                                        {"Hint_Baggage_Title", "Hint_Baggage", "hud/bag",
+                                                         &SaveData::BaggageContrabandTutorialCompleted,
+                                                         Openings::Immediate},
+                                                        addKinds);
+}
+
+BaggageSymptomTutorialWindow& BaggageSymptomTutorialWindow::Build(Object& object) {
+    return BuildMember<BaggageSymptomTutorialWindow>(
+        object, {"Hint_BaggageSymptom_Title", "Hint_BaggageSymptom", "hud/magnifier",
+                 &SaveData::BaggageSymptomTutorialCompleted, Openings::Immediate});
+}
+
+DestroyCorpseTutorialWindow& DestroyCorpseTutorialWindow::Build(Object& object) {
+    return BuildMember<DestroyCorpseTutorialWindow>(object,
+                                                    {"Hint_DestroyCorpse_Title", "Hint_DestroyCorpse", "kit/skull",
+                                                     &SaveData::HowToDestroyCorpseTutorial, Openings::Immediate});
 }
 
 ToolTutorialWindow& ToolTutorialWindow::Build(Object& object, ToolTypes tool) {

@@ -52,8 +52,11 @@ protected:
     virtual void SetTutorialFlagPasssed();
     virtual void DeactivateWindow();
 
-    /// Puts the window's panel together on `object`, with a member of the family as its behaviour.
-    template <class Member> static Member& BuildMember(engine::Object& object, Spec spec);
+    /// Puts the window's panel together on `object`, with a member of the family as its behaviour. `more` adds to
+    /// the body, above Got-it.
+    template <class Member>
+    static Member& BuildMember(engine::Object& object, Spec spec,
+                               const std::function<void(engine::Object& body)>& more = {});
 
     Spec _spec;
     engine::Handle<engine::Group> _panelGroup;

@@ -4,11 +4,15 @@
 #include "combat/fight/boss_reward_chest.h"
 #include "economy/collectables/openable_pickups.h"
 #include "engine/scene/pool.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/symptom_object.h"
 #include "npc/npc.h"
 #include "player/health/health_kit_interactable.h"
+#include "ui/hints/hint_windows.h"
 #include "ui/pointers/pointer.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_auto_resource_handler.h"
+#include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
 
 #include <algorithm>
@@ -22,7 +26,17 @@ void PointerCanvas::OnEnable() {
         SetTarget(type, target, offset, tip);
     });
     Listen(Tutorial::OnClearPointer, &PointerCanvas::ClearTarget);
+    Listen(BaggageContrabandTutorialWindow::OnFirstBaggage,
+           [this](Object& bag) { SetTarget(PointerTypes::Baggage, bag); });
+    Listen(NPCBaggageInteractable::OnOpenBaggage, [this] { ClearTarget(PointerTypes::Baggage); });
+    const auto pointAt = [this](Vec3 spot) { SetTarget(PointerTypes::Default, spot); };
+    Listen(CampZone::OnFirstCampTutorial, pointAt);
+    Listen(CampZone::OnCampFoodTutorial, pointAt);
+    Listen(CampZone::OnCampAidTutorial, pointAt);
+    Listen(CampZone::OnCampWaterTutorial, pointAt);
+    Listen(CampZone::OnCampEnergyTutorial, pointAt);
     Listen(DecontaminationRoom::OnPlayerEnterCamp, [this] { ClearTarget(PointerTypes::Default); });
+    Listen(CampAutoResourceHandler::OnBuyCampResource, [this] { ClearTarget(PointerTypes::Default); });
     Listen(NPC::OnInspection, [this](NPC&, ZoneTypes zone, bool) {
         if (zone == ZoneTypes::Camp) ClearTarget(PointerTypes::Baggage);
     });
@@ -68,6 +82,15 @@ void PointerCanvas::SetTarget(PointerTypes type, Object& target, Vec2 offset, co
     Pointer& pointer = Pool::Spawn(_pointerTemplate, Owner());
     pointer.Initialize(type, target, *_playerTransform, offset, tip);
     _pointers.emplace_back(pointer);
+}
+
+void PointerCanvas::SetTarget(PointerTypes type, Vec3 spot) {
+    // A live pointer keeps its target, so its stand-in must not move.
+    if (Find(type)) return;
+    Handle<Object>& standIn = _spots[type];
+    if (!standIn) standIn = Owner().Parent()->AddChild("PointerSpot");
+    standIn->SetPosition(spot);
+    SetTarget(type, *standIn);
 }
 
 void PointerCanvas::ClearTarget(PointerTypes type) {

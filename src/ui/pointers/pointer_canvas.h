@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "ui/pointers/pointer_types.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     static PointerCanvas& Build(engine::Object& object, engine::Object& player);
 
     void SetTarget(PointerTypes type, engine::Object& target, engine::Vec2 offset = {}, const std::string& tip = {});
+    /// At a spot of the world rather than at an object.
+    void SetTarget(PointerTypes type, engine::Vec3 spot);
     void ClearTarget(PointerTypes type);
 
     /// The live pointer of that kind; null if there is none.
@@ -33,6 +36,8 @@ private:
     engine::Handle<engine::Object> _playerTransform;
     engine::Template<Pointer> _pointerTemplate;
     std::vector<engine::Handle<Pointer>> _pointers;
+    /// Stand-ins for spots, one for each kind that has needed one.
+    std::map<PointerTypes, engine::Handle<engine::Object>> _spots;
 };
 
 } // namespace sequora

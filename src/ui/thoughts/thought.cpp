@@ -6,6 +6,7 @@
 #include "engine/core/localization.h"
 #include "npc/baggage/baggage_collectable.h"
 #include "player/health/health_kit_interactable.h"
+#include "zones/destruction/destroy_ragdoll_zone.h"
 #include "zones/elimination/elimination_zone.h"
 #include "zones/sequora/sequora_recheck_zone.h"
 
@@ -45,6 +46,11 @@ void Thought::OnEnable() {
     Listen(HealthKitInteractable::OnNotEnoughCurrency, [this] { ShowThought(ThoughtTypes::OnNotEnoughCurrencyHeal); });
     Listen(HealthKitInteractable::OnFullHealth, [this] { ShowThought(ThoughtTypes::OnFullHealth); });
     Listen(BaggageCollectable::OnConfiscate, &Thought::OnConfiscate);
+    Listen(BaggageCollectable::OnCollectLabBaggage, [this] { ShowThought(ThoughtTypes::OnCollectLabBaggage); });
+    Listen(DestroyRagdollZone::OnCantUpgradeCauseIsActive,
+           [this] { ShowThought(ThoughtTypes::OnCantUpgradeCauseIsActive); });
+    Listen(DestroyRagdollZone::OnCantUpgradeCauseNotOpen,
+           [this] { ShowThought(ThoughtTypes::OnCantUpgradeCauseNotOpen); });
     // The chamber's verdict is told by the decision feedback; the line keeps quiet.
     Listen(EliminationZone::OnEliminateNPC, [](NPC&) {});
 }

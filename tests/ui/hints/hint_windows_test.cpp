@@ -1,23 +1,41 @@
+#include "combat/hittable.h"
+#include "combat/weapons/weapon.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/template.h"
 #include "npc/appearance/npc_mesh_settings.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/npc.h"
 #include "player/health/player_health_handler.h"
 #include "player/player_test.h"
+#include "player/stations/mini_game.h"
 #include "player/tools/tools_inventory_ui.h"
 #include "support/recorder.h"
 #include "ui/hints/hint_windows.h"
 #include "ui/loading/init_ui_settings.h"
 #include "zones/camp/camp_zone.h"
-#include "zones/camp/decontamination_room.h"
+#include "zones/destruction/destroy_npc_zone_settings.h"
 
 namespace sequora {
 namespace {
 
 using namespace engine;
+
+/// Something killed, of a kind.
+struct Killed final : IHittable {
+    explicit Killed(HittableKind kind) : KindOf(kind) {}
+    bool IsFatalHit(const Collider&, float) const override { return true; }
+    void AddForceToRagdoll(Collider&, Vec3, float) override {}
+    void TryToAffectHit(Collider&, Vec3, float) override {}
+    void Kill(bool) override {}
+    bool IsImmutable() const override { return false; }
+    bool IsDead() const override { return true; }
+    bool IsHeadShot(const Collider&) const override { return false; }
+    HittableKind Kind() const override { return KindOf; }
+    HittableKind KindOf;
+};
 
 class HintWindows : public PlayerTest {
 protected:
@@ -30,6 +48,10 @@ protected:
         enterCamp = Instantiate(Template<EnterCampTutorialWindow>{"EnterCampHint", EnterCampTutorialWindow::Build});
         expandCamp = Instantiate(
             Template<HowToExpandCampTutorialWindow>{"ExpandCampHint", HowToExpandCampTutorialWindow::Build});
+        baggage = Instantiate(
+            Template<BaggageContrabandTutorialWindow>{"BaggageHint", BaggageContrabandTutorialWindow::Build});
+        corpse =
+            Instantiate(Template<DestroyCorpseTutorialWindow>{"DestroyCorpseHint", DestroyCorpseTutorialWindow::Build});
         RunFor(InitUISettings::Load().GameFillTime + 0.6f);
     }
     ~HintWindows() override { Time::SetScale(1); }
@@ -55,6 +77,8 @@ protected:
     Handle<HealthPanelTutorial> health;
     Handle<EnterCampTutorialWindow> enterCamp;
     Handle<HowToExpandCampTutorialWindow> expandCamp;
+    Handle<BaggageContrabandTutorialWindow> baggage;
+    Handle<DestroyCorpseTutorialWindow> corpse;
 };
 
 TEST_F(HintWindows, AnAttackTurnsTheViewStopsTheGameAndLeadsThroughTheWeaponToShooting) {
@@ -110,12 +134,43 @@ TEST_F(HintWindows, TheFullCampHintWaitsForTheCampsFirstHint) {
     CampZone::OnFullPackCamp.Raise();
     RunFor(0.3f);
     EXPECT_FALSE(expandCamp->IsShown());
-    DecontaminationRoom::OnPlayerEnterCamp.Raise();
+    CampZone::OnFirstCampTutorial.Raise({});
     RunFor(TutorialWindow::GotItDelay + 0.1f);
     GotIt(*enterCamp);
     EXPECT_TRUE(Data().FirstEnterCampTutorial);
     CampZone::OnFullPackCamp.Raise();
     EXPECT_TRUE(expandCamp->IsShown());
+}
+
+TEST_F(HintWindows, TheFirstBagWaitsForTheShopToCloseThenPointsAtTheBag) {
+    Object& table = Object::Create("Bag");
+    table.SetPosition({0, 1, 2});
+    NPCBaggageInteractable& bag = table.Add<NPCBaggageInteractable>();
+    std::vector<Object*> pointed;
+    const Subscription pointing =
+        BaggageContrabandTutorialWindow::OnFirstBaggage.Subscribe([&](Object& at) { pointed.push_back(&at); });
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
+    NPCBaggageInteractable::OnPlaceBaggage.Raise(bag);
+    RunFor(2.5f);
+    EXPECT_FALSE(baggage->IsShown()) << "not over a shop's panel";
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
+    RunFor(BaggageContrabandTutorialWindow::RetryTime + 0.1f);
+    EXPECT_TRUE(baggage->IsShown());
+    EXPECT_EQ(pointed, std::vector{&table});
+}
+
+TEST_F(HintWindows, OnlyAnNPCKilledFromThePitsOpeningDayOpensTheCorpseHint) {
+    const int opening = DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC;
+    Killed npc(HittableKind::NPC);
+    Killed zombie(HittableKind::HordeZombie);
+    Data().Day.Number = opening - 1;
+    Weapon::OnKillHittable.Raise(npc);
+    EXPECT_FALSE(corpse->IsShown());
+    Data().Day.Number = opening;
+    Weapon::OnKillHittable.Raise(zombie);
+    EXPECT_FALSE(corpse->IsShown()) << "the horde leaves no corpses to carry";
+    Weapon::OnKillHittable.Raise(npc);
+    EXPECT_TRUE(corpse->IsShown());
 }
 
 } // namespace

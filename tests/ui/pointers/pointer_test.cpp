@@ -1,3 +1,4 @@
+#include "combat/fight/boss_fight_handler.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -7,6 +8,8 @@
 #include "ui/pointers/pointer_canvas.h"
 #include "ui/pointers/pointer_settings.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_auto_resource_handler.h"
+#include "zones/camp/camp_zone.h"
 
 namespace sequora {
 namespace {
@@ -88,6 +91,24 @@ TEST_F(WorldPointers, OneLivePointerOfAKindKeepsItsTargetAndALostTargetFreesTheK
     EXPECT_EQ(canvas->LiveCount(), 1);
     Tutorial::OnSetPointer.Raise(PointerTypes::Interactable, second, {}, "");
     EXPECT_EQ(canvas->LiveCount(), 2) << "the kind is free again";
+}
+
+TEST_F(WorldPointers, TheCampsHintsPointAtTheirSpotsUnlessTheRewardChestHoldsThePointer) {
+    Object& chest = Object::Create("Chest");
+    BossFightHandler::OnSpawnBossRewardChest.Raise(chest);
+    CampZone::OnCampFoodTutorial.Raise({5, 0, 5});
+    EXPECT_EQ(canvas->Find(PointerTypes::Default)->Target(), &chest);
+
+    BossFightHandler::OnExitBossFightMode.Raise();
+    CampZone::OnCampFoodTutorial.Raise({5, 0, 5});
+    const Pointer* camp = canvas->Find(PointerTypes::Default);
+    ASSERT_NE(camp, nullptr);
+    EXPECT_THAT(camp->Target()->Position(), IsNear(Vec3(5, 0, 5), 1e-4f));
+    CampZone::OnCampAidTutorial.Raise({-5, 0, 5});
+    EXPECT_THAT(camp->Target()->Position(), IsNear(Vec3(5, 0, 5), 1e-4f)) << "a live pointer keeps its spot";
+
+    CampAutoResourceHandler::OnBuyCampResource.Raise();
+    EXPECT_EQ(canvas->Find(PointerTypes::Default), nullptr);
 }
 
 } // namespace
