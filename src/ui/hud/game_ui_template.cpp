@@ -53,9 +53,10 @@ GameUI& GameUI::Build(Object& object) {
                                .Align = anchor::Left,
                                .IsOutlined = true});
 
-    ui._savePanel = AddGroup(object, "SaveNotice", box::At(anchor::Top, {0, -SaveNoticeTop}, {Auto, Auto}));
+    ui._savePanel = AddGroup(object, "SaveNotice", box::At(anchor::Top, {0, -SaveNoticeTop}, {400, 52}));
     ui._savePanel->SetTakesInput(false);
-    Object& notice = AddChip(ui._savePanel->Owner(), {.Name = "SaveNoticePlate"});
+    Object& notice =
+        AddChip(ui._savePanel->Owner(), {.Name = "SaveNoticePlate", .Box = box::At(anchor::Center, {}, {Auto, Auto})});
     AddIcon(notice, "kit/check", {.Box = box::Sized(26), .Color = theme::Good});
     ui._savePanelText = AddValue(notice, "", {.Name = "SaveNoticeText", .Size = theme::BodySize});
     return ui;

@@ -9,6 +9,8 @@ namespace {
 
 /// Above the health bar and the tool row, below the crosshair's words.
 constexpr float ThoughtBottom = 190;
+/// The longest remark; the tool row and the buttons beside it leave this much in the middle.
+constexpr float ThoughtWidth = 860;
 
 } // namespace
 
@@ -22,9 +24,12 @@ Thought& Thought::Build(Object& object) {
     thought._hideTime = settings.HideTime;
     thought._delayPerSymbol = settings.DelayPerSymbol;
 
-    thought._messageGroup = AddGroup(object, "ThoughtPanel", box::At(anchor::Bottom, {0, ThoughtBottom}, {Auto, Auto}));
+    thought._messageGroup =
+        AddGroup(object, "ThoughtPanel", box::At(anchor::Bottom, {0, ThoughtBottom}, {ThoughtWidth, 56}));
     thought._messageGroup->SetTakesInput(false);
-    Object& chip = AddChip(thought._messageGroup->Owner(), {.Name = "ThoughtChip", .Gap = 10});
+    // As wide as the remark, in the middle of the line.
+    Object& chip = AddChip(thought._messageGroup->Owner(),
+                           {.Name = "ThoughtChip", .Box = box::At(anchor::Center, {}, {Auto, Auto}), .Gap = 10});
     AddIcon(chip, "hud/thought", {.Box = box::Sized(30), .Color = theme::Accent});
     thought._messageText = AddValue(chip, "", {.Name = "ThoughtText", .Size = theme::BodySize});
     return thought;
