@@ -126,6 +126,8 @@ void Decide(Session& session, const Handle<NPC>& npc) {
     std::size_t next = 0;
     for (float waited = 0; FindShown("SequoraButton"); waited += DecisionGlance) {
         if (waited > DecisionPatience * static_cast<float>(choices.size())) throw Failure("no decision can be made");
+        // A hint may come up over the panel, as the bag lands.
+        CloseInterruptions(session);
         const std::string_view choice = choices[next++ % choices.size()];
         if (!CanTap(choice)) {
             session.Wait(DecisionGlance);
