@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ namespace sequora {
 namespace {
 
 constexpr float FadeTime = 0.2f;
+constexpr Vec2 DistanceSize{160, 28};
 
 } // namespace
 
@@ -128,11 +130,17 @@ void Pointer::SetIconPosition(Vec2 screenPoint, float halfWidth, bool hideOnBord
     const float w = halfWidth;
     const auto across = [](float value, float extent) { return Clamp01((value + extent / 2) / extent); };
     bool isClamped = false;
-    if (position.y < 1.1f * w - size.y / 2) {
+    const bool isAtBottom = position.y < 1.1f * w - size.y / 2;
+    if (isAtBottom) {
         position.y = 1.1f * w - size.y / 2;
         _arrowAngle = 150 + 60 * across(position.x, size.x);
         isClamped = true;
     }
+    // Below the icon the distance would sit on the arrow.
+    if (std::exchange(_isDistanceAbove, isAtBottom) != isAtBottom)
+        Rect::Of(_pointerDistanceText->Owner())
+            .SetBox(isAtBottom ? box::Around(anchor::Top, {0, _arrowRoom + 16}, DistanceSize)
+                               : box::Around(anchor::Bottom, {0, -16}, DistanceSize));
     if (position.y > size.y / 2 - 1.5f * w) {
         position.y = size.y / 2 - 1.5f * w;
         _arrowAngle = 390 - 60 * across(position.x, size.x);

@@ -81,6 +81,7 @@ private:
     float _lastDistance = std::numeric_limits<float>::max();
     float _arrowAngle = 0;
     bool _hasTarget = false;
+    bool _isDistanceAbove = false;
 };
 
 } // namespace sequora
