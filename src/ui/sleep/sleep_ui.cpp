@@ -166,8 +166,8 @@ void SleepUI::OnWakeButtonClick() {
     _hasWoken = true;
     // The page fades out under the player's thumb: nothing on it may be pressed again.
     _newDayPanelGroup->SetTakesInput(false);
+    // The morning starts as the player leaves the screen, from this page or from the upgrade page.
     if (_upgradePage && _upgradePage->TryToOpen()) {
-        OnWakeButtonClicked.Raise();
         StartRoutine(VLQLibrary::DOFadePanelGroup(_newDayPanelGroup, 0, PageFadeTime));
         return;
     }

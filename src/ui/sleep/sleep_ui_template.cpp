@@ -161,8 +161,7 @@ SleepUI& SleepUI::Build(Object& object) {
     ui._wakeButton = AddButton(wake, "WakeButton", wakeSpec);
     ui._wakeButton->SetInteractable(false);
     ui._wakeButtonTutorialFinger = AddFinger(ui._wakeButton->Owner());
-    ui._upgradePage =
-        SleepUpgradePage::Build(object, [screen = Handle<SleepUI>(ui)] { screen->MiniGameUI::OnExitButtonClicked(); });
+    ui._upgradePage = SleepUpgradePage::Build(object, [screen = Handle<SleepUI>(ui)] { screen->ExitSleepMode(); });
     return ui;
 }
 

@@ -161,6 +161,23 @@ TEST_F(SleepScreen, SleepingTurnsThePageAndWakingLeavesOnceWithThePageInert) {
     EXPECT_FALSE(bed->IsActive());
 }
 
+TEST_F(SleepScreen, WithSomethingToBuyTheMorningIsTakenUpOnlyWhenTheUpgradePageIsLeft) {
+    Data().Resources.Resources[ResourceTypes::SoftCurrency] = 1200;
+    Data().Shop.Scanners.IsOpen[0] = true;
+    const Recorder wakes(SleepUI::OnWakeButtonClicked);
+    Object& screen = Open();
+    Press(screen, "SleepButton");
+    RunFor(0.6f);
+    Press(screen, "WakeButton");
+    RunFor(0.3f);
+    ASSERT_TRUE(screen.Require("UpgradePage").Get<Group>()->BlocksInput()) << "the page offers the scanner";
+    EXPECT_EQ(wakes.Count(), 0) << "nothing of the morning may come up over the page";
+    Press(screen, "UpgradePageClose");
+    RunFrames(2);
+    EXPECT_EQ(wakes.Count(), 1);
+    EXPECT_EQ(World::Current().FindObject("SleepUI"), nullptr);
+}
+
 TEST_F(SleepScreen, AHurtPlayerGetsTheWakeButtonThatStandsBesideTheHealingOffer) {
     for (const float health : {0.5f, 1.0f}) {
         Data().Health = health;
