@@ -95,7 +95,10 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(DayManager::OnNewDay, &PlayStoreServicesHandler::OnNewDay);
     // A review is asked for where the player has just had something good: the night's end, a purchase in the
     // shop, the daily reward, a level's reward and a syringe's sure answer.
-    Listen(BedStation::OnStartSleep, &PlayStoreServicesHandler::CallRateUs);
+    Listen(BedStation::OnStartSleep, [this] {
+        // Not in the first nights of the training: the player has not yet seen the game.
+        if (SaveSystem::Data().Tutorial.IsCompleted) CallRateUs();
+    });
     Listen(Shop::OnBuy, &PlayStoreServicesHandler::CallRateUs);
     Listen(DailyRewardWindow::OnClaimDailyRewardClick, &PlayStoreServicesHandler::CallRateUs);
     Listen(LevelUpWindow::OnClaimButtonClick, &PlayStoreServicesHandler::CallRateUs);

@@ -105,6 +105,7 @@ protected:
 
 TEST_F(GameServicesTest, TheFirstReviewWaitsTenMinutesOfPlayAndTheNextTenMore) {
     SignIn();
+    Data().Tutorial.IsCompleted = true;
     Handler().CallRateUs();
     RunFrames(3);
     EXPECT_EQ(Services().ReviewsLaunched, 0);
@@ -414,6 +415,11 @@ TEST_F(GameServicesTest, TheGoodMomentsOfPlayAskForAReview) {
         {"a level's reward", [] { LevelUpWindow::OnClaimButtonClick.Raise(PlayerLevelReward()); }},
         {"a syringe", [] { Syringe::OnUseSyringe.Raise(); }},
     };
+    RunFor(601);
+    BedStation::OnStartSleep.Raise();
+    RunFrames(3);
+    EXPECT_EQ(Services().ReviewsLaunched, 0) << "a night of the training asks for nothing";
+    Data().Tutorial.IsCompleted = true;
     int expected = 0;
     for (const auto& [moment, raise] : moments) {
         RunFor(601);
