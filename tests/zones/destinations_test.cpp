@@ -167,6 +167,13 @@ TEST_F(Destinations, AnEliminationSavedOnTheWayEndsAfterTheLoad) {
 TEST_F(Destinations, TheNewPenOpensItsStartSizeAndFillingItIsAnnouncedOnce) {
     const SequoraZoneSettingsSO& settings = sequora->Settings();
     EXPECT_EQ(Data().Sequora.Size, settings.StartSize);
+    const auto bays = [this] {
+        int shown = 0;
+        for (const ZoneTargetPoint& point : sequora->Points().Points)
+            shown += point.Point->Require("PenBay").IsActiveSelf();
+        return shown;
+    };
+    EXPECT_EQ(bays(), settings.StartSize) << "a bay is painted for each place bought";
     const Recorder full(SequoraZone::OnFullPackSequora);
     for (int place = 0; place < settings.StartSize; ++place) Held(Status::Suspicious);
     EXPECT_EQ(full.Count(), 1);
@@ -175,6 +182,7 @@ TEST_F(Destinations, TheNewPenOpensItsStartSizeAndFillingItIsAnnouncedOnce) {
     Data().Sequora.Size = 99;
     PublishSave();
     EXPECT_EQ(Data().Sequora.Size, settings.MaximumSize) << "a saved size beyond the bounds is corrected";
+    EXPECT_EQ(bays(), settings.MaximumSize);
 }
 
 TEST_F(Destinations, ATurnedPenTakesNobodyAndClearingPaysByWhatEachWasBeforeTheTurn) {

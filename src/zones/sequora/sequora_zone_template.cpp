@@ -1,6 +1,7 @@
 #include "zones/sequora/sequora_zone.h"
 
 #include "engine/core/format.h"
+#include "engine/render/add_model.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/settings.h"
 
@@ -18,7 +19,13 @@ constexpr float GasHeight = 2.6f;
 SequoraZone& SequoraZone::Build(Object& object, std::vector<Handle<Object>> places) {
     SequoraZone& zone = object.Add<SequoraZone>();
     ZonePointsData points;
-    for (const Handle<Object>& place : places) points.Points.push_back({.Point = place});
+    for (const Handle<Object>& place : places) {
+        points.Points.push_back({.Point = place});
+        // Its bay on the floor shows once the place is bought.
+        Object& bay = place->AddChild("PenBay");
+        AddModel(bay, "props/zones/pen_place");
+        zone._npcPlaces.emplace_back(bay);
+    }
     zone.SetUp(SequoraZoneSettingsSO::Load(), std::move(points));
     const auto& gas = LoadSettings<ParticleLook>("effects/pen_gas");
     for (int nozzle = 0; nozzle < std::ssize(GasNozzles); ++nozzle)
