@@ -6,6 +6,8 @@
 #include "engine/scene/pool.h"
 #include "support/save_test.h"
 
+#include <filesystem>
+
 using namespace engine;
 using namespace sequora;
 
@@ -51,9 +53,13 @@ TEST_F(HordeCrowd, ThirtyCostNoMoreDrawCallsThanOneOfEachModel) {
     ASSERT_GT(oneOfEach, 0);
 
     Gather(30, 6);
-    renderer.Draw();
+    const Picture crowd = renderer.Capture();
     EXPECT_LE(renderer.Stats().DrawCalls, oneOfEach);
     EXPECT_LE(renderer.Stats().DrawCalls, 60);
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures" / "combat";
+    std::filesystem::create_directories(folder);
+    crowd.SavePng(folder / "horde-of-thirty.png");
 }
 
 } // namespace
