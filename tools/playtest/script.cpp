@@ -209,10 +209,21 @@ void Script::Autoplay(Arguments& arguments) {
         autoplay::Sleep(_session);
     else if (what == "camp")
         autoplay::Camp(_session);
+    else if (what == "tutorial")
+        AutoplayTutorial(arguments);
     else if (what == "days")
         autoplay::Days(_session, static_cast<int>(arguments.Number()));
     else
         throw Failure("there is no autoplay {}", what);
+}
+
+/// `autoplay tutorial`, `autoplay tutorial restarting` or `autoplay tutorial until STEP`.
+void Script::AutoplayTutorial(Arguments& arguments) {
+    const std::string how = arguments.IsEmpty() ? "" : arguments.Word();
+    if (how.empty() || how == "restarting") return autoplay::TutorialSteps(_session, how == "restarting");
+    if (how != "until") throw Failure("autoplay tutorial knows no {}", how);
+    const std::string name = arguments.Word();
+    autoplay::TutorialSteps(_session, false, Require(ParseEnum<sequora::TutorialStates>(name), "a step"));
 }
 
 void Script::Await(Arguments& arguments, bool isWantedShown) {

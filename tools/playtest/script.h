@@ -28,6 +28,7 @@ private:
     bool TryToReport(std::string_view command, Arguments& arguments);
 
     void Autoplay(Arguments& arguments);
+    void AutoplayTutorial(Arguments& arguments);
     void Await(Arguments& arguments, bool isWantedShown);
     void Expect(Arguments& arguments, bool mayWait);
     std::string Resolve(const std::string& value) const;

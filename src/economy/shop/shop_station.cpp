@@ -31,6 +31,8 @@ std::string ShopStation::GetCursorText() const { return Localize(Format("Cursor_
 
 bool ShopStation::TryToEnterMiniGame() {
     if (_isAnyStationInUse) return false;
+    // The tutorial teaches the tools' counter, and shows no way out of the shop until its lesson is done.
+    if (Tutorial::IsUnderWay() && _shopType != ShopTypes::Tools) return false;
     EnterMiniGameSetup();
     return true;
 }

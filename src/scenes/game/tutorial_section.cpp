@@ -1,14 +1,17 @@
 #include "scenes/game/sections.h"
 
 #include "engine/canvas/rect.h"
+#include "engine/core/enum.h"
 #include "engine/physics/collider.h"
 #include "player/controls/control_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial.h"
 #include "ui/tutorial/tutorial_settings.h"
+#include "ui/tutorial/tutorial_tool_pickup.h"
 #include "ui/tutorial/tutorial_widgets.h"
 
 #include <map>
+#include <tuple>
 
 using namespace engine;
 
@@ -55,6 +58,13 @@ void BuildTutorialSection(GameScene& scene) {
         // Shut until the step before its own ends; see the steps' collider switches.
         TutorialTrigger::Build(object, volume.Size, volume.States).Owner().Get<Collider>()->SetEnabled(false);
         places.emplace(volume.Name, object);
+        tutorialObjects.emplace_back(object);
+    }
+    // The tools that the tutorial hands over lie in the tool table's first two slots.
+    for (const auto& [tool, step, slot] : {std::tuple(ToolTypes::Scanner, TutorialStates::CollectScanner, "ToolSlot0"),
+                                           {ToolTypes::UVLamp, TutorialStates::CollectUV, "ToolSlot1"}}) {
+        Object& object = scene.AddAt(Section::Tutorial, std::string(EnumName(tool)) + "Pickup", slot);
+        TutorialToolPickup::Build(object, tool, step);
         tutorialObjects.emplace_back(object);
     }
     for (const TutorialStateSetting& step : TutorialSettings::Load().Steps)
