@@ -21,6 +21,7 @@
 #include "zones/sequora/sequora_zone.h"
 
 #include <array>
+#include <set>
 
 using namespace engine;
 using sequora::NPC;
@@ -267,11 +268,13 @@ void TutorialSteps(Session& session, bool isRestartedAtEachStep, std::optional<T
     if (!Tutorial::Instance()) throw Failure("the scene has no tutorial");
     constexpr int MostTries = 8;
     int tries = 0;
+    // A restart inside the bed screen or the shop resumes a step earlier; each step is restarted at only once.
+    std::set<TutorialStates> restarted;
     for (TutorialStates last = Step().State; IsUnderWay();) {
         CloseInterruptions(session);
         if (Step().State != last) {
             tries = 0;
-            if (isRestartedAtEachStep) Restart(session);
+            if (isRestartedAtEachStep && restarted.insert(Step().State).second) Restart(session);
             if (!IsUnderWay()) break;
         }
         const TutorialStates step = Step().State;
