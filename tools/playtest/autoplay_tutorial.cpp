@@ -138,18 +138,29 @@ void StepUp(Session& session) {
     if (glm::length(Vec2(offset.x, offset.z)) > NearEnough) WalkTo(session, stand);
 }
 
+/// Round the person, to a step behind their back.
+void Behind(Session& session, NPC& npc) {
+    constexpr float Distance = 1.0f;
+    Object& spot = Object::Create("BehindThem");
+    const Object& body = npc.Owner();
+    spot.SetPosition(body.Position() - body.Forward() * Distance);
+    WalkTo(session, spot);
+    spot.Destroy();
+}
+
 /// Looks the examined person over from every side that the pointer may lead to, until the step has found its mark.
 void Search(Session& session, TutorialStates step) {
     for (int round = 0; round < Attempts && IsUnderWay() && Step().State == step; ++round) {
         if (Object* target = Step().PointerTarget.Get()) {
             TryToFace(session, *target);
             if (WaitPast(session, step, 4)) return;
-            // A mark on the far side: round the person to it.
+            // A mark out of sight from the stand: up to it, then round the person to their back.
+            if (round == 1) WalkTo(session, *target);
+            if (round == 2 && Examined()) Behind(session, *Examined());
+            if (round == 3) StepUp(session);
             if (round > 0) {
-                WalkTo(session, *target);
                 TryToFace(session, *target);
                 if (WaitPast(session, step, 4)) return;
-                StepUp(session);
             }
         }
         // Round the person for a mark on the back or low down.
