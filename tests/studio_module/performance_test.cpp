@@ -60,7 +60,10 @@ TEST_F(StudioPerformance, CountersAreReadFromTheEngineWhateverTheyAreGiven) {
     RunFrames(2);
     const MemoryMetrics& memory = analytics.GetMemoryMetrics();
     EXPECT_GT(memory.TotalUsedMemory->back(), 0);
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer's allocator keeps no such count.
     EXPECT_GT(memory.GcUsedMemory->back(), 0);
+#endif
     EXPECT_EQ(analytics.GetRenderMetrics().DrawCalls->back(), 0) << "nothing was drawn";
     EXPECT_GE(analytics.CPUMetrics().CpuTime->back(), 0);
     EXPECT_FALSE(analytics.GPUMetrics().IsValid()) << "the engine keeps no GPU timings";

@@ -66,7 +66,7 @@ engine::Routine UsdCurrency::LoadRates(std::vector<std::string> addresses) {
             ++Current()._attempts;
             const platform::HttpCall call =
                 platform::Http::Current().Send({.Url = address, .MaxResponseBytes = MaxDocumentBytes});
-            co_await engine::Until([call] { return call.IsDone(); });
+            co_await engine::Until([&call] { return call.IsDone(); });
             if (call.Response().IsSuccess()) {
                 ParseRate(call.Response().Body);
                 co_return;
