@@ -211,5 +211,28 @@ TEST_F(QueueGenerationTest, ClothesHideSymptomsAndRecentPiecesWaitTheirTurn) {
             EXPECT_NE(hats[index], hats[before]) << "a hat came back too soon";
 }
 
+TEST_F(QueueGenerationTest, TheChristmasHatIsTheLastAndComesInItsTurnOrByItsChance) {
+    NPCClothesListSO list = ClothesGeneratorSO::Load().ClothesList;
+    ASSERT_EQ(list.Hats.back(), "clothes/hat_christmas");
+    ASSERT_TRUE(list.ChristmasHatConfig.has_value());
+    const int christmas = static_cast<int>(list.Hats.size()) - 1;
+    struct Case {
+        std::optional<float> Chance;
+        float Least, Most;
+    };
+    // Over 2000 draws of six hats, the uniform pick alone gives about a sixth.
+    for (const Case& check : {Case{std::nullopt, 0.1f, 0.25f}, Case{0.0f, 0.1f, 0.25f}, Case{0.9f, 0.85f, 0.97f}}) {
+        list.ChristmasHatConfig = check.Chance ? std::optional(ChristmasHatSettings{*check.Chance}) : std::nullopt;
+        int count = 0;
+        for (int draw = 0; draw < 2000; ++draw) {
+            const int hat = list.GetRandomHat();
+            ASSERT_TRUE(hat >= 0 && hat <= christmas);
+            count += hat == christmas;
+        }
+        const float share = static_cast<float>(count) / 2000;
+        EXPECT_TRUE(share >= check.Least && share <= check.Most) << check.Chance.value_or(-1) << ": " << share;
+    }
+}
+
 } // namespace
 } // namespace sequora

@@ -25,7 +25,11 @@ int MemorySize(int remembered, const std::vector<std::string>& pieces) {
 
 } // namespace
 
-int NPCClothesListSO::GetRandomHat() const { return RandomIndex(Hats); }
+int NPCClothesListSO::GetRandomHat() const {
+    if (ChristmasHatConfig && !Hats.empty() && engine::Random().Value() <= ChristmasHatConfig->ChristmasHatChance)
+        return static_cast<int>(Hats.size()) - 1;
+    return RandomIndex(Hats);
+}
 int NPCClothesListSO::GetRandomGlasses() const { return RandomIndex(Glasses); }
 int NPCClothesListSO::GetRandomMasks() const { return RandomIndex(Masks); }
 
@@ -43,6 +47,10 @@ void ClothesGeneratorSO::Check(const engine::JsonIn& in) const {
     in.Require(!ClothesList.Hats.empty(), "Hats", "must not be empty");
     in.Require(!ClothesList.Glasses.empty(), "Glasses", "must not be empty");
     in.Require(!ClothesList.Masks.empty(), "Masks", "must not be empty");
+    // At 1 every hat would be the Christmas hat, which the memory of recent hats then refuses.
+    if (const std::optional<ChristmasHatSettings>& christmas = ClothesList.ChristmasHatConfig)
+        in.Require(christmas->ChristmasHatChance >= 0 && christmas->ChristmasHatChance < 1, "ChristmasHatChance",
+                   "must lie in [0, 1)");
 }
 
 ClothesGenerator::ClothesGenerator(const ClothesGeneratorSO& settings)

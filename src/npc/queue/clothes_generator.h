@@ -6,6 +6,7 @@
 #include "npc/queue/clothes_data.h"
 #include "npc/recent_picks.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,20 @@ class JsonIn;
 
 namespace sequora {
 
-/// The pieces that people may wear, as props that a slot of the body carries.
+/// How often the season's own hat is given, over and above its turn in the uniform draw.
+struct ChristmasHatSettings {
+    float ChristmasHatChance = 0.1f;
+    ENGINE_FIELDS(ChristmasHatChance)
+};
+
+/// The pieces that people may wear, as props that a slot of the body carries. The last hat is the Christmas hat.
 struct NPCClothesListSO {
     std::vector<std::string> Hats;
     std::vector<std::string> Glasses;
     std::vector<std::string> Masks;
-    ENGINE_FIELDS(Hats, Glasses, Masks)
+    /// Unset, the Christmas hat comes only in its turn among the others.
+    std::optional<ChristmasHatSettings> ChristmasHatConfig;
+    ENGINE_FIELDS(Hats, Glasses, Masks, ChristmasHatConfig)
 
     int GetRandomHat() const;
     int GetRandomGlasses() const;
