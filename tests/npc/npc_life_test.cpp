@@ -2,6 +2,7 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
 #include "foundation/save/save_data.h"
@@ -295,6 +296,35 @@ TEST_F(NPCLifeTest, TheAttackRollComesToNothingOnACorpse) {
     EXPECT_TRUE(zombie.Agent().IsAttackPlayer());
     SaveSystem::Instance()->Save(false, true);
     EXPECT_EQ(Data().NPC.NPCList.size(), 1u) << "the attacker is not saved";
+}
+
+TEST_F(NPCLifeTest, ABodyBurnsWithOneFireUntilItsRagdollIsFrozenAgain) {
+    StartScene();
+    const engine::Template<engine::ParticleSystem> fire{
+        "TestFire", [](engine::Object& object) -> engine::ParticleSystem& {
+            return object.Add<engine::ParticleSystem>(engine::ParticleLook{.IsLooping = true});
+        }};
+    NPCMeshHandler& body = Live(0).MeshHandler();
+    const auto fires = [&] {
+        int lit = 0;
+        for (const engine::Handle<engine::ParticleSystem>& flames :
+             body.Root().GetAllInChildren<engine::ParticleSystem>())
+            lit += flames->Owner().IsActive() && flames->IsEmitting();
+        return lit;
+    };
+    body.EnableRagdoll();
+    body.ShowDamageFX(fire);
+    body.ShowDamageFX(fire);
+    RunFor(1);
+    EXPECT_EQ(fires(), 1) << "one fire to a body";
+    EXPECT_TRUE(body.HasDamageFX());
+
+    body.DisableRagdoll();
+    EXPECT_FALSE(body.HasDamageFX());
+    EXPECT_EQ(fires(), 0) << "freezing the ragdoll puts it out";
+    RunFor(3);
+    body.ShowDamageFX(fire);
+    EXPECT_EQ(fires(), 1) << "and it may burn again";
 }
 
 TEST_F(NPCLifeTest, IllnessAdvancesOvernightAndOneZombieTurnsTheSequoraZone) {

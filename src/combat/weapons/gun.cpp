@@ -229,13 +229,8 @@ void FlowGun::OnDisable() {
 void FlowGun::Hit(IHittable& hittable, Collider& hitCollider, const Object& shotPoint) {
     Weapon::Hit(hittable, hitCollider, shotPoint);
     if (hittable.Kind() != HittableKind::NPC || hittable.IsImmutable()) return;
-    // One fire to a body: it burns on with the body, and goes back to the pool after a while.
-    Object& body = dynamic_cast<NPC&>(hittable).MeshHandler().Owner();
-    const Template<ParticleSystem>& recipe = EffectTemplate(_fireDamageFxTemplate);
-    if (const Object* burning = body.Find(recipe.Name); burning && burning->IsActive()) return;
-    ParticleSystem& fire = Pool::Spawn(recipe, body);
-    fire.Owner().SetLocalPosition(Vec3{0, 1, 0});
-    Pool::Release(fire.Owner(), EffectLife);
+    // One fire to a body: it burns on with the body until its ragdoll is frozen again.
+    dynamic_cast<NPC&>(hittable).MeshHandler().ShowDamageFX(EffectTemplate(_fireDamageFxTemplate));
 }
 
 void Bow::Attack() {

@@ -9,7 +9,9 @@
 #include "engine/render/add_model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
+#include "engine/scene/pool.h"
 #include "npc/appearance/bone_reactions.h"
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/motion/npc_animation_event_handler.h"
@@ -28,6 +30,8 @@ constexpr std::string_view UnderHatShape = "UnderHat";
 constexpr float HairUnderHatBlend = 100;
 constexpr float HairBlend = 0;
 constexpr float DefaultAngularDrag = 1;
+/// A fire put out by freezing the ragdoll goes back to the pool once its last flames have burnt out.
+constexpr float DisableRagdollCooldown = 3;
 
 constexpr std::array<std::string_view, 3> SlotPoints{"Hat Spawn Point", "Glasses Spawn Point", "Mask Spawn Point"};
 constexpr std::array<std::string_view, 3> CursorTexts{"Cursor_Hat", "Cursor_Glasses", "Cursor_Mask"};
@@ -208,6 +212,17 @@ void NPCMeshHandler::DisableRagdoll() {
         }
         bone->SetUseGravity(false);
     }
+    if (!_hasDamageActive) return;
+    _hasDamageActive = false;
+    if (!_damageFx || engine::Pool::IsReleased(_damageFx->Owner())) return;
+    _damageFx->Stop();
+    engine::Pool::Release(_damageFx->Owner(), DisableRagdollCooldown * 0.8f);
+}
+
+void NPCMeshHandler::ShowDamageFX(const engine::Template<engine::ParticleSystem>& effect) {
+    if (_hasDamageActive) return;
+    _hasDamageActive = true;
+    _damageFx = engine::Pool::Spawn(effect, Root());
 }
 
 void NPCMeshHandler::AddForceToRagdoll(engine::Collider& collider, engine::Vec3 direction, float impulse) {

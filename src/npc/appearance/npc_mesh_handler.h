@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/template.h"
 #include "npc/health/symptom_types.h"
 #include "npc/npc_view_save_data.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 class Animator;
 class Collider;
 class MeshRenderer;
+class ParticleSystem;
 class RigidBody;
 } // namespace engine
 
@@ -59,6 +61,10 @@ public:
     bool IsHeadShot(const engine::Collider& collider) const;
     float GetBoneDamage(std::string_view boneName) const;
     bool IsRagdollEnabled() const { return _isRagdollEnabled; }
+    /// A burning hit sets the body alight from the hips: one fire at a time, which dies down once the ragdoll is
+    /// frozen again.
+    void ShowDamageFX(const engine::Template<engine::ParticleSystem>& effect);
+    bool HasDamageFX() const { return _hasDamageActive; }
 
     // Parts
 
@@ -99,6 +105,8 @@ private:
     engine::Handle<engine::Collider> _headCollider;
     engine::Handle<BoneReactions> _boneReactions;
     bool _isRagdollEnabled = false;
+    engine::Handle<engine::ParticleSystem> _damageFx;
+    bool _hasDamageActive = false;
 
     std::shared_ptr<NPCViewSaveData> _data = std::make_shared<NPCViewSaveData>();
     /// By NPCClothesTypes.
