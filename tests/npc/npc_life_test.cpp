@@ -21,6 +21,7 @@
 #include "player/interaction/clothes_interactable.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "zones/camp/camp_zone.h"
 #include "zones/checkpoint/check_zone.h"
 
 namespace sequora {
@@ -170,6 +171,26 @@ TEST_F(NPCLifeTest, WhatTheContentNoLongerHasDoesNotStopALoad) {
     EXPECT_NE(NPCMeshListSettingsSO::Load().GetConfigByKey(back.Data().View->MeshViewKey), nullptr);
     EXPECT_FALSE(back.Data().View->HasGlasses());
     EXPECT_LT(glm::distance(back.Owner().Position(), Point(9).Position()), 0.4f) << "at the last point";
+}
+
+TEST_F(NPCLifeTest, InTheCampAFaceOverTheHeadShowsTheCondition) {
+    StartScene();
+    EXPECT_EQ(Live(0).Info().CampIcon(), "") << "none at the gate";
+    SaveSystem::Instance()->Save(false, true);
+    NPCSaveData& settler = *Data().NPC.NPCList[0];
+    settler.Location = {.Zone = ZoneTypes::Camp, .PointNumber = 0};
+    settler.CampState.Condition = NPCCampConditionTypes::Sick;
+    SaveSystem::Instance()->Save(false, true);
+
+    RestartGame();
+    BuildScene();
+    StartScene();
+    NPC& back = Live(0);
+    ASSERT_EQ(back.Data().Location.Zone, ZoneTypes::Camp);
+    EXPECT_TRUE(back.Info().IsLabelShown());
+    EXPECT_EQ(back.Info().CampIcon(), CampZoneSettingsSO::Load().GetEmoji(NPCCampConditionTypes::Sick));
+    back.Info().UpdateCampCondition(NPCCampConditionTypes::Happy);
+    EXPECT_EQ(back.Info().CampIcon(), CampZoneSettingsSO::Load().GetEmoji(NPCCampConditionTypes::Happy));
 }
 
 TEST_F(NPCLifeTest, TheFrontOfTheLineIsCalledAndTheRestMoveUp) {

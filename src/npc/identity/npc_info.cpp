@@ -15,6 +15,7 @@
 #include "npc/health/health_status_data.h"
 #include "npc/identity/names_settings.h"
 #include "ui/kit/kit.h"
+#include "zones/camp/camp_zone.h"
 
 namespace sequora {
 namespace {
@@ -43,7 +44,8 @@ NPCInfo& NPCInfo::Build(engine::Object& object) {
     info._professionInfo = kit::AddValue(column, "", {.Name = "Profession", .Size = 26.0f});
     info._injectedStateText = kit::AddValue(column, "", {.Name = "Injected"});
     info._vaccinedStateText = kit::AddValue(column, "", {.Name = "Vaccined", .Color = kit::theme::Good});
-    info._campConditionText = kit::AddValue(column, "", {.Name = "Camp"});
+    info._campConditionIcon =
+        kit::AddImage(column, "CampIcon", "", engine::Color::Hex(0xFFFFFF), engine::box::Sized(64));
     const auto addBar = [&](std::string name, engine::Color color) {
         engine::Image& filler = kit::AddBar(column, {.Name = std::move(name), .Color = color});
         kit::AddTrail(filler, color.WithAlpha(0.5f));
@@ -74,7 +76,7 @@ void NPCInfo::Create(const NPCMeshSettingsSO& body, float headHeight) {
     _data->Profession = GetRandomProfession();
     _data->Age = engine::Random().Range(static_cast<int>(body.AgeRange.x), static_cast<int>(body.AgeRange.y));
     HideInjections();
-    _campConditionText->Owner().SetActive(false);
+    _campConditionIcon->Owner().SetActive(false);
     UpdateInfo();
     _healthBar.Container->SetActive(false);
     _armorBar.Container->SetActive(false);
@@ -100,6 +102,10 @@ void NPCInfo::UpdateInfo() {
 }
 
 bool NPCInfo::IsLabelShown() const { return _infoContainer->IsActiveSelf(); }
+
+std::string NPCInfo::CampIcon() const {
+    return _campConditionIcon->Owner().IsActiveSelf() ? std::string(_campConditionIcon->GetSprite()) : std::string();
+}
 
 const std::string& NPCInfo::NameLine() const { return _info->GetText(); }
 
@@ -185,8 +191,8 @@ void NPCInfo::SetVaccineState() {
 
 void NPCInfo::UpdateCampCondition(NPCCampConditionTypes condition) {
     ShowLabel(true);
-    _campConditionText->Owner().SetActive(true);
-    _campConditionText->SetText(engine::Localize(engine::Format("NPC_Camp_{0}", condition)));
+    _campConditionIcon->Owner().SetActive(true);
+    _campConditionIcon->SetSprite(CampZoneSettingsSO::Load().GetEmoji(condition));
     HideInjections();
 }
 

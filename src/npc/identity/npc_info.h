@@ -40,11 +40,14 @@ public:
     void SetStatusToName(const HealthStatusData& health);
     void SetInjectedState(const HealthStatusData& health);
     void SetVaccineState();
+    /// Floats the face of the condition over the head, as the camp's own sign shows it.
     void UpdateCampCondition(NPCCampConditionTypes condition);
     /// For a pose in which the head is not above the feet.
     void SetInfoContainerHeightForCamp(engine::Vec3 localPosition);
 
     bool IsLabelShown() const;
+    /// The face over the head in the camp, or empty while none shows.
+    std::string CampIcon() const;
     /// The name line as it reads.
     const std::string& NameLine() const;
 
@@ -66,7 +69,7 @@ private:
     engine::Handle<engine::Text> _professionInfo;
     engine::Handle<engine::Text> _injectedStateText;
     engine::Handle<engine::Text> _vaccinedStateText;
-    engine::Handle<engine::Text> _campConditionText;
+    engine::Handle<engine::Image> _campConditionIcon;
     Bar _healthBar;
     Bar _armorBar;
     engine::Color _infectedColor;
