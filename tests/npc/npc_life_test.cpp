@@ -437,6 +437,40 @@ TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
     EXPECT_TRUE(back.Health().Symptoms()[1]->IsDetected());
 }
 
+TEST_F(NPCLifeTest, ASprayedMarkGlowsForGoodAndSparklesAtTheCheckPoint) {
+    StartScene();
+    NPC& npc = Live(0);
+    HealthStatusData health{.Status = Status::Infected};
+    health.FillSimptoms({Danger_UV_RedSpot, Danger_Bite});
+    npc.SetHealth(health);
+    npc.Health().OnReachCheckZone();
+    SymptomObject& sprayed = *npc.Health().Symptoms()[0];
+    SymptomObject& looked = *npc.Health().Symptoms()[1];
+    EXPECT_FALSE(sprayed.IsGlowing());
+    sprayed.SuccessDetection(true);
+    looked.SuccessDetection(false);
+    EXPECT_TRUE(sprayed.IsGlowing());
+    EXPECT_TRUE(sprayed.IsSparkling());
+    EXPECT_FALSE(looked.IsGlowing()) << "only the spray makes a mark glow";
+    EXPECT_FALSE(looked.IsSparkling());
+    npc.Health().OnExitCheckZone();
+    EXPECT_TRUE(sprayed.IsGlowing());
+    EXPECT_FALSE(sprayed.IsSparkling()) << "away from the check point";
+
+    // After a restart it glows again, and sparkles once its NPC is back at a check point.
+    SaveAndRestart();
+    NPC& back = *Queue().Waiting().front();
+    SymptomObject& again = *back.Health().Symptoms()[0];
+    ASSERT_TRUE(again.IsDetectedBySpray());
+    EXPECT_TRUE(again.IsGlowing());
+    EXPECT_FALSE(again.IsSparkling());
+    back.Health().OnReachCheckZone();
+    EXPECT_TRUE(again.IsSparkling());
+    EXPECT_FALSE(back.Health().Symptoms()[1]->IsGlowing());
+    back.Kill(true);
+    EXPECT_FALSE(again.IsSparkling()) << "a corpse does not sparkle";
+}
+
 TEST_F(NPCLifeTest, YesterdaysFoundSymptomsLeaveAMarkUntilItIsLookedAt) {
     StartScene();
     NPC& npc = Live(0);

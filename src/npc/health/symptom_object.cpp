@@ -3,6 +3,8 @@
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/decal.h"
+#include "engine/render/particle_system.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 #include "foundation/global_functions.h"
@@ -39,6 +41,8 @@ const SymptomCheckSettings& SymptomCheckSettings::Load() {
 void SymptomCheckSettings::Check(const engine::JsonIn& in) const {
     in.Require(DetectDuration > 0, "DetectDuration", "must be above 0");
     in.Require(VisionAngleRange.x <= VisionAngleRange.y, "VisionAngleRange", "must not run backwards");
+    in.Require(DefaultRenderQueue < engine::queue::Unmasked && SprayRenderQueue >= engine::queue::Unmasked,
+               "SprayRenderQueue", "must reach queue::Unmasked, and DefaultRenderQueue stay below it");
 }
 
 SymptomObject& SymptomObject::Build(engine::Object& object, const SymptomSettings& symptom, engine::Vec3 size) {
@@ -46,6 +50,8 @@ SymptomObject& SymptomObject::Build(engine::Object& object, const SymptomSetting
     self._symptom = &symptom;
     self._settings = &SymptomCheckSettings::Load();
     if (object.ChildCount() > 0) self._visibleObject = object.Child(0);
+    static const engine::ParticleLook sprayGlow = engine::LoadSettings<engine::ParticleLook>("effects/spray_glow");
+    self._detectedSprayFx = object.AddChild("SprayGlow").Add<engine::ParticleSystem>(sprayGlow);
     self._collider = AddLookVolume(object, Layers::Interactable, size);
     self.Disable();
     return self;
@@ -74,7 +80,38 @@ const std::string& SymptomObject::Name() const { return _symptom->GetLocalizatio
 void SymptomObject::LoadDetectedState(bool isDetected, bool isDetectedBySpray) {
     _isDetected = isDetected;
     _isDetectedBySpray = isDetectedBySpray;
+    if (isDetectedBySpray)
+        EnableDetectedBySprayState(true);
+    else
+        DisableDetectedBySprayState();
 }
+
+void SymptomObject::EnableDetectedBySprayState(bool isLoaded) {
+    SetMarkQueue(_settings->SprayRenderQueue);
+    if ((isLoaded && !_isInCheckZone) || _detectedSprayFx->IsEmitting()) return;
+    _detectedSprayFx->Play();
+}
+
+void SymptomObject::DisableDetectedBySprayState() {
+    SetMarkQueue(_settings->DefaultRenderQueue);
+    StopSprayFx();
+}
+
+void SymptomObject::SetMarkQueue(int queue) {
+    for (const engine::Handle<engine::Decal>& mark : Owner().GetAllInChildren<engine::Decal>())
+        mark->SetRenderQueue(queue);
+}
+
+void SymptomObject::StopSprayFx() { _detectedSprayFx->Stop(); }
+
+bool SymptomObject::IsGlowing() const {
+    const std::vector<engine::Handle<engine::Decal>> marks = Owner().GetAllInChildren<engine::Decal>();
+    return !marks.empty() && std::ranges::all_of(marks, [this](const engine::Handle<engine::Decal>& mark) {
+        return mark->RenderQueue() >= _settings->SprayRenderQueue;
+    });
+}
+
+bool SymptomObject::IsSparkling() const { return _detectedSprayFx->IsEmitting(); }
 
 bool SymptomObject::CanBeVisible() const {
     return !_symptom->IsRequireUVMode || SaveSystem::Data().UVIsActive || _isDetectedBySpray;
@@ -101,6 +138,7 @@ void SymptomObject::TryToEnable() {
 void SymptomObject::Enable() {
     Interactable::Enable();
     if (_visibleObject) _visibleObject->SetActive(CanBeVisible());
+    if (_isDetectedBySpray && _isInCheckZone && !_isDeath) EnableDetectedBySprayState(false);
     CheckToCallPointers();
 }
 
@@ -130,12 +168,14 @@ void SymptomObject::OnEnterCheckZone() {
 void SymptomObject::OnExitCheckZone() {
     _isInCheckZone = false;
     StopLooking();
+    StopSprayFx();
     Disable();
 }
 
 void SymptomObject::OnDeath() {
     _isDeath = true;
     StopLooking();
+    StopSprayFx();
     CheckToClearPointers();
 }
 
@@ -188,6 +228,10 @@ void SymptomObject::SuccessDetection(bool bySpray) {
     _isDetected = true;
     _isDetectedBySpray = bySpray;
     if (_visibleObject) _visibleObject->SetActive(true);
+    if (bySpray)
+        EnableDetectedBySprayState(false);
+    else if (!DontNeedToCheckAngle())
+        DisableDetectedBySprayState();
     if (_symptom->IsShrinkColliderOnDetected)
         if (auto* box = dynamic_cast<engine::BoxCollider*>(_collider.Get()))
             box->SetSize(box->Size() * _symptom->ShrinkCoefficient);

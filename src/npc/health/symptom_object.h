@@ -2,13 +2,15 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 #include "foundation/money/currency_data.h"
 #include "player/interaction/interactable.h"
 #include "player/tools/tool_types.h"
 
 namespace engine {
 class JsonIn;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace sequora {
 
@@ -23,7 +25,12 @@ struct SymptomCheckSettings {
     /// Degrees, 0..360, of the flat angle between the mark's face and the way to the camera that counts as seeing it.
     engine::Vec2 VisionAngleRange{0, 360};
     CurrencyData DetectReward = CurrencyData::Soft(10);
-    ENGINE_FIELDS(DetectDuration, HealthDetectDurationCoefficient, VisionAngleRange, DetectReward)
+    /// The draw order of a mark as it is, and once the spray makes it glow: from queue::Unmasked on, the ultraviolet
+    /// stencil no longer hides it.
+    int DefaultRenderQueue = engine::queue::Decal;
+    int SprayRenderQueue = engine::queue::Unmasked;
+    ENGINE_FIELDS(DetectDuration, HealthDetectDurationCoefficient, VisionAngleRange, DetectReward, DefaultRenderQueue,
+                  SprayRenderQueue)
 
     static const SymptomCheckSettings& Load();
     void Check(const engine::JsonIn& in) const;
@@ -56,6 +63,9 @@ public:
     bool IsDetectedBySpray() const { return _isDetectedBySpray; }
     bool IsOnAliveNPC() const { return !_isDeath; }
     bool IsLookable() const { return _isInCheckZone && _isActive; }
+    /// A sprayed mark glows, and sparkles while its NPC stands at a check point.
+    bool IsGlowing() const;
+    bool IsSparkling() const;
     /// Fingerprints are found from any side.
     bool DontNeedToCheckAngle() const;
 
@@ -82,12 +92,18 @@ private:
     bool CanBeVisible() const;
     void CheckToCallPointers();
     void CheckToClearPointers();
+    /// The glow of a sprayed mark. On a load it sparkles only at a check point.
+    void EnableDetectedBySprayState(bool isLoaded);
+    void DisableDetectedBySprayState();
+    void SetMarkQueue(int queue);
+    void StopSprayFx();
     engine::Routine LookRoutine();
     const std::string& Name() const;
 
     const SymptomSettings* _symptom = nullptr; ///< An entry of the catalogue, which outlives every scene.
     const SymptomCheckSettings* _settings = nullptr;
     engine::Handle<engine::Object> _visibleObject;
+    engine::Handle<engine::ParticleSystem> _detectedSprayFx;
     engine::RoutineHandle _lookRoutine;
     float _healthDetectDurationCoefficient = 1;
     bool _isInCheckZone = false;

@@ -5,8 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/decal.h"
-#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/json.h"
@@ -118,13 +116,8 @@ void Spray::OnConeEnter(Collider& other) {
     if (!symptom || symptom->IsDetected() || !symptom->IsOnAliveNPC()) return;
     if (const auto sound = SoundSystem::Instance()) sound->PlaySound(AudioClip("tools/spray_found"));
     if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
+    // The mark glows from now on, whatever light is on it.
     symptom->SuccessDetection(true);
-    // A mark found by the spray glows, whatever light is on it.
-    for (const Handle<Decal>& mark : symptom->Owner().GetAllInChildren<Decal>()) {
-        Material& material = mark->OwnMaterial();
-        material.Stencil = StencilMode::Ignore;
-        material.Queue = queue::Unmasked;
-    }
 }
 
 // The hand
