@@ -10,6 +10,7 @@
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/health/npc_health.h"
 #include "npc/health/old_symptom_point.h"
+#include "npc/health/symptom_detection_filler.h"
 #include "npc/health/symptom_object.h"
 #include "npc/identity/npc_info.h"
 #include "npc/motion/npc_agent.h"
@@ -409,22 +410,34 @@ TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
     EXPECT_GE(npc.Data().Health->SymptomsPoints[2], 0) << "a point that the body has not is drawn again";
     EXPECT_LT(npc.Data().Health->SymptomsPoints[2], 57);
 
-    // Looking finds it only while the NPC stands at a check point.
+    // Looking finds it only while the NPC stands at a check point; the ring round the crosshair shows how far.
+    const SymptomDetectionFiller& ring = SymptomDetectionFiller::Build(engine::Object::Create("Crosshair"));
     int found = 0;
-    const engine::Subscription finds = SymptomObject::OnSuccessDetection.Subscribe([&](SymptomObject&) { ++found; });
+    bool isRingFullAtFind = false;
+    const engine::Subscription finds = SymptomObject::OnSuccessDetection.Subscribe([&](SymptomObject&) {
+        ++found;
+        isRingFullAtFind = ring.IsShown() && ring.Fill() > 0.95f;
+    });
     placed[1]->StartLooking();
     RunFor(2);
     EXPECT_EQ(found, 0);
+    EXPECT_FALSE(ring.IsShown());
     npc.Health().OnReachCheckZone();
     const int money = SaveSystem::Resources().Money();
     placed[1]->StartLooking();
     RunFor(0.5f);
+    EXPECT_TRUE(ring.IsShown());
+    EXPECT_GT(ring.Fill(), 0.2f);
     placed[1]->StopLooking();
+    EXPECT_FALSE(ring.IsShown());
     placed[1]->StartLooking();
+    EXPECT_EQ(ring.Fill(), 0);
     RunFor(0.9f);
     EXPECT_EQ(found, 0) << "looking away starts the timer again";
     RunFor(1);
     ASSERT_EQ(found, 1);
+    EXPECT_TRUE(isRingFullAtFind);
+    EXPECT_FALSE(ring.IsShown()) << "it flashes, and goes";
     EXPECT_GT(SaveSystem::Resources().Money(), money);
     EXPECT_THAT(npc.Data().Health->Detected, testing::ElementsAre(false, true));
 

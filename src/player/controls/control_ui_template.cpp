@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "npc/health/symptom_detection_filler.h"
 #include "player/controls/control_ui.h"
 #include "player/controls/cursor_settings.h"
 #include "player/controls/joystick.h"
@@ -130,6 +131,7 @@ ControlUI& ControlUI::Build(Object& object) {
     Image& image = kit::AddImage(cursor, "Cursor", plain.Icon, theme::Ink.WithAlpha(plain.Alpha),
                                  box::Around(anchor::Center, {}, plain.Size));
     image.SetBlocksInput(false);
+    SymptomDetectionFiller::Build(cursor);
     ui._cursor = cursor;
     ui._cursorImage = image;
     ui._cursorImageTransform = image.GetRect();
