@@ -82,7 +82,9 @@ protected:
     /// barrel, which kicks up as it fires; at arm's length with a blade.
     void StepUp(WeaponTypes type) {
         const bool isBlade = !WeaponsList::Load().Get(type).IsGun();
-        _eye->SetPosition({0, isBlade ? 1.5f : 0.95f, First().Owner().Position().z - (isBlade ? 1.1f : 2)});
+        // Square to the body, wherever in the line its small random offset put it.
+        const Vec3 target = First().Owner().Position();
+        _eye->SetPosition({target.x, isBlade ? 1.5f : 0.95f, target.z - (isBlade ? 1.1f : 2)});
     }
     void SetStatus(NPC& npc, NPCHealthStatusTypes status, SuspiciousDirections direction = {}) {
         HealthStatusData health = npc.Health().Data().Snapshot();
