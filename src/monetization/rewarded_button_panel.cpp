@@ -20,8 +20,6 @@ namespace {
 
 constexpr float ShineStart = -0.25f;
 constexpr float ShineSpeed = 0.2f;
-/// How often the HUD looks whether its offers can be made again.
-constexpr float OfferCheckPeriod = 1;
 
 bool HasSkipAds() { return SaveSystem::Instance() && SaveSystem::Data().SkipAds.HasSkipAds(); }
 
@@ -100,24 +98,9 @@ void RewardedButtonsGroup::OnEnable() {
 }
 
 void RewardedButtonsGroup::Start() {
+    // Free money is the shop's offer alone; the group keeps its place for the stamina one.
     _infiniteStamina->Deactivate();
-    _freeMoney->Deactivate();
-    StartRoutine(OfferLoop());
-}
-
-engine::Routine RewardedButtonsGroup::OfferLoop() {
-    while (true) {
-        OfferFreeMoney();
-        co_await engine::Seconds(OfferCheckPeriod);
-    }
-}
-
-void RewardedButtonsGroup::OfferFreeMoney() {
-    const engine::Handle<AdsSystem> ads = AdsSystem::Instance();
-    if (_freeMoney->IsActive() || !ads || !SaveSystem::Instance() || !SaveSystem::Data().Tutorial.IsCompleted) return;
-    const int amount = ads->RewardedSoftCurrency();
-    _freeMoney->TryToActivate([amount] { SaveSystem::Resources().AddCurrency(amount, ResourceTypes::SoftCurrency); },
-                              {}, engine::Format("+{0}$", amount));
+    _infiniteStamina->Owner().SetActive(false);
 }
 
 void RewardedButtonsGroup::SetShown(bool isShown) {

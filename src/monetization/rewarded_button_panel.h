@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/box.h"
 #include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
 #include "monetization/placement_types.h"
@@ -32,6 +33,9 @@ struct RewardedAdIcons {
 class RewardedButtonPanel final : public engine::Behaviour {
 public:
     /// A button named NAME in `parent`, of the kit's look.
+    /// The box is the panel's place in its parent; an Auto width takes what the parent's layout gives.
+    static RewardedButtonPanel& Build(engine::Object& parent, std::string name, RewardedPlacementTypes placement,
+                                      const engine::Box& box);
     static RewardedButtonPanel& Build(engine::Object& parent, std::string name, RewardedPlacementTypes placement);
 
     /// False, and nothing changes, while it is already offered.
@@ -74,13 +78,9 @@ private:
     void OnEnable() override;
     void Start() override;
     void SetShown(bool isShown);
-    /// While the tutorial is done and an ad is ready, the HUD offers money for one.
-    void OfferFreeMoney();
-    engine::Routine OfferLoop();
 
     engine::Handle<engine::Group> _panelGroup;
     engine::Handle<RewardedButtonPanel> _infiniteStamina;
-    engine::Handle<RewardedButtonPanel> _freeMoney;
 };
 
 } // namespace sequora

@@ -10,7 +10,12 @@ using namespace engine;
 namespace sequora {
 
 RewardedButtonPanel& RewardedButtonPanel::Build(Object& parent, std::string name, RewardedPlacementTypes placement) {
-    Object& holder = kit::AddBox(parent, name + "Panel", box::Sized(Auto, kit::theme::ButtonHeight));
+    return Build(parent, std::move(name), placement, box::Sized(Auto, kit::theme::ButtonHeight));
+}
+
+RewardedButtonPanel& RewardedButtonPanel::Build(Object& parent, std::string name, RewardedPlacementTypes placement,
+                                                const Box& box) {
+    Object& holder = kit::AddBox(parent, name + "Panel", box);
     RewardedButtonPanel& panel = holder.Add<RewardedButtonPanel>();
     panel._placementType = placement;
     Button& button =
@@ -36,7 +41,6 @@ RewardedButtonsGroup& RewardedButtonsGroup::Build(Object& object) {
         kit::AddGroup(object, "RewardedButtons", box::At(anchor::Right, {-kit::theme::Margin, 40}, {300, Auto}));
     Object& column = kit::AddColumn(panel.Owner(), {.Box = box::Fill(), .Align = anchor::Right});
     group._panelGroup = panel;
-    group._freeMoney = RewardedButtonPanel::Build(column, "FreeMoneyButton", RewardedPlacementTypes::FreeMoney);
     group._infiniteStamina =
         RewardedButtonPanel::Build(column, "InfiniteStaminaButton", RewardedPlacementTypes::FreeMoney);
     return group;

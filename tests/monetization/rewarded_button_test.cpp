@@ -67,10 +67,12 @@ TEST_F(RewardedButtonTest, ItsIconTurnsToATicketWhileTicketsAreHeld) {
 namespace sequora {
 namespace {
 
-TEST_F(RewardedButtonTest, TheHudsButtonsStandBackWhileAnyStationIsOpen) {
+TEST_F(RewardedButtonTest, TheHudsButtonsStandBackWhileAnyStationIsOpenAndLeaveFreeMoneyToTheShop) {
     Built("Hud", RewardedButtonsGroup::Build);
     RunFor(1.5f);
-    EXPECT_TRUE(engine::World::Current().FindObject("FreeMoneyButton")->IsActive());
+    // Free money is offered by the shop alone, never a second time on the HUD.
+    EXPECT_EQ(engine::World::Current().FindObject("FreeMoneyButton"), nullptr);
+    EXPECT_FALSE(engine::World::Current().FindObject("InfiniteStaminaButtonPanel")->IsActive());
     const auto alpha = [] {
         return engine::World::Current().FindObject("RewardedButtons")->Get<engine::Group>()->Alpha();
     };
@@ -79,11 +81,6 @@ TEST_F(RewardedButtonTest, TheHudsButtonsStandBackWhileAnyStationIsOpen) {
     EXPECT_EQ(alpha(), 0);
     MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
     EXPECT_EQ(alpha(), 1);
-
-    const int money = Data().Resources.Money();
-    Tap("FreeMoneyButton");
-    RunFor(1);
-    EXPECT_EQ(Data().Resources.Money(), money + System().RewardedSoftCurrency());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "combat/weapons_list.h"
 #include "economy/shop/buy_button.h"
+#include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
 #include "economy/shop/shop_upgrade_panel.h"
 #include "engine/canvas/box.h"
@@ -117,6 +118,10 @@ void Shop::OnEnable() {
     Listen(Tutorial::OnUpdateTutorialState, &Shop::OnUpdateTutorialState);
     Listen(SaveSystem::OnLoadSave, &Shop::OnLoadSave);
     Listen(Tutorial::OnFinishTutorial, [this] { OfferFreeMoney(); });
+    // The first ad is seldom ready as the scene loads: coming up to a counter asks again.
+    Listen(ShopStation::OnEnterShop, [this](ShopTypes) {
+        if (SaveSystem::Data().Tutorial.IsCompleted) OfferFreeMoney();
+    });
     Listen(BuyButton::OnBuyButtonClick, &Shop::OnBuyClick);
     Listen(CurrencyShopEvents::OnOpenCurrencyShop, [this] { _isCurrencyShopOpen = true; });
     Listen(CurrencyShopEvents::OnExitCurrencyShop, [this] { _isCurrencyShopOpen = false; });

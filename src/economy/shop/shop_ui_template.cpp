@@ -12,6 +12,8 @@ namespace {
 constexpr Vec2 WindowSize{1240, 700};
 constexpr float StripHeight = 470;
 constexpr Vec2 CategorySize{210, 56};
+/// The free-money offer at the end of the category row.
+constexpr float FreeMoneyWidth = 280;
 
 ShopCategoryButton AddCategoryButton(Object& row, const ShopCategory& category, const std::vector<GoodData>& goods,
                                      int position) {
@@ -92,8 +94,8 @@ ShopUI& ShopUI::Build(Object& object, ShopTypes type) {
     ShopUI& ui = object.Add<ShopUI>();
     const ShopGoodsList& list = GoodsSettings::Load().ListOf(type);
     const Parts parts = BuildWindow(ui, object, list, "ShopClose");
-    RewardedButtonPanel& freeMoney =
-        RewardedButtonPanel::Build(*parts.Tabs, "ShopFreeMoney", RewardedPlacementTypes::FreeMoney);
+    RewardedButtonPanel& freeMoney = RewardedButtonPanel::Build(
+        *parts.Tabs, "ShopFreeMoney", RewardedPlacementTypes::FreeMoney, box::Sized(FreeMoneyWidth, CategorySize.y));
     ui._shop = Shop::Build(object, ui, *parts.Strip, *parts.InDevelopment, list, freeMoney);
     return ui;
 }
