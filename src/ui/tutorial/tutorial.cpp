@@ -141,7 +141,8 @@ void Tutorial::OnEnable() {
 void Tutorial::Start() {
     if (!_isTutorialDisabledForTest) return;
     SaveSystem::Data().Tutorial.IsCompleted = true;
-    if (const Canvas* canvas = _screen ? _screen->Get<Canvas>() : nullptr) _screen->SetActive(canvas == nullptr);
+    // Its canvas, and with it every touch that it would take, goes too.
+    if (_screen) _screen->SetActive(false);
     for (const Handle<Object>& object : _tutorialObjects)
         if (object) object->SetActive(false);
 }
