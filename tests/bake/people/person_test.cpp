@@ -84,6 +84,30 @@ TEST(PersonTest, HasThreeLevelsOfDetailWithinTheirBudgets) {
     EXPECT_LE(triangles[2], 1700u);
 }
 
+TEST(PersonTest, NoThighShowsThroughASkirtAtTheCoarsestLevel) {
+    PersonRecipe recipe = Recipe();
+    recipe.Clothes = {{.Name = "female_elegantsuit01"}, {.Name = "shoes05"}};
+    const engine::ModelData model = BakePerson(recipe);
+    float hem = 1e9f;
+    for (const auto& renderer : model.Renderers)
+        if (const auto found = renderer.Material.Textures.find("_MainTex");
+            found != renderer.Material.Textures.end() && found->second.find("elegantsuit") != std::string::npos)
+            for (const auto& vertex : renderer.Levels[0].Vertices)
+                if (std::abs(vertex.Position.x) < 0.03f) hem = std::min(hem, vertex.Position.y);
+    const float crotch = JointOf(model, "upperleg01.L").y - 0.15f;
+    ASSERT_LT(hem, crotch) << "the skirt hangs below the crotch";
+    const auto& skin = model.Renderers[0];
+    ASSERT_EQ(skin.Material.Shader, "skin");
+    const auto inSkirt = [&](int level) {
+        return std::ranges::count_if(skin.Levels[level].Vertices, [&](const engine::Vertex& vertex) {
+            // A hand's breadth over the hem, clear of the faces that the hem cuts.
+            return vertex.Position.y > hem + 0.06f && vertex.Position.y < crotch && std::abs(vertex.Position.x) < 0.2f;
+        });
+    };
+    EXPECT_GT(inSkirt(0), 0) << "up close the thighs are there, for a seated civilian";
+    EXPECT_EQ(inSkirt(2), 0);
+}
+
 TEST(PersonTest, SkinUnderClothesIsLeftOut) {
     // The trousers and shirt hide most of the body: what is left is head, neck, hands and forearms.
     const auto& skin = Baked().Renderers.at(0);

@@ -486,11 +486,36 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
                                             UnderHatShape(parts[hairPart], positions, body.Skin, center, brim));
     }
 
+    // A skirt made coarse runs in straight lines from the waist to the hem, inside the thighs it hung round, which
+    // then show through it: the coarsest level leaves out the thighs above the lowest hem on the legs. Under trousers
+    // they are gone already.
+    // Shorts and trousers have legs of their own, hemmed close round the thigh: only a skirt hangs across the gap
+    // between the legs, well under the crotch.
+    float hem = 1e9f;
+    bool isSkirt = false;
+    const float crotch = joints[BoneIndex("upperleg01.L")].y - 0.2f * recipe.Scale;
+    for (const std::size_t index : outfitParts)
+        for (std::size_t vertex = 0; vertex < parts[index].Positions.size(); ++vertex) {
+            const Vec3 position = parts[index].Positions[vertex];
+            isSkirt = isSkirt || (std::abs(position.x) < 0.015f * recipe.Scale && position.y < crotch);
+            if (const std::string_view bone = Rig[parts[index].Skin[vertex].Bones[0]].Name;
+                bone.starts_with("upperleg") || bone.starts_with("lowerleg"))
+                hem = std::min(hem, position.y);
+        }
+
     if (recipe.IsOnlyArms) KeepOnlyArms(parts);
 
     std::vector<Mesh> meshes;
     std::size_t total = 0;
     for (const Part& part : parts) total += TriangleCount(meshes.emplace_back(ToMesh(part)));
+    Part coarseSkin = parts[0];
+    std::erase_if(coarseSkin.Faces, [&](const Face& face) {
+        return std::all_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount, [&](std::uint32_t vertex) {
+            const std::string_view bone = Rig[coarseSkin.Skin[vertex].Bones[0]].Name;
+            return isSkirt && bone.starts_with("upperleg") && coarseSkin.Positions[vertex].y > hem;
+        });
+    });
+    const Mesh coarseSkinMesh = ToMesh(coarseSkin);
     for (std::size_t index = 0; index < parts.size(); ++index) {
         engine::RendererData& renderer = model.Renderers.emplace_back();
         renderer.Material = parts[index].Material;
@@ -500,7 +525,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
             Mesh& mesh = renderer.Levels.emplace_back(
                 level < parts[index].Levels
                     ? Simplified(
-                          meshes[index],
+                          index == 0 && level == 2 ? coarseSkinMesh : meshes[index],
                           std::max(static_cast<std::size_t>(share * LevelTriangles[level]), parts[index].Fewest[level]),
                           0.2f)
                     : Mesh{});
