@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <tuple>
+
 namespace bake::people {
 namespace {
 
@@ -106,6 +109,40 @@ TEST(PersonTest, NoThighShowsThroughASkirtAtTheCoarsestLevel) {
     };
     EXPECT_GT(inSkirt(0), 0) << "up close the thighs are there, for a seated civilian";
     EXPECT_EQ(inSkirt(2), 0);
+}
+
+TEST(PersonTest, TheSleevesOfTheHandsAreClosedAtTheElbow) {
+    PersonRecipe recipe = Recipe(1);
+    recipe.IsOnlyArms = true;
+    const engine::ModelData model = BakePerson(recipe);
+    int sleeves = 0;
+    for (const auto& renderer : model.Renderers) {
+        if (renderer.Material.Shader == "skin") continue;
+        ++sleeves;
+        // Edges by where their ends are, since the vertices are split where the texture is.
+        const auto key = [&](std::uint32_t index) {
+            return glm::ivec3(renderer.Levels[0].Vertices[index].Position * 1e4f);
+        };
+        const auto less = [](glm::ivec3 a, glm::ivec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+        std::map<std::pair<std::tuple<int, int, int>, std::tuple<int, int, int>>, int> edges;
+        const auto& indices = renderer.Levels[0].Indices;
+        for (std::size_t corner = 0; corner < indices.size(); ++corner) {
+            glm::ivec3 from = key(indices[corner]);
+            glm::ivec3 to = key(indices[corner % 3 == 2 ? corner - 2 : corner + 1]);
+            if (less(to, from)) std::swap(from, to);
+            ++edges[{{from.x, from.y, from.z}, {to.x, to.y, to.z}}];
+        }
+        int open = 0;
+        for (const auto& [edge, count] : edges) {
+            const Vec3 end = Vec3(std::get<0>(edge.first), std::get<1>(edge.first), std::get<2>(edge.first)) / 1e4f;
+            const float side = end.x < 0 ? 0 : 1;
+            const Vec3 elbow = JointOf(model, side == 0 ? "lowerarm01.L" : "lowerarm01.R");
+            const Vec3 wrist = JointOf(model, side == 0 ? "wrist.L" : "wrist.R");
+            if (count == 1 && engine::Distance(end, elbow) < engine::Distance(end, wrist)) ++open;
+        }
+        EXPECT_EQ(open, 0) << renderer.Material.Textures.at("_MainTex");
+    }
+    EXPECT_GT(sleeves, 0);
 }
 
 TEST(PersonTest, SkinUnderClothesIsLeftOut) {

@@ -291,16 +291,67 @@ Part TakeCornea(Part& eyes) {
 }
 
 /// Leaves the faces that move with a forearm or a hand.
+/// Closes each hole that cutting left in a sleeve, a fan from the middle of its rim, wound like the cloth round it,
+/// so that a look down the arm meets cloth and not the hollow inside.
+void CapCut(Part& part, const std::vector<bool>& isOnCut) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> rim; // A one-sided edge and the UV of its start.
+    for (const Face& face : part.Faces)
+        for (int corner = 0; corner < face.CornerCount; ++corner) {
+            const std::uint32_t from = face.Corners[corner];
+            const std::uint32_t to = face.Corners[(corner + 1) % face.CornerCount];
+            if (!rim.erase({to, from})) rim.emplace(std::pair{from, to}, face.Uvs[corner]);
+        }
+    std::erase_if(rim, [&](const auto& edge) { return !isOnCut[edge.first.first] || !isOnCut[edge.first.second]; });
+    // One hole to an arm.
+    for (const float side : {-1.0f, 1.0f}) {
+        Vec3 middle(0);
+        int count = 0;
+        std::optional<std::uint32_t> first;
+        for (const auto& [edge, uv] : rim)
+            if (part.Positions[edge.first].x * side > 0) {
+                middle += part.Positions[edge.first];
+                ++count;
+                if (!first) first = edge.first;
+            }
+        if (count < 3) continue;
+        const auto center = static_cast<std::uint32_t>(part.Positions.size());
+        part.Positions.push_back(middle / static_cast<float>(count));
+        part.Skin.push_back(part.Skin[*first]);
+        if (!part.References.empty()) {
+            part.References.push_back(part.References[*first]);
+            part.ReferenceWeights.push_back(part.ReferenceWeights[*first]);
+        }
+        for (auto& [name, offsets] : part.Shapes) offsets.push_back(Vec3(0));
+        for (const auto& [edge, uv] : rim)
+            if (part.Positions[edge.first].x * side > 0)
+                part.Faces.push_back({.Corners = {edge.second, edge.first, center, 0},
+                                      .Uvs = {uv, uv, uv, 0},
+                                      .CornerCount = 3,
+                                      .Material = 0});
+    }
+}
+
 void KeepOnlyArms(std::vector<Part>& parts) {
     const auto isArm = [](int bone) {
         const std::string_view name = Rig[bone].Name;
         return name.starts_with("lowerarm") || name.starts_with("wrist") || name.starts_with("finger");
     };
-    for (Part& part : parts)
-        std::erase_if(part.Faces, [&](const Face& face) {
-            return !std::all_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
-                                [&](std::uint32_t vertex) { return isArm(part.Skin[vertex].Bones[0]); });
-        });
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        Part& part = parts[index];
+        std::vector<bool> isKept(part.Positions.size());
+        std::vector<bool> isCut(part.Positions.size());
+        const auto keeps = [&](const Face& face) {
+            return std::all_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
+                               [&](std::uint32_t vertex) { return isArm(part.Skin[vertex].Bones[0]); });
+        };
+        for (const Face& face : part.Faces)
+            for (int corner = 0; corner < face.CornerCount; ++corner)
+                (keeps(face) ? isKept : isCut)[face.Corners[corner]] = true;
+        for (std::size_t vertex = 0; vertex < isCut.size(); ++vertex) isCut[vertex] = isCut[vertex] && isKept[vertex];
+        std::erase_if(part.Faces, [&](const Face& face) { return !keeps(face); });
+        // The skin goes first; the sleeves are what the arms wear over it.
+        if (index > 0) CapCut(part, isCut);
+    }
     std::erase_if(parts, [](const Part& part) { return part.Faces.empty(); });
 }
 
