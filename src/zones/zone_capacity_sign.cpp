@@ -3,8 +3,10 @@
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "ui/kit/kit.h"
+#include "zones/elimination_zone_save_data.h"
 #include "zones/zone.h"
 
 using namespace engine;
@@ -27,11 +29,18 @@ ZoneCapacitySign& ZoneCapacitySign::Build(Object& object, Zone& zone, std::strin
     return sign;
 }
 
+ZoneCapacitySign& ZoneCapacitySign::BuildEliminated(Object& object, Zone& zone, std::string nameCode) {
+    ZoneCapacitySign& sign = Build(object, zone, std::move(nameCode), false);
+    sign._countsEliminated = true;
+    return sign;
+}
+
 const std::string& ZoneCapacitySign::CountText() const { return _signText->GetText(); }
 
 void ZoneCapacitySign::OnEnable() {
     Listen(SaveSystem::OnLoadSave, &ZoneCapacitySign::OnLoadSave);
     Listen(Zone::OnUpdateCapacity, [this](int, int) { UpdateValues(); });
+    Listen(EliminationZoneSaveData::OnUpdateEliminateValue, [this](int) { UpdateValues(); });
 }
 
 void ZoneCapacitySign::OnLoadSave(SaveData&) {
@@ -40,7 +49,7 @@ void ZoneCapacitySign::OnLoadSave(SaveData&) {
 }
 
 void ZoneCapacitySign::UpdateValues() {
-    _current = _zone->Load();
+    _current = _countsEliminated ? SaveSystem::Data().Elimination.Eliminated : _zone->Load();
     _total = _zone->Size();
     UpdateSign();
 }

@@ -17,6 +17,8 @@ class ZoneCapacitySign final : public engine::Behaviour {
 public:
     /// On an object at the board's anchor, which lies on its face; `nameCode` is the title's text key.
     static ZoneCapacitySign& Build(engine::Object& object, Zone& zone, std::string nameCode, bool hasTotalSize = true);
+    /// The chamber's board: how many have died so far, by any cause.
+    static ZoneCapacitySign& BuildEliminated(engine::Object& object, Zone& zone, std::string nameCode);
 
     const std::string& CountText() const;
 
@@ -31,6 +33,7 @@ private:
     std::string _nameCode;
     engine::Handle<engine::Text> _signText;
     bool _hasTotalSize = true;
+    bool _countsEliminated = false;
     int _current = 0;
     int _total = 0;
 };

@@ -5,6 +5,7 @@
 #include "support/recorder.h"
 #include "support/save_test.h"
 #include "zones/zone.h"
+#include "zones/zone_capacity_sign.h"
 #include "zones/zone_settings.h"
 
 #include <map>
@@ -116,6 +117,22 @@ TEST_F(ZoneBase, EveryDeathFreesItsPlaceAndEveryZoneSaysHowFullItIs) {
     EXPECT_EQ(sequora->Load(), 0);
     EXPECT_EQ(&sequora->Points().GetPointOfNPC(resident), &sequora->Owner().Require("Place0"));
     EXPECT_EQ(sequora->Points().GetAnimationTypeForNPC(resident), ZoneTargetPointAnimationType::Stay);
+}
+
+TEST_F(ZoneBase, ASignCountsAZonesPeopleAgainstItsPlacesAndTheChambersCountsEveryDeath) {
+    ZoneCapacitySign& places = ZoneCapacitySign::Build(Object::Create("CampSign"), *camp, "ZoneInfo_Camp");
+    ZoneCapacitySign& deaths =
+        ZoneCapacitySign::BuildEliminated(Object::Create("EliminationSign"), *sequora, "ZoneInfo_Elimination");
+    Data().Elimination.Eliminated = 4;
+    PublishSave();
+    EXPECT_EQ(places.CountText(), "0/6");
+    EXPECT_EQ(deaths.CountText(), "4");
+    NPC& resident = Someone();
+    Decide(resident, ZoneTypes::Camp);
+    EXPECT_EQ(places.CountText(), "1/6");
+    resident.Kill(false);
+    EXPECT_EQ(places.CountText(), "0/6");
+    EXPECT_EQ(deaths.CountText(), "5") << "whoever dies, wherever";
 }
 
 } // namespace

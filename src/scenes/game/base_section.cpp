@@ -113,8 +113,8 @@ void BuildBaseSection(GameScene& scene) {
     CampAutoResourceHandler::Build(scene.Add(Section::Base, "CampAutoResourceHandler"), scene.Anchors("CampHelper"));
     ZoneCapacitySign::Build(scene.AddAt(Section::Base, "CampSign", "CampSign"), camp, "ZoneInfo_Camp");
     ZoneCapacitySign::Build(scene.AddAt(Section::Base, "SequoraSign", "SequoraSign"), pen, "ZoneInfo_Sequora");
-    ZoneCapacitySign::Build(scene.AddAt(Section::Base, "EliminationSign", "EliminationSign"),
-                            scene.Require<EliminationZone>(), "ZoneInfo_Elimination", false);
+    ZoneCapacitySign::BuildEliminated(scene.AddAt(Section::Base, "EliminationSign", "EliminationSign"),
+                                      scene.Require<EliminationZone>(), "ZoneInfo_Elimination");
     CampInfoSign::Build(scene.AddAt(Section::Base, "CampInfoBoard", "CampInfoBoard"), camp);
     CampInfoRewardSign::Build(scene.AddAt(Section::Base, "CampRewardBoard", "CampRewardBoard"), camp);
     DestroyRagdollZone::Build(scene.AddAt(Section::Base, "DestroyRagdollZone", "Pit"), scene.Anchor("PitConsole"),
