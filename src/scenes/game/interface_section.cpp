@@ -37,6 +37,7 @@ void BuildHints(GameScene& scene) {
         CampHowToBuyTutorialWindow::Build(scene.Add(Section::Interface, name), supply);
     HowToExpandCampTutorialWindow::Build(scene.Add(Section::Interface, "ExpandCampHint"));
     HowToExpandSequoraTutorialWindow::Build(scene.Add(Section::Interface, "ExpandSequoraHint"));
+    LabTutorialWindow::Build(scene.Add(Section::Interface, "LabHint"));
     // The tool row's hint first, so that the tool's own, which stops the game, lies over it.
     InventoryTutorialWindow::Build(scene.Add(Section::Interface, "InventoryHint"));
     for (const auto& [tool, name] : {std::pair(ToolTypes::Thermometer, "ThermometerHint"),

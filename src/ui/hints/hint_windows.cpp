@@ -18,6 +18,7 @@
 #include "player/tools/tools_inventory_ui.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/destruction/destroy_npc_zone_settings.h"
+#include "zones/lab/laboratory.h"
 #include "zones/sequora/sequora_zone.h"
 
 using namespace engine;
@@ -179,6 +180,13 @@ void HowToExpandCampTutorialWindow::OnEnable() {
 void HowToExpandSequoraTutorialWindow::OnEnable() {
     TutorialWindow::OnEnable();
     Listen(SequoraZone::OnFullPackSequora, [this] {
+        if (!IsPassed()) Initialize();
+    });
+}
+
+void LabTutorialWindow::OnEnable() {
+    TutorialWindow::OnEnable();
+    Listen(Laboratory::OnFirstLabTutorial, [this](Object&) {
         if (!IsPassed()) Initialize();
     });
 }

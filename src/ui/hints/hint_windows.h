@@ -140,6 +140,15 @@ private:
     void OnEnable() override;
 };
 
+/// The first morning the laboratory is open: what it researches and what it needs.
+class LabTutorialWindow final : public TutorialWindow {
+public:
+    static LabTutorialWindow& Build(engine::Object& object);
+
+private:
+    void OnEnable() override;
+};
+
 /// The first time a tool is taken in hand: how it is used. The thermometer's and the stethoscope's stop the game.
 class ToolTutorialWindow final : public TutorialWindow {
 public:

@@ -124,6 +124,11 @@ DestroyCorpseTutorialWindow& DestroyCorpseTutorialWindow::Build(Object& object) 
                                                      &SaveData::HowToDestroyCorpseTutorial, Openings::Immediate});
 }
 
+LabTutorialWindow& LabTutorialWindow::Build(Object& object) {
+    return BuildMember<LabTutorialWindow>(object, {"Hint_Lab_Title", "Hint_Lab", "hud/laboratory",
+                                                   &SaveData::FirstEnterLabTutorial, Openings::Immediate});
+}
+
 ToolTutorialWindow& ToolTutorialWindow::Build(Object& object, ToolTypes tool) {
     struct ToolHint {
         const char* Key;

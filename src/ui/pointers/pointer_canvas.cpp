@@ -14,6 +14,8 @@
 #include "zones/camp/camp_auto_resource_handler.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
+#include "zones/lab/laboratory.h"
+#include "zones/lab/laboratory_ui.h"
 
 #include <algorithm>
 
@@ -55,6 +57,8 @@ void PointerCanvas::OnEnable() {
     Listen(BossRewardChest::OnOpenBossRewardChest, [this] { ClearTarget(PointerTypes::Default); });
     Listen(BossFightHandler::OnFinishBossFight, [this](Object& exit) { SetTarget(PointerTypes::Default, exit); });
     Listen(BossFightHandler::OnExitBossFightMode, [this] { ClearTarget(PointerTypes::Default); });
+    Listen(Laboratory::OnFirstLabTutorial, [this](Object& point) { SetTarget(PointerTypes::Interactable, point); });
+    Listen(LaboratoryUI::OnEnterLab, [this] { ClearTarget(PointerTypes::Interactable); });
     Listen(HealthKitInteractable::OnChangeActiveState, [this](Object& kit, bool isNeeded) {
         isNeeded ? SetTarget(PointerTypes::Aid, kit) : ClearTarget(PointerTypes::Aid);
     });

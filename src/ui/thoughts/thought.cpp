@@ -1,13 +1,18 @@
 #include "ui/thoughts/thought.h"
 
+#include "combat/fight/boss_reward_chest.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/utf8.h"
 #include "engine/core/enum.h"
 #include "engine/core/localization.h"
 #include "npc/baggage/baggage_collectable.h"
+#include "npc/npc.h"
 #include "player/health/health_kit_interactable.h"
+#include "player/tools/stamina_handler.h"
+#include "player/tools/syringe.h"
 #include "zones/destruction/destroy_ragdoll_zone.h"
 #include "zones/elimination/elimination_zone.h"
+#include "zones/lab/laboratory.h"
 #include "zones/sequora/sequora_recheck_zone.h"
 
 using namespace engine;
@@ -39,6 +44,7 @@ std::optional<ThoughtTypes> Thought::CantSleepThought(CantSleepReasonTypes reaso
 }
 
 void Thought::OnEnable() {
+    Listen(StaminaHandler::OnChangeUVStaminaStatus, &Thought::OnChangeUVStaminaStatus);
     Listen(BedStation::OnCantSleep, [this](CantSleepReasonTypes reason) {
         if (const auto thought = CantSleepThought(reason)) ShowThought(*thought);
     });
@@ -51,8 +57,31 @@ void Thought::OnEnable() {
            [this] { ShowThought(ThoughtTypes::OnCantUpgradeCauseIsActive); });
     Listen(DestroyRagdollZone::OnCantUpgradeCauseNotOpen,
            [this] { ShowThought(ThoughtTypes::OnCantUpgradeCauseNotOpen); });
+    Listen(Syringe::OnInjectNPC, &Thought::OnInjectNPC);
+    Listen(Vaccine::OnUseVaccineOnInfected, [this] { ShowThought(ThoughtTypes::OnSuccessfulUseVaccineOnInfected); });
+    Listen(Vaccine::OnUseVaccineOnHealthy, [this] { ShowThought(ThoughtTypes::OnSuccessfulUseVaccineOnHealthy); });
+    Listen(Vaccine::OnFailToUseVaccine, [this] { ShowThought(ThoughtTypes::OnFailToUseVaccine); });
+    Listen(FightLootCollectable::OnCollectBossLabCollectable,
+           [this] { ShowThought(ThoughtTypes::OnCollectBossLabReward); });
+    Listen(Laboratory::OnCompleteResearchStage, [this] { ShowThought(ThoughtTypes::OnResearchStageComplete); });
+    Listen(Laboratory::OnCompleteFullResearch, [this] { ShowThought(ThoughtTypes::OnFullResearchComplete); });
     // The chamber's verdict is told by the decision feedback; the line keeps quiet.
     Listen(EliminationZone::OnEliminateNPC, [](NPC&) {});
+}
+
+void Thought::OnChangeUVStaminaStatus(bool isUsable) {
+    // Only the first time it runs dry after being usable: the lamp reports its state every frame.
+    if (isUsable) {
+        _lastUVStatus = true;
+        return;
+    }
+    if (!std::exchange(_lastUVStatus, false)) return;
+    ShowThought(ThoughtTypes::OnEmptyStamina);
+}
+
+void Thought::OnInjectNPC(NPC& npc) {
+    const char* state = npc.IsHealthy() ? "InjectedState_Healthy" : "InjectedState_Infected";
+    ShowThought(ThoughtTypes::OnInjectNPC, " " + npc.Data().Info->GetNameAsString() + ": " + Localize(state));
 }
 
 void Thought::OnConfiscate(BaggageCollectable& item) {

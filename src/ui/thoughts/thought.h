@@ -27,9 +27,13 @@ public:
 private:
     void OnEnable() override;
     void OnConfiscate(BaggageCollectable& item);
+    void OnChangeUVStaminaStatus(bool isUsable);
+    void OnInjectNPC(NPC& npc);
 
     /// Seconds of game time per character of a remark.
     float _delayPerSymbol = 0.07f;
+    /// The lamp's last reported state; true at each scene start, so that the first empty lamp is told.
+    bool _lastUVStatus = true;
 };
 
 } // namespace sequora

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "foundation/bed_station.h"
 #include "player/health/health_kit_interactable.h"
+#include "player/tools/stamina_handler.h"
 #include "support/world_test.h"
 #include "ui/thoughts/thought.h"
 #include "ui/thoughts/thought_settings.h"
@@ -57,6 +58,20 @@ TEST_F(PlayerThoughts, ARemarkStaysForItsLengthAndOneThatComesMeanwhileIsDropped
     EXPECT_FALSE(thought->IsReadyToShow()) << "it takes the next remark only half a fade later";
     RunFor(settings.HideTime * 0.5f + 0.05f);
     EXPECT_TRUE(thought->IsReadyToShow());
+}
+
+TEST_F(PlayerThoughts, AnEmptyLampIsToldOnceUntilItHasBeenUsableAgain) {
+    const auto drainAndWait = [&](bool isUsable) {
+        StaminaHandler::OnChangeUVStaminaStatus.Raise(isUsable);
+        const bool told = !thought->IsReadyToShow();
+        RunUntil([&] { return thought->IsReadyToShow(); }, 10);
+        return told;
+    };
+    EXPECT_TRUE(drainAndWait(false)) << "the first empty lamp of a scene";
+    EXPECT_EQ(thought->Message(), Localize("OnEmptyStamina"));
+    EXPECT_FALSE(drainAndWait(false)) << "still empty: said already";
+    EXPECT_FALSE(drainAndWait(true));
+    EXPECT_TRUE(drainAndWait(false)) << "empty again after it was usable";
 }
 
 } // namespace
