@@ -142,10 +142,16 @@ ScriptedLinkOpener& ScriptedLinkOpener::Install() {
         engine::World::Install<platform::LinkOpener>(std::make_unique<ScriptedLinkOpener>()));
 }
 
+ScriptedScreenSleep& ScriptedScreenSleep::Install() {
+    return static_cast<ScriptedScreenSleep&>(
+        engine::World::Install<platform::ScreenSleep>(std::make_unique<ScriptedScreenSleep>()));
+}
+
 void InstallScriptedServices() {
     ScriptedAdNetwork::Install();
     ScriptedStore::Install();
     ScriptedHttp::Install();
     ScriptedLinkOpener::Install();
+    ScriptedScreenSleep::Install();
     InstallScriptedGameServices();
 }

@@ -3,11 +3,13 @@
 #include "platform/ad_network.h"
 #include "platform/http.h"
 #include "platform/link_opener.h"
+#include "platform/screen_sleep.h"
 #include "platform/store.h"
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,15 @@ public:
 
     std::vector<std::string> Opened;
     void Open(const std::string& address) override { Opened.push_back(address); }
+};
+
+/// Keeps each time-out that it was given.
+class ScriptedScreenSleep final : public platform::ScreenSleep {
+public:
+    static ScriptedScreenSleep& Install();
+
+    std::vector<std::optional<int>> Timeouts;
+    void SetTimeout(std::optional<int> seconds) override { Timeouts.push_back(seconds); }
 };
 
 /// The scripted form of each of the services that sell and show ads, and of those in scripted_game_services.h.

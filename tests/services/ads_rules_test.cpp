@@ -236,6 +236,24 @@ TEST_F(AdRulesTest, TheStoredAgeRestrictionReachesTheUnitsBeforeTheyLoad) {
     EXPECT_EQ(engine::Preferences::Current().GetInt(std::string(AdsLogic::AgeRestrictionKey)), 0);
 }
 
+TEST_F(AdRulesTest, TheScreenSleepsAfterTheSetTimeUnlessItNeverMay) {
+    struct Case {
+        bool NeverSleep;
+        int SleepTimeout;
+        std::optional<int> Timeout;
+    };
+    for (const Case& test : {Case{false, 300, 300}, Case{false, 45, 45}, Case{true, 300, std::nullopt}}) {
+        RestartWorld();
+        InstallScriptedServices();
+        AdsSettings settings = ShippedSettings();
+        settings.NeverSleep = test.NeverSleep;
+        settings.SleepTimeout = test.SleepTimeout;
+        Ads::Initialize(settings);
+        const auto& screen = static_cast<const ScriptedScreenSleep&>(*platform::ScreenSleep::Find());
+        EXPECT_EQ(screen.Timeouts, std::vector<std::optional<int>>{test.Timeout}) << test.SleepTimeout;
+    }
+}
+
 TEST_F(AdRulesTest, AFailedLoadIsTriedAgainEveryFiveSeconds) {
     Network().Modes[AdFormat::Interstitial] = Mode::LoadFailure;
     AdsSettings settings = ShippedSettings();

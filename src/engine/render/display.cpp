@@ -75,6 +75,13 @@ void Display::SetFullScreen(bool isFullScreen) {
     SDL_SetWindowFullscreen(_window, isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Display::SetScreenSaverAllowed(bool isAllowed) {
+    if (isAllowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
 std::string Display::DeviceName() const {
     const GLubyte* name = glGetString(GL_RENDERER);
     return name ? reinterpret_cast<const char*>(name) : "";

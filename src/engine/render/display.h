@@ -37,6 +37,8 @@ public:
     glm::ivec2 Size() const;
     bool IsFullScreen() const;
     void SetFullScreen(bool isFullScreen);
+    /// Whether the system's screen saver may come while the window is open; at first it may not.
+    void SetScreenSaverAllowed(bool isAllowed);
     /// For the input layer.
     SDL_Window* Window() const { return _window; }
     /// The driver's name for the graphics card.

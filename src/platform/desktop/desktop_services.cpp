@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_link_opener.h"
 #include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_screen_sleep.h"
 #include "platform/desktop/desktop_store.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ void InstallDesktopServices(std::shared_ptr<const DesktopLooks> looks) {
     Install<Notifications, DesktopNotifications>();
     Install<AppUpdate, DesktopAppUpdate>();
     Install<DeviceRegion, DesktopRegion>();
+    Install<ScreenSleep, DesktopScreenSleep>();
 }
 
 } // namespace platform

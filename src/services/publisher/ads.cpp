@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "platform/ad_network.h"
 #include "platform/http.h"
+#include "platform/screen_sleep.h"
 #include "services/publisher/ads_logic.h"
 #include "services/publisher/ads_provider.h"
 #include "services/publisher/app_events.h"
@@ -49,6 +50,8 @@ void Ads::Initialize(const AdsSettings& settings, std::unique_ptr<IAdsProvider> 
         [&ads] { AdsLogic::PreloadAds(ads._settings, ads._state, *ads._provider); }));
     ads._state = AdsLogic::InitializeState(ads._settings, *ads._provider, Save::Implementation(), Now(),
                                            platform::Http::Current().IsNetworkReachable());
+    if (platform::ScreenSleep* screen = platform::ScreenSleep::Find())
+        screen->SetTimeout(ads._settings.NeverSleep ? std::nullopt : std::optional<int>(ads._settings.SleepTimeout));
     ads._appSubscriptions.push_back(AppEvents::OnPause().Subscribe(
         [&ads](bool pause) { AdsLogic::OnPause(ads._settings, ads._state, *ads._provider, pause, Now()); }));
     ads._appSubscriptions.push_back(AppEvents::OnUpdate().Subscribe(
