@@ -39,6 +39,11 @@ void CollectableSettingsSO::Check(const engine::JsonIn& in) const {
                    "lays out each tool once");
         in.Require(!tool.Look.Place.empty() && !tool.Look.Model.empty(), "Tools", "needs a place and a model");
     }
+    for (const SupplyCrateSO& crate : SupplyCrates) {
+        in.Require(std::ranges::count(SupplyCrates, crate.Key, &SupplyCrateSO::Key) == 1, "SupplyCrates",
+                   "needs a key of its own for each crate");
+        in.Require(crate.Amount > 0 && !crate.Place.empty(), "SupplyCrates", "needs a place and money");
+    }
     in.Require(!Weapon.Look.Place.empty() && !Weapon.Look.Model.empty(), "Weapon", "needs a place and a model");
 }
 

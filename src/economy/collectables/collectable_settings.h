@@ -48,6 +48,14 @@ struct OpenableWeaponSO {
     ENGINE_FIELDS(WeaponType, Look)
 };
 
+/// A supply crate and the money in it.
+struct SupplyCrateSO {
+    std::string Key;   ///< Names it in the saved record; never changes once shipped.
+    std::string Place; ///< The level's anchor.
+    int Amount = 0;
+    ENGINE_FIELDS(Key, Place, Amount)
+};
+
 /// settings/economy/pickups.json: the rarity colours, the shrink of a taken pickup, and what lies where. The days
 /// on which the tools and the pistol come are those of economy/unlocks.json, which the night's notices count to.
 struct CollectableSettingsSO {
@@ -55,7 +63,8 @@ struct CollectableSettingsSO {
     std::vector<CollectableRarityColors> RarityColors;
     std::vector<OpenableToolSO> Tools;
     OpenableWeaponSO Weapon;
-    ENGINE_FIELDS(UnscaleDuration, RarityColors, Tools, Weapon)
+    std::vector<SupplyCrateSO> SupplyCrates;
+    ENGINE_FIELDS(UnscaleDuration, RarityColors, Tools, Weapon, SupplyCrates)
 
     static const CollectableSettingsSO& Load();
     void Check(const engine::JsonIn& in) const;

@@ -45,6 +45,8 @@ void Pickup::SetUp(Object& object, const Look& look) {
     Object& container = object.AddChild("Container");
     Object& model = container.AddChild("Model", look.ModelPosition, look.ModelEuler);
     AddModelLook(model, look.Model);
+    // A tool lying about does not shine its beam.
+    if (Object* beam = model.Find("Beam")) beam->SetActive(false);
     _container = container;
     _collider = AddLookVolume(object, Layers::Collectable, look.LookSize, look.LookCenter);
     _outline = model.Add<Outline>(CollectableSettingsSO::Load().GetColor(look.Rarity));

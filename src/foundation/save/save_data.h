@@ -3,6 +3,7 @@
 #include "combat/fight/boss_fight_save_data.h"
 #include "combat/weapon_rent_save_data.h"
 #include "combat/weapons_save_data.h"
+#include "economy/collectables/supply_crates_save_data.h"
 #include "economy/daily/daily_reward_save_data.h"
 #include "economy/levels/player_level_save_data.h"
 #include "economy/seasons/season_save_data.h"
@@ -95,6 +96,7 @@ struct SaveData {
     bool FirstEnterLabTutorial = false;
     bool ShowWeaponPointer = false;
     bool CollectFirstWeapon = false;
+    SupplyCratesSaveData SupplyCrates;
 
     ENGINE_FIELDS(Tutorial, Day, NPC, Location, Resources, Tools, Weapons, Shop, Ads, IAP, Settings, Analytics, Camp,
                   Sequora, Elimination, DayResult, PlayerLevel, DailyReward, Sessions, OfferBehaviour, WeaponRent,
@@ -106,7 +108,7 @@ struct SaveData {
                   HowToBuyFoodTutorial, HowToBuyAidTutorial, HowToBuyWaterTutorial, HowToBuyCampEnergyTutorial,
                   HowToExpandCampTutorial, HowToExpandSequoraTutorial, HowToUseSprayTutorial, HowToUseSyringeTutorial,
                   HowToUseVaccineTutorial, IsBloodMode, IsFreeBribeCollected, HowToDestroyCorpseTutorial,
-                  FirstEnterLabTutorial, ShowWeaponPointer, CollectFirstWeapon)
+                  FirstEnterLabTutorial, ShowWeaponPointer, CollectFirstWeapon, SupplyCrates)
 };
 
 } // namespace sequora

@@ -2,6 +2,7 @@
 
 #include "economy/collectables/collectable_settings.h"
 #include "economy/collectables/openable_pickups.h"
+#include "economy/collectables/supply_crate.h"
 #include "economy/daily/daily_reward_system.h"
 #include "economy/daily/daily_reward_window.h"
 #include "economy/levels/level_up_window.h"
@@ -42,6 +43,8 @@ void BuildEconomySection(GameScene& scene) {
             tool);
     CollectableOpenableWeapon::Build(scene.AddAt(Section::Economy, "PistolPickup", pickups.Weapon.Look.Place),
                                      pickups.Weapon);
+    for (const SupplyCrateSO& crate : pickups.SupplyCrates)
+        SupplyCrate::Build(scene.AddAt(Section::Economy, "SupplyCrate" + crate.Key, crate.Place), crate);
 }
 
 } // namespace sequora
