@@ -81,6 +81,12 @@ public:
     /// Makes the banner and starts loading it.
     virtual void CreateBanner(const std::string& unit, const BannerOptions& options) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
+    /// In density-independent units, for a banner of that width; -1 is the screen's width.
+    virtual float AdaptiveBannerHeight(float width) const = 0;
+    /// Pixels to a density-independent unit.
+    virtual float ScreenDensity() const { return 1; }
+    /// Pixels along the bottom edge that the system's own controls take.
+    virtual float SafeAreaBottom() const { return 0; }
 };
 
 } // namespace platform

@@ -54,6 +54,12 @@ public:
     bool IsReady(platform::AdFormat format, const std::string& unit) const override;
     void Show(platform::AdFormat format, const std::string& unit, const std::string& placement) override;
     void CreateBanner(const std::string& unit, const platform::BannerOptions& options) override;
+    float BannerHeight = 50;
+    float Density = 2;
+    float SafeBottom = 0;
+    float AdaptiveBannerHeight(float) const override { return BannerHeight; }
+    float ScreenDensity() const override { return Density; }
+    float SafeAreaBottom() const override { return SafeBottom; }
     void HideBanner(const std::string& unit) override;
 
 private:

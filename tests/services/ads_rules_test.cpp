@@ -254,6 +254,24 @@ TEST_F(AdRulesTest, TheScreenSleepsAfterTheSetTimeUnlessItNeverMay) {
     }
 }
 
+TEST_F(AdRulesTest, TheBannersAreaHoldsItsMarginsAndTheSafeArea) {
+    AdsSettings settings = ShippedSettings();
+    settings.Mediation.BannerWidth = 320;
+    StartAds(settings);
+    Network().SafeBottom = 30;
+    const IAdsProvider& provider = Ads::Provider();
+    // The strip is 50 units high at a density of 2.
+    EXPECT_EQ(provider.GetBannerRect(2, 10, 20, 5), (ScreenArea{.X = 0, .Y = 55, .Width = 330, .Height = 72.5f}));
+    EXPECT_EQ(provider.GetBannerRect(1, 0, 0, 0), (ScreenArea{.X = 0, .Y = 100, .Width = 640, .Height = 130}));
+    EXPECT_THROW((void)provider.GetBannerRect(0, 10, 20, 5), std::invalid_argument);
+
+    RestartWorld();
+    InstallScriptedServices();
+    settings.Mediation.BannerPosition = platform::BannerPosition::TopCenter;
+    StartAds(settings);
+    EXPECT_EQ(Ads::Provider().GetBannerRect(2, 10, 20, 5), ScreenArea{});
+}
+
 TEST_F(AdRulesTest, AFailedLoadIsTriedAgainEveryFiveSeconds) {
     Network().Modes[AdFormat::Interstitial] = Mode::LoadFailure;
     AdsSettings settings = ShippedSettings();

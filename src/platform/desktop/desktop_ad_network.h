@@ -47,6 +47,8 @@ public:
 
     void CreateBanner(const std::string& unit, const BannerOptions& options) override;
     void HideBanner(const std::string& unit) override;
+    /// The strip is as high whatever its width.
+    float AdaptiveBannerHeight(float) const override { return BannerHeight; }
 
 private:
     struct Unit {

@@ -14,6 +14,9 @@ class Text;
 
 namespace platform {
 
+/// The placeholder banner strip's height.
+inline constexpr float BannerHeight = 34;
+
 /// A full-screen ad's card, as drawn: the countdown is written into, and the close button waits hidden until it ends.
 struct AdCardParts {
     engine::Handle<engine::Object> Screen;

@@ -10,6 +10,15 @@ namespace sequora::publisher {
 
 struct AdsSettings;
 
+/// A part of the screen, in the caller's units.
+struct ScreenArea {
+    float X = 0;
+    float Y = 0;
+    float Width = 0;
+    float Height = 0;
+    bool operator==(const ScreenArea&) const = default;
+};
+
 /// What shows the ads. Its events are raised inside Update, on the main thread, except OnAdStarted, which comes
 /// inside the show request.
 class IAdsProvider {
@@ -30,6 +39,10 @@ public:
     /// Calls back once an ad of that kind is ready.
     virtual void LoadAd(AdType type, std::function<void()> onComplete) = 0;
     virtual bool IsAdReady(AdType type) const = 0;
+    /// The banner's area with margins round it, in pixels divided by the scale factor; a zero scale factor is an
+    /// argument error.
+    virtual ScreenArea GetBannerRect(float scaleFactor, float marginTop, float marginSides,
+                                     float marginBottom) const = 0;
     virtual void ShowBanner(const std::string& placement) = 0;
     virtual void HideBanner() = 0;
     virtual void ShowAppOpen(std::function<void()> onDone, const std::string& placement) = 0;

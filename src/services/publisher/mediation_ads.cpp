@@ -8,6 +8,7 @@
 #include "services/publisher/routine_runner.h"
 
 #include <regex>
+#include <stdexcept>
 
 namespace sequora::publisher {
 namespace {
@@ -86,6 +87,19 @@ void MediationAds::LoadAd(AdType type, std::function<void()> onComplete) {
 bool MediationAds::IsAdReady(AdType type) const {
     const AdUnit* unit = _isInitialized ? Find(type) : nullptr;
     return unit && unit->IsReady();
+}
+
+ScreenArea MediationAds::GetBannerRect(float scaleFactor, float marginTop, float marginSides,
+                                       float marginBottom) const {
+    if (scaleFactor == 0) throw std::invalid_argument("Divide by zero (scaleFactor)");
+    if (!_settings || _settings->Mediation.BannerPosition != platform::BannerPosition::BottomCenter) return {};
+    const float density = _network.ScreenDensity();
+    const float height = _network.AdaptiveBannerHeight(-1) * density;
+    const float width = density * static_cast<float>(_settings->Mediation.BannerWidth) + marginSides;
+    return {.X = 0,
+            .Y = (marginTop + height) / scaleFactor,
+            .Width = width / scaleFactor,
+            .Height = (_network.SafeAreaBottom() + marginBottom + marginTop + height) / scaleFactor};
 }
 
 void MediationAds::ShowInterstitial(std::function<void(bool)> onDone, const std::string& placement) {

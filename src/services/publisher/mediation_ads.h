@@ -24,6 +24,8 @@ public:
     void Initialize(const AdsSettings& settings) override;
     void LoadAd(AdType type, std::function<void()> onComplete) override;
     bool IsAdReady(AdType type) const override;
+    /// Only a banner at the bottom centre has one; elsewhere the area is empty.
+    ScreenArea GetBannerRect(float scaleFactor, float marginTop, float marginSides, float marginBottom) const override;
     void ShowBanner(const std::string& placement) override;
     void HideBanner() override;
     void ShowAppOpen(std::function<void()> onDone, const std::string& placement) override;

@@ -47,9 +47,10 @@ Handle<Object> KitDesktopLooks::MakeBanner(platform::BannerPosition position, in
     kit::MakeScreen(object, kit::Order::Ads, -1);
     const Vec2 side = AnchorOf(position);
     const float inward = side.y > 0.5f ? -1.0f : side.y < 0.5f ? 1.0f : 0.0f;
-    Object& strip = kit::AddChip(object, {.Name = "AdBanner",
-                                          .Box = box::At(side, {0, inward * 2}, {static_cast<float>(width) + 100, 34}),
-                                          .Padding = Insets(4)});
+    Object& strip = kit::AddChip(
+        object, {.Name = "AdBanner",
+                 .Box = box::At(side, {0, inward * 2}, {static_cast<float>(width) + 100, platform::BannerHeight}),
+                 .Padding = Insets(4)});
     kit::AddIcon(strip, "ads/ad", {.Box = box::Sized(22), .Color = kit::theme::Accent});
     kit::AddLabel(strip, "Ad_Banner", {.Size = kit::theme::SmallSize, .Color = kit::theme::Muted});
     return object;
