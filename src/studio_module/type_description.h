@@ -20,7 +20,7 @@ struct TypeSpec {
     std::vector<const TypeInfo*> GenericArguments;
 };
 
-/// What the compiler knows of T, under the names that the spec gives it.
+/// What the compiler knows of T, under the names that its description gives it.
 template <class T> TypeInfo Describe(TypeSpec spec) {
     TypeInfo type;
     type.FullName = std::move(spec.FullName);
