@@ -1,6 +1,7 @@
 #include "services/analytics_system.h"
 
 #include "combat/fight/boss_fight_handler.h"
+#include "economy/collectables/openable_pickups.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -81,6 +82,8 @@ void AnalyticsSystem::OnEnable() {
     Listen(Laboratory::OnCompleteFullResearch, [] { Design("Stats:Lab:Complete"); });
     Listen(BossFightHandler::OnExitBossFightAnalyticEvent, &AnalyticsSystem::OnFinishBossFight);
     Listen(DayManager::OnNewDay, &AnalyticsSystem::OnNewDay);
+    Listen(CollectableOpenableWeapon::OnReadyToOpenWeapon, [](Object&, PointerTypes) { OnReadyToOpenWeapon(); });
+    Listen(CollectableOpenableWeapon::OnOpenWeapon, [](WeaponTypes) { OnOpenWeapon(); });
     Listen(SaveSystem::OnLoadSave, &AnalyticsSystem::OnLoadSave);
 }
 
@@ -193,6 +196,17 @@ void AnalyticsSystem::OnNewDay(int day) {
     Design(Format("Days:Day_{0}:Earn", day), static_cast<float>(analytics.Earned));
     Design(Format("Days:Day_{0}:Spend", day), static_cast<float>(analytics.MoneySpend));
     Design(Format("Days:Day_{0}:Playtime", day), static_cast<float>(analytics.Playtime));
+}
+
+void AnalyticsSystem::OnReadyToOpenWeapon() {
+    // Once per save: the pistol's pointer shows again after every load until the pistol is taken.
+    if (std::exchange(Data().ShowWeaponPointer, true)) return;
+    SendEvent("Weapon", "Show_Pointer", "Step");
+}
+
+void AnalyticsSystem::OnOpenWeapon() {
+    if (std::exchange(Data().CollectFirstWeapon, true)) return;
+    SendEvent("Weapon", "Collect_Weapon", "Step");
 }
 
 void AnalyticsSystem::OnLoadSave(SaveData&) {

@@ -47,6 +47,9 @@ private:
     void OnCallFromQueue(NPC& npc, int startSize, int currentSize);
     void OnFinishBossFight(int fightNumber, int seconds, int shots);
     void OnNewDay(int day);
+    /// The service pistol's pickup: pointed out, then taken, each reported once per saved game.
+    static void OnReadyToOpenWeapon();
+    static void OnOpenWeapon();
     void OnLoadSave(SaveData& data);
 
     bool _isFirstTime = false;

@@ -1,3 +1,5 @@
+#include "combat/weapon_types.h"
+#include "economy/collectables/openable_pickups.h"
 #include "engine/core/time.h"
 #include "engine/input/application.h"
 #include "engine/storage/preferences.h"
@@ -152,6 +154,29 @@ TEST_F(AnalyticsSystemTest, AdsAndTutorialStepsAreReportedByName) {
                                        R"({"name":"Tutorial","values":{"Tutorial_Step":"2_ControlMovement"}})"}));
     EXPECT_THAT(Lines("GameAnalytics.NewProgressionEvent"),
                 testing::ElementsAre(R"({"progression":"2_ControlMovement","status":"Complete"})"));
+}
+
+TEST_F(AnalyticsSystemTest, ThePistolsPointerAndItsPickupAreReportedOncePerSave) {
+    engine::Object& pistol = engine::Object::Create("PistolPickup");
+    for (int time = 0; time < 2; ++time) {
+        CollectableOpenableWeapon::OnReadyToOpenWeapon.Raise(pistol, PointerTypes::Tool_Weapon);
+        CollectableOpenableWeapon::OnOpenWeapon.Raise(WeaponTypes::Pistol_Default);
+    }
+    const std::vector<std::string> expected{R"({"name":"Weapon","values":{"Show_Pointer":"Step"}})",
+                                            R"({"name":"Weapon","values":{"Collect_Weapon":"Step"}})"};
+    auto weaponLines = [] {
+        std::vector<std::string> lines = Lines("AppMetrica.ReportEvent");
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with(R"({"name":"Weapon")"); });
+        return lines;
+    };
+    EXPECT_EQ(weaponLines(), expected);
+    EXPECT_TRUE(Data().ShowWeaponPointer);
+    EXPECT_TRUE(Data().CollectFirstWeapon);
+
+    // The marks are the saved game's: a new game reports them again.
+    RestartServices();
+    CollectableOpenableWeapon::OnReadyToOpenWeapon.Raise(pistol, PointerTypes::Tool_Weapon);
+    EXPECT_EQ(weaponLines().size(), 1u);
 }
 
 } // namespace
