@@ -26,6 +26,7 @@
 #include "npc/npc.h"
 #include "platform/game_services.h"
 #include "player/health/health_kit_interactable.h"
+#include "player/tools/spray_handler.h"
 #include "player/tools/stethoscope_handler.h"
 #include "player/tools/syringe.h"
 #include "player/tools/thermometers_handler.h"
@@ -94,7 +95,7 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(Tutorial::OnFinishTutorial, [this] { OpenAchievement(CompleteTutorial); });
     Listen(DayManager::OnNewDay, &PlayStoreServicesHandler::OnNewDay);
     // A review is asked for where the player has just had something good: the night's end, a purchase in the
-    // shop, the daily reward, a level's reward and a syringe's sure answer.
+    // shop, the daily reward, a level's reward, a spent spray can and a syringe's sure answer.
     Listen(BedStation::OnStartSleep, [this] {
         // Not in the first nights of the training: the player has not yet seen the game.
         if (SaveSystem::Data().Tutorial.IsCompleted) CallRateUs();
@@ -102,6 +103,10 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(Shop::OnBuy, &PlayStoreServicesHandler::CallRateUs);
     Listen(DailyRewardWindow::OnClaimDailyRewardClick, &PlayStoreServicesHandler::CallRateUs);
     Listen(LevelUpWindow::OnClaimButtonClick, &PlayStoreServicesHandler::CallRateUs);
+    Listen(Spray::OnUseSpray, [this] {
+        OpenAchievement(UseSpray);
+        CallRateUs();
+    });
     Listen(Syringe::OnUseSyringe, [this] {
         OpenAchievement(UseSyringe);
         CallRateUs();

@@ -23,6 +23,7 @@
 #include "platform/scripted_game_services.h"
 #include "platform/scripted_services.h"
 #include "player/health/health_kit_interactable.h"
+#include "player/tools/spray_handler.h"
 #include "player/tools/stethoscope_handler.h"
 #include "player/tools/syringe.h"
 #include "player/tools/thermometers_handler.h"
@@ -212,7 +213,7 @@ TEST_F(GameServicesTest, APerfectRowCountsOnlyAfterTheTutorialAndBreaksOnAFlaw) 
     EXPECT_TRUE(Has(PerfectDay5inaRow));
 }
 
-/// How each achievement that the game raises today is reached, with the shipped settings.
+/// How each achievement is reached, with the shipped settings.
 struct Trigger {
     AchievementNames Achievement;
     std::function<void(SaveData&)> Reach;
@@ -227,7 +228,7 @@ GoodData ToolAtItsTop(ShopCategories category, ShopCategoryData& models) {
     return good;
 }
 
-TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger) {
+TEST_F(GameServicesTest, EveryAchievementIsReachedByItsTrigger) {
     const auto day = [](int number) { return [number](SaveData&) { DayManager::OnNewDay.Raise(number); }; };
     const auto killWith = [](WeaponTypes type) {
         return [type](SaveData&) { Weapon::OnKillByWeapon.Raise(Dormant<HeldWeapon>(type)); };
@@ -313,6 +314,7 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
         {ClearSequora, [](SaveData&) { ClearSequoraButton::OnClearSequora.Raise(); }},
         {Next100, [](SaveData&) { Repeat(100, [] { NextButtonUI::OnNextButton.Raise(); }); }},
         {MeasureTemperature50, [](SaveData&) { Repeat(50, [] { ThermometersHandler::OnFinishMeasuring.Raise(); }); }},
+        {UseSpray, [](SaveData&) { Spray::OnUseSpray.Raise(); }},
         {UseSyringe, [](SaveData&) { Syringe::OnUseSyringe.Raise(); }},
         {VaccineLifeSaver, [](SaveData&) { Vaccine::OnUseVaccineOnHealthy.Raise(); }},
         {CollectVaccine, [](SaveData&) { LabVaccinePickup::OnCollectVaccine.Raise(); }},
@@ -353,9 +355,7 @@ TEST_F(GameServicesTest, EveryAchievementThatTheGameRaisesIsReachedByItsTrigger)
              HordeSpawner::OnDefeatHorde.Raise();
          }},
     };
-    // What the game cannot raise yet: the spray is not a tool in the hand so far.
-    const std::set<AchievementNames> elsewhere{UseSpray};
-    std::set<AchievementNames> covered = elsewhere;
+    std::set<AchievementNames> covered;
     for (const Trigger& trigger : triggers)
         EXPECT_TRUE(covered.insert(trigger.Achievement).second) << engine::EnumName(trigger.Achievement);
     EXPECT_EQ(covered.size(), engine::EnumValues<AchievementNames>.size());
@@ -413,6 +413,7 @@ TEST_F(GameServicesTest, TheGoodMomentsOfPlayAskForAReview) {
         {"a purchase in the shop", [] { Shop::OnBuy.Raise(GoodData(), CurrencyData::Soft(10)); }},
         {"the daily reward", [] { DailyRewardWindow::OnClaimDailyRewardClick.Raise(); }},
         {"a level's reward", [] { LevelUpWindow::OnClaimButtonClick.Raise(PlayerLevelReward()); }},
+        {"a spent spray can", [] { Spray::OnUseSpray.Raise(); }},
         {"a syringe", [] { Syringe::OnUseSyringe.Raise(); }},
     };
     RunFor(601);
