@@ -16,7 +16,6 @@ const PauseSettings& PauseSettings::Load() { return engine::LoadSettings<PauseSe
 void PauseSettings::Check(const engine::JsonIn& in) const {
     in.Require(IsWebAddress(PrivacyAddress), "PrivacyAddress", "must be a web address or empty");
     in.Require(IsWebAddress(TermsAddress), "TermsAddress", "must be a web address or empty");
-    in.Require(IsWebAddress(RateAddress), "RateAddress", "must be a web address or empty");
     in.Require(FeedbackAddress.find_first_of(" ?&") == std::string::npos, "FeedbackAddress",
                "must be a plain mail address");
     in.Require(!FeedbackSubjectKey.empty() && !FeedbackBodyKey.empty(), "FeedbackSubjectKey",

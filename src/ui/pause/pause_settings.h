@@ -14,15 +14,13 @@ namespace sequora {
 struct PauseSettings {
     std::string PrivacyAddress;
     std::string TermsAddress;
-    /// The game's page in the store, where the player may rate it.
-    std::string RateAddress;
     /// The feedback mail's recipient, and the text keys of its subject and body.
     std::string FeedbackAddress;
     std::string FeedbackSubjectKey = "Pause_FeedbackSubject";
     std::string FeedbackBodyKey = "Pause_FeedbackBody";
     /// Whether the subscription is offered where the game is published.
     bool IsSubscriptionOffered = true;
-    ENGINE_FIELDS(PrivacyAddress, TermsAddress, RateAddress, FeedbackAddress, FeedbackSubjectKey, FeedbackBodyKey,
+    ENGINE_FIELDS(PrivacyAddress, TermsAddress, FeedbackAddress, FeedbackSubjectKey, FeedbackBodyKey,
                   IsSubscriptionOffered)
 
     static const PauseSettings& Load();

@@ -23,6 +23,7 @@
 #include "monetization/ads_system.h"
 #include "platform/link_opener.h"
 #include "services/internet_connection_system.h"
+#include "services/play_store_services_handler.h"
 #include "ui/hud/game_ui.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/labels.h"
@@ -254,7 +255,10 @@ void PauseUI::CancelExit() {
     StopListeningToConfirmation();
 }
 
-void PauseUI::OnRateUsButtonClick() { OpenLink(_settings->RateAddress); }
+void PauseUI::OnRateUsButtonClick() {
+    // The store's own review prompt, which the game services pace to one per ten minutes of play.
+    if (const auto services = PlayStoreServicesHandler::Instance()) services->CallRateUs();
+}
 
 void PauseUI::OnRemoveAdsButtonClick() {
     OnRemoveAds.Raise();

@@ -8,7 +8,9 @@
 #include "foundation/settings/settings.h"
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
+#include "platform/scripted_game_services.h"
 #include "platform/scripted_services.h"
+#include "services/play_store_services_handler.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 #include "ui/hud/game_ui.h"
@@ -147,6 +149,25 @@ TEST_F(PauseMenu, TheFeedbackMailEscapesItsTextAndOpensThroughThePlatform) {
     EXPECT_TRUE(links.Opened[0].starts_with("mailto:" + settings.FeedbackAddress + "?subject="));
     EXPECT_EQ(links.Opened[0].find(' '), std::string::npos);
     EXPECT_EQ(links.Opened[1], settings.PrivacyAddress);
+}
+
+TEST_F(PauseMenu, RateAsksTheGameServicesForTheStoresReviewPromptAndOpensNoPage) {
+    InstallScriptedGameServices();
+    ScriptedLinkOpener& links = ScriptedLinkOpener::Install();
+    PlayStoreServicesHandler::Build(Object::Create("PlayStoreServicesHandler"));
+    Open();
+    RunFor(0.5f);
+    Tap("RateButton");
+    RunFrames(3);
+    EXPECT_EQ(ScriptedGameServices::Current().ReviewsLaunched, 0) << "not in the first ten minutes of play";
+    Tap("ContinueButton");
+    RunFor(600);
+    Open();
+    RunFor(0.5f);
+    Tap("RateButton");
+    RunFrames(3);
+    EXPECT_EQ(ScriptedGameServices::Current().ReviewsLaunched, 1);
+    EXPECT_THAT(links.Opened, testing::IsEmpty());
 }
 
 } // namespace
