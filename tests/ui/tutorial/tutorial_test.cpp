@@ -1,6 +1,8 @@
 #include "engine/canvas/rect.h"
 #include "engine/core/enum.h"
 #include "engine/physics/collider.h"
+#include "platform/scripted_game_services.h"
+#include "services/play_store_services_handler.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 #include "ui/kit/kit.h"
@@ -141,6 +143,17 @@ TEST_F(TutorialTest, ClosingTheFinishWindowEndsTheTutorialOnce) {
     EXPECT_EQ(Stored(), FinishTutorial);
     EXPECT_FALSE(tutorial->IsActive());
     EXPECT_FALSE(tutorial->Owner().IsActive());
+}
+
+TEST_F(TutorialTest, ItsEndAsksForTheStoresReview) {
+    InstallScriptedGameServices();
+    PlayStoreServicesHandler::Build(Object::Create("PlayStoreServicesHandler"));
+    StartAt(FinishTutorial);
+    // The game services pace their prompts from the start of the run.
+    RunFor(601);
+    LessonWindow::OnHideLessonWindow.Raise();
+    RunFor(0.3f);
+    EXPECT_EQ(ScriptedGameServices::Current().ReviewsLaunched, 1);
 }
 
 TEST_F(TutorialTest, TheHoleLeavesTheDarkAroundIt) {
