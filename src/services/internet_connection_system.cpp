@@ -17,12 +17,15 @@ const RegionSettings& RegionSettings::Load() { return LoadSettings<RegionSetting
 
 void RegionSettings::Check(const JsonIn& in) const {
     in.Require(TimeoutSeconds > 0, "TimeoutSeconds", "must be above 0");
+    in.Require(CheckConnectPerSeconds > 0, "CheckConnectPerSeconds", "must be above 0");
 }
 
 InternetConnectionSystem& InternetConnectionSystem::Build(Object& object, const RegionSettings& settings) {
     InternetConnectionSystem& system = object.Add<InternetConnectionSystem>();
     system._address = settings.GeolocationAddress;
     system._timeout = settings.TimeoutSeconds;
+    system._connectivityAddress = settings.ConnectivityAddress;
+    system._checkConnectPerSeconds = settings.CheckConnectPerSeconds;
     return system;
 }
 
@@ -46,6 +49,27 @@ void InternetConnectionSystem::Start() {
     if (!_address.empty())
         StartRoutine(CheckCountry(isFirstLaunch ? Initializer::CountryFirstInitializeTime
                                                 : Initializer::CountryBaseInitializeTime));
+    StartRoutine(CheckConnection());
+}
+
+Routine InternetConnectionSystem::CheckConnection() {
+    while (true) {
+        _isOnline = _lastConnectionStatus && platform::Http::Current().IsNetworkReachable();
+        if (!_connectivityAddress.empty()) {
+            const platform::HttpCall call = platform::Http::Current().Send({.Method = platform::HttpMethod::Head,
+                                                                            .Url = _connectivityAddress,
+                                                                            .TimeoutSeconds = _checkConnectPerSeconds});
+            while (!call.IsDone()) co_await NextFrame();
+            RequestCallback(call.Response());
+        }
+        // Real time: a paused game still learns that the connection has come back.
+        co_await RealSeconds(_checkConnectPerSeconds);
+    }
+}
+
+void InternetConnectionSystem::RequestCallback(const platform::HttpResponse& result) {
+    _lastConnectionStatus = result.IsSuccess();
+    _isOnline = _lastConnectionStatus && platform::Http::Current().IsNetworkReachable();
 }
 
 Routine InternetConnectionSystem::CheckCountry(float delay) {

@@ -10,6 +10,10 @@ namespace engine {
 class JsonIn;
 }
 
+namespace platform {
+struct HttpResponse;
+}
+
 namespace sequora {
 
 /// settings/services/region.json.
@@ -18,7 +22,12 @@ struct RegionSettings {
     /// is asked, and the device's region stands.
     std::string GeolocationAddress;
     float TimeoutSeconds = 10;
-    ENGINE_FIELDS(GeolocationAddress, TimeoutSeconds)
+    /// An address that answers a HEAD request with any 2xx status while the internet can be reached. Empty: nothing
+    /// is sent, and the game is online whenever the device reaches a network.
+    std::string ConnectivityAddress;
+    /// Real seconds between two connectivity checks; also the time-out of one.
+    float CheckConnectPerSeconds = 5;
+    ENGINE_FIELDS(GeolocationAddress, TimeoutSeconds, ConnectivityAddress, CheckConnectPerSeconds)
 
     static const RegionSettings& Load();
     void Check(const engine::JsonIn& in) const;
@@ -26,7 +35,9 @@ struct RegionSettings {
 
 /// Where the player is, and whether the game is online: the region flags come from the device's region, and one
 /// lookup of the address's country narrows them half a second after start. A flag ends true only if the device and
-/// the lookup agree, or the lookup failed and the device says so. It lives from the loading scene on.
+/// the lookup agree, or the lookup failed and the device says so. Online means that the device reaches a network and
+/// the last connectivity check, made every few seconds from start on, got an answer. It lives from the loading scene
+/// on.
 class InternetConnectionSystem final : public SingletonBehaviourDontDestroy<InternetConnectionSystem> {
 public:
     /// An answer is a few hundred bytes; a longer one is not an answer.
@@ -50,9 +61,16 @@ private:
     void Start() override;
     engine::Routine CheckCountry(float delay);
     void OnCountry(const std::string& code);
+    /// Endless: takes the last check's answer, asks again, and waits for the next round.
+    engine::Routine CheckConnection();
+    void RequestCallback(const platform::HttpResponse& result);
 
     std::string _address;
     float _timeout = 10;
+    std::string _connectivityAddress;
+    float _checkConnectPerSeconds = 5;
+    /// The last check got an answer; true until one has failed.
+    bool _lastConnectionStatus = true;
     bool _isOnline = true;
     bool _isRussia = false;
     bool _isBrasil = false;

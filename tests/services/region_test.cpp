@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "services/analytics_fixture.h"
 #include "services/internet_connection_system.h"
@@ -68,6 +69,39 @@ TEST_F(RegionTest, WithTheShippedEmptyAddressNothingIsAskedAndTheFirstLaunchIsKe
     EXPECT_TRUE(system.IsChina());
     EXPECT_FALSE(system.IsRussia());
     EXPECT_EQ(engine::Preferences::Current().GetInt("FirstLaunchCountry"), 1);
+}
+
+TEST_F(RegionTest, TheConnectivityCheckFollowsTheLastAnswerRoundAfterRound) {
+    server.Serve("/up", "", 204);
+    server.Serve("/down", "", 503);
+    InternetConnectionSystem& system = InternetConnectionSystem::Build(
+        engine::Object::Create("Region"), {.ConnectivityAddress = server.Url("/up"), .CheckConnectPerSeconds = 0.2f});
+    ASSERT_TRUE(RunUntilReal([&] { return server.Requests >= 3; }, 5)) << "it asks again every round";
+    EXPECT_TRUE(system.IsOnline());
+
+    Restart(true);
+    InternetConnectionSystem& down = InternetConnectionSystem::Build(
+        engine::Object::Create("Region"), {.ConnectivityAddress = server.Url("/down"), .CheckConnectPerSeconds = 0.2f});
+    EXPECT_TRUE(down.IsOnline()) << "online until a check has failed";
+    ASSERT_TRUE(RunUntilReal([&] { return down.IsOffline(); }, 5));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(RegionTest, WithoutAnAddressTheGameIsOnlineWhileTheDeviceReachesANetworkEvenWhenPaused) {
+    Restart(false);
+    auto& http = static_cast<ScriptedHttp&>(platform::Http::Current());
+    InternetConnectionSystem& system =
+        InternetConnectionSystem::Build(engine::Object::Create("Region"), {.CheckConnectPerSeconds = 1});
+    RunFrames();
+    engine::Time::SetScale(0);
+    http.IsReachable = false;
+    RunFor(1.5f);
+    EXPECT_TRUE(system.IsOffline());
+    http.IsReachable = true;
+    RunFor(1.5f);
+    engine::Time::SetScale(1);
+    EXPECT_TRUE(system.IsOnline());
+    EXPECT_TRUE(http.Sent.empty());
 }
 
 } // namespace
