@@ -6,8 +6,6 @@
 #include "combat/horde/horde_spawner.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
-#include "economy/daily/daily_reward_window.h"
-#include "economy/levels/level_up_window.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/sleep_upgrade_page.h"
 #include "engine/core/enum.h"
@@ -95,14 +93,12 @@ void PlayStoreServicesHandler::OnEnable() {
     Listen(Tutorial::OnFinishTutorial, [this] { OpenAchievement(CompleteTutorial); });
     Listen(DayManager::OnNewDay, &PlayStoreServicesHandler::OnNewDay);
     // A review is asked for where the player has just had something good: the night's end, a purchase in the
-    // shop, the daily reward, a level's reward, a spent spray can and a syringe's sure answer.
+    // shop, a spent spray can and a syringe's sure answer; the daily reward and the skills ask by themselves.
     Listen(BedStation::OnStartSleep, [this] {
         // Not in the first nights of the training: the player has not yet seen the game.
         if (SaveSystem::Data().Tutorial.IsCompleted) CallRateUs();
     });
     Listen(Shop::OnBuy, &PlayStoreServicesHandler::CallRateUs);
-    Listen(DailyRewardWindow::OnClaimDailyRewardClick, &PlayStoreServicesHandler::CallRateUs);
-    Listen(LevelUpWindow::OnClaimButtonClick, &PlayStoreServicesHandler::CallRateUs);
     Listen(Spray::OnUseSpray, [this] {
         OpenAchievement(UseSpray);
         CallRateUs();

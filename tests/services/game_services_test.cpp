@@ -4,6 +4,8 @@
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons_list.h"
+#include "economy/daily/daily_reward_save_data.h"
+#include "economy/daily/daily_reward_system.h"
 #include "economy/daily/daily_reward_window.h"
 #include "economy/levels/level_up_window.h"
 #include "economy/levels/player_level_settings.h"
@@ -411,8 +413,6 @@ TEST_F(GameServicesTest, TheGoodMomentsOfPlayAskForAReview) {
         {"the fight's chest", [] { BossRewardChest::OnOpenBossRewardChest.Raise(); }},
         {"the night", [] { BedStation::OnStartSleep.Raise(); }},
         {"a purchase in the shop", [] { Shop::OnBuy.Raise(GoodData(), CurrencyData::Soft(10)); }},
-        {"the daily reward", [] { DailyRewardWindow::OnClaimDailyRewardClick.Raise(); }},
-        {"a level's reward", [] { LevelUpWindow::OnClaimButtonClick.Raise(PlayerLevelReward()); }},
         {"a spent spray can", [] { Spray::OnUseSpray.Raise(); }},
         {"a syringe", [] { Syringe::OnUseSyringe.Raise(); }},
     };
@@ -427,6 +427,19 @@ TEST_F(GameServicesTest, TheGoodMomentsOfPlayAskForAReview) {
         raise();
         RunFrames(3);
         EXPECT_EQ(Services().ReviewsLaunched, ++expected) << moment;
+    }
+}
+
+TEST_F(GameServicesTest, TheDailyRewardAsksForAReviewOnlyOnceItsThirdDayIsNext) {
+    DailyRewardSystem::Build(engine::Object::Create("DailyRewardSystem"));
+    int expected = 0;
+    for (const int day : {0, 1, 2, 3}) {
+        Data().DailyReward.ActiveDayNumber = day;
+        RunFor(601);
+        DailyRewardWindow::OnClaimDailyRewardClick.Raise();
+        RunFrames(3);
+        if (day >= 2) ++expected;
+        EXPECT_EQ(Services().ReviewsLaunched, expected) << "claimed on day " << day;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "monetization/ads_system.h"
 #include "monetization/iap.h"
 #include "player/controls/control_ui.h"
+#include "services/play_store_services_handler.h"
 #include "ui/tutorial/tutorial.h"
 
 namespace sequora {
@@ -58,7 +59,11 @@ void DailyRewardSystem::OnClaim() {
     record.OnGetReward();
     SaveSystem::Instance()->Save(false, false);
     const auto ads = AdsSystem::Instance();
-    if (ads) ads->TryToShowInterstitial(InterstitialPlacementTypes::OnClaimDailyReward, InterstitialDelay);
+    const bool isAdShowing =
+        ads && ads->TryToShowInterstitial(InterstitialPlacementTypes::OnClaimDailyReward, InterstitialDelay);
+    // A player who keeps coming back is asked for a review, but not on top of an ad.
+    if (!isAdShowing && record.ActiveDayNumber > 2)
+        if (const auto services = PlayStoreServicesHandler::Instance()) services->CallRateUs();
 }
 
 } // namespace sequora

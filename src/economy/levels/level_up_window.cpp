@@ -16,6 +16,7 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/rewarded_button_panel.h"
+#include "services/play_store_services_handler.h"
 
 using namespace engine;
 
@@ -23,6 +24,8 @@ namespace sequora {
 namespace {
 
 constexpr float FadeTime = GlobalConstants::AnimationDuration02;
+/// The level past which applying skill points asks for a review.
+constexpr int ReviewLevel = 10;
 
 void Click(TapticTypes pulse) {
     if (SoundSystem::Instance()) SoundSystem::Instance()->TryToClick();
@@ -213,6 +216,9 @@ void SkillsWindow::OnClaimButtonClick() {
     _skillPointsCounter = 0;
     Hide();
     SaveSystem::Instance()->Save(false, false);
+    // Only a player well into the game is asked for a review.
+    if (SaveSystem::Data().PlayerLevel.Level > ReviewLevel)
+        if (const auto services = PlayStoreServicesHandler::Instance()) services->CallRateUs();
 }
 
 } // namespace sequora

@@ -9,6 +9,8 @@
 #include "engine/storage/settings.h"
 #include "foundation/game_controller.h"
 #include "foundation/scene_names.h"
+#include "platform/scripted_game_services.h"
+#include "services/play_store_services_handler.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 
@@ -117,6 +119,24 @@ TEST_F(PlayerLevelTest, SkillPointsArePutOnSkillsAndAppliedWithASave) {
     EXPECT_EQ(Data().PlayerLevel.SkillPoints, 1);
     EXPECT_EQ(Stored().PlayerLevel.Skills[0], 1);
     EXPECT_FALSE(system->IsLevelUpUnderWay());
+}
+
+TEST_F(PlayerLevelTest, ApplyingSkillPointsPastLevelTenAsksForAReview) {
+    InstallScriptedGameServices();
+    PlayStoreServicesHandler::Build(Object::Create("PlayStoreServicesHandler"));
+    for (const int level : {10, 11}) {
+        Data().PlayerLevel.Level = level;
+        Data().PlayerLevel.SkillPoints = 1;
+        Load();
+        RunFor(601);
+        PlayerLevelSystem::OnAddSkillPoint.Raise();
+        RunFrames();
+        ASSERT_TRUE(skills->IsShown());
+        TapSkill(0, "SkillPlus");
+        Tap("SkillsApply");
+        RunFrames(3);
+        EXPECT_EQ(ScriptedGameServices::Current().ReviewsLaunched, level == 10 ? 0 : 1) << "at level " << level;
+    }
 }
 
 TEST_F(PlayerLevelTest, AtTheHighestLevelOrBeyondNothingIsOfferedOrGainedAndThePanelSaysSo) {
