@@ -34,30 +34,46 @@ TextureRef Texture::Create(Picture picture, Sampling sampling) {
 }
 
 Texture::Texture(std::string name, Picture picture, Sampling sampling)
-    : _name(std::move(name)), _picture(std::move(picture)), _sampling(sampling) {}
+    : _name(std::move(name)), _picture(std::move(picture)), _extent{_picture.Width, _picture.Height},
+      _sampling(sampling) {}
 
 const Picture& Texture::Pixels() const {
     if (_picture.Pixels.empty() && !_name.empty()) {
         std::optional<Picture> decoded = Picture::FromPng(ReadContent(FileOf(_name)));
         if (!decoded) throw FatalError(FileOf(_name) + " is damaged (./play bakes it again)");
         _picture = std::move(*decoded);
+        _extent = {_picture.Width, _picture.Height};
     }
     return _picture;
+}
+
+Texture::Extent Texture::Dimensions() const {
+    if (_extent.Width == 0 && !_name.empty()) Pixels();
+    return _extent;
 }
 
 void Texture::Paste(const Picture& region, int x, int y) {
     const Rows rows{std::max(y, 0), std::min(y + region.Height, Height())};
     if (rows.End <= rows.First) return;
+    Pixels();
     _picture.Paste(region, x, y);
+    _isPainted = true;
     const bool isFirstChange = _changed.End == _changed.First;
     _changed = isFirstChange ? rows : Rows{std::min(_changed.First, rows.First), std::max(_changed.End, rows.End)};
 }
 
 void Texture::Replace(Picture picture) {
     _picture = std::move(picture);
+    _extent = {_picture.Width, _picture.Height};
     _changed = {0, _picture.Height};
+    _isPainted = true;
 }
 
 Texture::Rows Texture::TakeChangedRows() { return std::exchange(_changed, {}); }
+
+void Texture::ReleasePixels() {
+    if (_name.empty() || _isPainted) return;
+    _picture = {};
+}
 
 } // namespace engine

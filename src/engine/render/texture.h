@@ -30,8 +30,8 @@ public:
     /// Empty unless it was loaded.
     const std::string& Name() const { return _name; }
     const Picture& Pixels() const;
-    int Width() const { return Pixels().Width; }
-    int Height() const { return Pixels().Height; }
+    int Width() const { return Dimensions().Width; }
+    int Height() const { return Dimensions().Height; }
     Vec2 Size() const { return {Width(), Height()}; }
     Sampling GetSampling() const { return _sampling; }
 
@@ -47,10 +47,23 @@ public:
     };
     /// For the uploader: what has changed since it last asked.
     Rows TakeChangedRows();
+    /// For the uploader, once the graphics card holds the pixels: a baked texture that nobody has painted on lets
+    /// its copy in memory go, and decodes its file again if its pixels are asked for. Others keep theirs.
+    void ReleasePixels();
+    /// Whether its pixels are in memory now.
+    bool HoldsPixels() const { return !_picture.Pixels.empty(); }
 
 private:
+    struct Extent {
+        int Width = 0;
+        int Height = 0;
+    };
+    Extent Dimensions() const;
+
     std::string _name;
     mutable Picture _picture;
+    mutable Extent _extent;
+    bool _isPainted = false;
     Sampling _sampling;
     Rows _changed;
 };

@@ -29,10 +29,10 @@ void Textures::Bind(int unit, const TextureRef& texture, bool asArray, Filtering
 }
 
 void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
-    const Picture& picture = texture.Pixels();
     const Texture::Rows rows = texture.TakeChangedRows();
-    const bool isResized = uploaded.Width != picture.Width || uploaded.Height != picture.Height;
+    const bool isResized = uploaded.Width != texture.Width() || uploaded.Height != texture.Height();
     if (!isResized && rows.First == rows.End) return;
+    const Picture& picture = texture.Pixels();
     uploaded.Width = picture.Width;
     uploaded.Height = picture.Height;
 
@@ -48,6 +48,7 @@ void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
                         GL_UNSIGNED_BYTE, &picture.At(0, rows.First));
     }
     if (texture.GetSampling().HasMipmaps) glGenerateMipmap(asArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 void Textures::Sweep(RenderStats& stats) {
