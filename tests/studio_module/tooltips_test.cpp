@@ -33,6 +33,16 @@ TEST_F(StudioTooltips, AnUnlistedTemplateFallsBackToTheDefaultOne) {
     EXPECT_EQ(tooltip->Owner().Find("TooltipText")->Get<Text>()->GetText(), "Hello");
 }
 
+TEST_F(StudioTooltips, ATemplateThatBuildsNoTooltipAlsoFallsBackToTheDefaultOne) {
+    TooltipsSettings& settings = TooltipsSettings::Instance();
+    settings.templates.insert(settings.templates.begin(),
+                              {"plain", TemplateObject{"Plain", [](Object& object) -> Object& { return object; }}});
+    Tooltip* tooltip = Tooltips::ShowTooltip("Hello", target, Orientation::Above, "plain");
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->Owner().Find("TooltipText")->Get<Text>()->GetText(), "Hello");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(StudioTooltips, ARightHandTooltipStandsBesideTheTargetWithItsTipTurned) {
     Tooltip& tooltip = *Tooltips::ShowTooltip("Right", target, Orientation::Right);
     EXPECT_EQ(tooltip.Pivot(), Vec2(0, 0.5f));

@@ -46,6 +46,16 @@ void TooltipsSettings::ReadFrom(const JsonIn& in) {
     });
 }
 
+Tooltip* Tooltips::Clone(const TemplateObject& recipe) {
+    if (!recipe) return nullptr;
+    Tooltips* self = Instance();
+    Rect* container = self ? self->tooltipParentContainer.Get() : nullptr;
+    Object& clone = Instantiate(recipe, {.Parent = container ? &container->Owner() : nullptr});
+    Tooltip* tooltip = clone.Get<Tooltip>();
+    if (!tooltip) clone.Destroy();
+    return tooltip;
+}
+
 Tooltip* Tooltips::ShowTooltip(const std::string& text, Rect* target, Orientation orientation,
                                const std::string& templateId) {
     return ShowTooltip(text, target, OrientationToPivot(orientation), templateId);
@@ -56,15 +66,12 @@ Tooltip* Tooltips::ShowTooltip(const std::string& text, Rect* target, Vec2 pivot
         CustomDebug::LogError("You didn't set target for tooltip!");
         return nullptr;
     }
-    const TemplateObject recipe = TooltipsSettings::Instance().GetTemplate(templateId);
-    Tooltip* tooltip = nullptr;
-    if (recipe) {
-        Tooltips* self = Instance();
-        Rect* container = self ? self->tooltipParentContainer.Get() : nullptr;
-        Object& clone = Instantiate(recipe, {.Parent = container ? &container->Owner() : nullptr});
-        tooltip = clone.Get<Tooltip>();
-        if (!tooltip) clone.Destroy();
-    }
+    TooltipsSettings& settings = TooltipsSettings::Instance();
+    Tooltip* tooltip = Clone(settings.GetTemplate(templateId));
+    // A template is a recipe, so only its clone tells whether it is a tooltip: one that is not counts as missing,
+    // and the default one stands in.
+    if (!tooltip && templateId != TooltipsSettings::DEFAULT_TEMPLATE_ID)
+        tooltip = Clone(settings.GetTemplate(TooltipsSettings::DEFAULT_TEMPLATE_ID));
     if (!tooltip) {
         CustomDebug::LogError("You don't have neither templates \"" + templateId +
                               "\" or default. Do it in <b>TooltipsSettings</b> at <i>Resources/TooltipsSettings</i>");

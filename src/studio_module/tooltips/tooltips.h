@@ -55,6 +55,9 @@ public:
     static bool IsPivotValid(engine::Vec2 pivot);
 
 private:
+    /// Under the container; none for no recipe, or for one that builds no tooltip.
+    static Tooltip* Clone(const TemplateObject& recipe);
+
     engine::Handle<engine::Rect> tooltipParentContainer;
 };
 
