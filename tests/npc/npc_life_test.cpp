@@ -397,6 +397,24 @@ TEST_F(NPCLifeTest, ANightBringsTheNextQueueAndSweepsAwayEarlyCorpses) {
     EXPECT_FALSE(corpse.IsSameLife()) << "before the destruction zone opens, the night takes the dead";
 }
 
+TEST_F(NPCLifeTest, ALaterQueueIsAsLongAsThePlacesLeftInTheCampAndTheSequoraZone) {
+    StartScene();
+    // Two of the first queue settle: one in the camp, one in the Sequora zone.
+    Live(0).SetLocation(ZoneTypes::Camp, 0);
+    Live(1).SetLocation(ZoneTypes::Sequora, 0);
+    Live(2).Kill(true);
+    // The camp's saved size already holds the places that its houses add.
+    Data().Camp.LivingHouses[0].Level = 2;
+    Data().Camp.Size = CampZoneSettingsSO::Load().StartSize + 2;
+    Data().Sequora.Size = 2;
+    Data().Day.Number = 9;
+    Data().Day.QueueIsSpawnedToday = false;
+    DayManager::OnNewDay.Raise(Data().Day.Number);
+
+    // Seven places left in the camp, one in the Sequora zone, and 9 % 3 = 0 more: eight people.
+    EXPECT_EQ(Manager().QueueSize(), 8);
+}
+
 TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
     StartScene();
     NPC& npc = Live(0);

@@ -34,7 +34,8 @@ void QueueSystem::OnEnable() {
 }
 
 QueueDemand QueueSystem::DemandFor(const SaveData& data) const {
-    // The zones' free places: what they hold, less whoever lives there now.
+    // The zones' free places: their saved sizes, less whoever lives there now. The camp's size already counts the
+    // places that its houses add.
     const auto freeIn = [&](ZoneTypes zone, int size) {
         const auto& live = _npcManager->LiveNPCs();
         const int load = static_cast<int>(std::ranges::count_if(
@@ -43,7 +44,7 @@ QueueDemand QueueSystem::DemandFor(const SaveData& data) const {
     };
     return {
         .DayNumber = data.Day.Number,
-        .FreeInCamp = freeIn(ZoneTypes::Camp, data.Camp.Size + data.Camp.GetExtraLivingSize()),
+        .FreeInCamp = freeIn(ZoneTypes::Camp, data.Camp.Size),
         .FreeInSequora = freeIn(ZoneTypes::Sequora, data.Sequora.Size),
         .Symptoms = {.DayNumber = data.Day.Number,
                      .MinDayToAddBaggage = BaggageGeneratorSO::Load().MinDayToAddBaggage,
