@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
@@ -14,7 +16,9 @@
 #include "npc/health/symptom_object.h"
 #include "npc/identity/npc_info.h"
 #include "npc/motion/npc_agent.h"
+#include "npc/motion/npc_animation_settings.h"
 #include "npc/motion/npc_animator.h"
+#include "npc/motion/npc_movement_settings.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "npc/queue/queue_capacity_sign.h"
@@ -569,6 +573,51 @@ TEST_F(NPCLifeTest, AWalkCutsShortTheVaccinesReactionAndItsPose) {
     EXPECT_LE(body.GetInteger("AnimState"), 53);
     EXPECT_TRUE(npc.IsVaccined()) << "the cure itself took hold";
     EXPECT_TRUE(npc.IsHealthy());
+}
+
+TEST_F(NPCLifeTest, AHitSlowsAWalkForAMomentAndTheCampIsWalkedToAtItsOwnPace) {
+    StartScene();
+    const NPCMovementSettingsSO& movement = NPCMovementSettingsSO::Load();
+    NPC& npc = Live(0);
+    const engine::NavAgent& agent = *npc.Owner().Get<engine::NavAgent>();
+    engine::Object& far = engine::Object::Create("Far");
+    far.SetPosition(npc.Owner().Position() + engine::Vec3{0, 0, -20});
+    npc.MoveTo(NPCNavigationTarget::Elimination, far);
+    EXPECT_EQ(agent.Speed(), movement.MoveSpeed);
+    npc.MoveTo(NPCNavigationTarget::Camp, far);
+    EXPECT_EQ(agent.Speed(), movement.MoveToCampSpeed);
+
+    npc.Agent().TryToMoveAway();
+    EXPECT_FLOAT_EQ(agent.Speed(), movement.UnderAttackSpeedCoef * movement.MoveToCampSpeed);
+    RunFor(movement.MoveAwayDuration - 0.1f);
+    EXPECT_LT(agent.Speed(), movement.MoveToCampSpeed);
+    RunFor(0.2f);
+    EXPECT_EQ(agent.Speed(), movement.MoveToCampSpeed);
+    EXPECT_EQ(npc.Agent().SpeedCoefficient(), 1);
+}
+
+TEST_F(NPCLifeTest, TheVaccinesReactionPlaysWithTheArmsFreeAndThenTheCheckPoseReturns) {
+    StartScene();
+    NPC& npc = Live(0);
+    engine::Object& checkPoint = engine::Object::Create("CheckPoint");
+    checkPoint.SetPosition(npc.Owner().Position() + engine::Vec3{0.1f, 0, 0});
+    CheckZone::OnCallToCheckZone.Raise(checkPoint);
+    engine::Object& eye = engine::Object::Create("Eye");
+    eye.SetPosition(npc.Owner().Position() + engine::Vec3{0, 1.6f, 1.2f});
+    eye.Add<engine::Camera>();
+    RunFor(1);
+    const engine::Animator& body = npc.MeshHandler().Animator();
+    const int checkLayer = NPCAnimationSettingsSO::Load().CheckLayerNumber;
+    ASSERT_EQ(body.LayerWeight(checkLayer), 1) << "the player stands close";
+
+    const float reaction = NPCAnimationSettingsSO::Load().VaccineDuration;
+    npc.SetVaccinedState();
+    RunFor(reaction - 0.3f);
+    EXPECT_EQ(body.LayerWeight(checkLayer), 0) << "the pose would hold the arms over the reaction";
+    EXPECT_EQ(body.GetInteger("AnimState"), NPCAnimationSettingsSO::Load().VaccineNumber);
+    RunFor(0.5f);
+    EXPECT_EQ(body.LayerWeight(checkLayer), 1);
+    EXPECT_FALSE(npc.Animator().IsSitting());
 }
 
 } // namespace

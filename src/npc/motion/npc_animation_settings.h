@@ -78,7 +78,10 @@ struct NPCAnimationSettingsSO {
 
     /// A whole number from the range, both ends included.
     static int Draw(engine::Vec2 range);
+    /// The first entry's, for an emotion that the table lacks.
     int FaceNumber(NPCFaceEmotionTypes emotion) const;
+    /// The face held while a bribe is offered: the controller's eleventh, if the table does not say.
+    int FaceBribeNumber() const;
 };
 
 /// An angle in 0..max that must not lie inside the band: it goes to the nearer edge, the upper one from midway.

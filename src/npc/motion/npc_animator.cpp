@@ -68,6 +68,12 @@ int NPCAnimationSettingsSO::FaceNumber(NPCFaceEmotionTypes emotion) const {
     return found != Emotions.end() ? found->StateNumber : Emotions.front().StateNumber;
 }
 
+int NPCAnimationSettingsSO::FaceBribeNumber() const {
+    constexpr int ControllersBribeFace = 11;
+    const auto found = std::ranges::find(Emotions, NPCFaceEmotionTypes::Bribe, &NPCFaceEmotionsData::Emotion);
+    return found != Emotions.end() ? found->StateNumber : ControllersBribeFace;
+}
+
 float ClampAndSnap(float angle, engine::Vec2 band, float minimum, float maximum) {
     if (angle < band.x) return std::max(angle, minimum);
     if (angle > band.y) return std::min(angle, maximum);
@@ -198,13 +204,18 @@ void NPCAnimator::OnReachCheckZone(NPCNavigationTarget spot, bool hasBribe) {
     _hasBribe = hasBribe && spot == NPCNavigationTarget::CheckZone;
     if (_hasBribe) {
         _animator->SetBool(_settings->CheckPoseBribeFlag, true);
-        SetFaceAnimatorState(_settings->FaceNumber(NPCFaceEmotionTypes::Bribe));
+        SetFaceAnimatorState(_settings->FaceBribeNumber());
     }
     _checkZoneLayerRoutine = StartRoutine(HoldCheckPose());
 }
 
 engine::Routine NPCAnimator::HoldCheckPose() {
     while (true) {
+        // The vaccine's reaction plays with the arms free; the pose comes back whole when it ends.
+        if (_isReactingToVaccine) {
+            co_await engine::NextFrame();
+            continue;
+        }
         const bool isNear = _settings->DistanceToEnablePose > SqrDistanceToCamera();
         const float step = engine::Time::Delta();
         if (isNear && _checkPoseWeight < 1)
