@@ -15,6 +15,7 @@
 #include "npc/health/symptom_detection_filler.h"
 #include "npc/health/symptom_object.h"
 #include "npc/identity/npc_info.h"
+#include "npc/identity/npc_thought.h"
 #include "npc/motion/npc_agent.h"
 #include "npc/motion/npc_animation_settings.h"
 #include "npc/motion/npc_animator.h"
@@ -28,6 +29,7 @@
 #include "support/save_test.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/checkpoint/check_zone.h"
+#include "zones/destruction/destroy_npc_zone_settings.h"
 
 namespace sequora {
 namespace {
@@ -156,6 +158,34 @@ TEST_F(NPCLifeTest, ARestartBringsBackTheSamePeopleInTheirPlaces) {
         EXPECT_EQ(data.Health->SymptomsPoints, before[index].Points);
         EXPECT_LT(glm::distance(npc.Owner().Position(), Point(before[index].Place).Position()), 0.4f);
     }
+}
+
+TEST_F(NPCLifeTest, ARestartAtTheCheckPointStandsTheNPCForInspectionAgain) {
+    StartScene();
+    const engine::Handle<NPC> first = Queue().Waiting().front();
+    engine::Object& checkPoint = engine::Object::Create("CheckPoint");
+    checkPoint.SetPosition(first->Owner().Position() + engine::Vec3{0.1f, 0, 0});
+    CheckZone::OnCallToCheckZone.Raise(checkPoint);
+    first->SetInjectedState();
+    const std::string name = first->Data().Info->GetNameAsString();
+    const int found = first->Health().DetectedSymptomsAmount();
+    ASSERT_GT(found, 0) << "the syringe finds every symptom";
+
+    SaveAndRestart();
+    const auto atCheck = std::ranges::find_if(Manager().LiveNPCs(), [](const engine::Handle<NPC>& npc) {
+        return npc->Data().Location.Zone == ZoneTypes::Check;
+    });
+    ASSERT_NE(atCheck, Manager().LiveNPCs().end());
+    const NPC& back = **atCheck;
+    EXPECT_EQ(back.Data().Info->GetNameAsString(), name);
+    EXPECT_TRUE(back.Info().IsLabelShown());
+    EXPECT_TRUE(back.Thought().IsShown()) << "it greets the player again";
+    EXPECT_TRUE(back.IsInjected());
+    EXPECT_EQ(back.Health().DetectedSymptomsAmount(), found);
+    EXPECT_TRUE(std::ranges::any_of(back.Health().Symptoms(), [](const engine::Handle<SymptomObject>& symptom) {
+        return symptom && symptom->IsLookable();
+    })) << "its symptoms may be looked at";
+    EXPECT_EQ(Queue().Waiting().size(), 2u);
 }
 
 TEST_F(NPCLifeTest, WhatTheContentNoLongerHasDoesNotStopALoad) {
@@ -324,6 +354,17 @@ TEST_F(NPCLifeTest, TheAttackRollComesToNothingOnACorpse) {
     EXPECT_EQ(Data().NPC.NPCList.size(), 1u) << "the attacker is not saved";
 }
 
+TEST_F(NPCLifeTest, NobodyAttacksAPlayerWhoHasNoWeaponYet) {
+    StartScene();
+    Heard<NPC&> attacks(NPC::OnStartAttackPlayer);
+    NPC& zombie = Live(0);
+    zombie.SetZombieState();
+    zombie.OnInspectionCompleted(ZoneTypes::Elimination);
+    RunFor(3);
+    EXPECT_EQ(attacks.Count, 0);
+    EXPECT_FALSE(zombie.IsAttacked());
+}
+
 TEST_F(NPCLifeTest, ABodyBurnsWithOneFireUntilItsRagdollIsFrozenAgain) {
     StartScene();
     const engine::Template<engine::ParticleSystem> fire{
@@ -399,6 +440,18 @@ TEST_F(NPCLifeTest, ANightBringsTheNextQueueAndSweepsAwayEarlyCorpses) {
     EXPECT_EQ(Manager().QueueSize(), 4) << "day 1's authored queue";
     EXPECT_EQ(Queue().Waiting().size(), 4u);
     EXPECT_FALSE(corpse.IsSameLife()) << "before the destruction zone opens, the night takes the dead";
+}
+
+TEST_F(NPCLifeTest, OnceThereIsAWayToDisposeOfThemCorpsesLieThroughTheNight) {
+    StartScene();
+    const engine::Handle<NPC> corpse = Live(1);
+    corpse->Kill(true);
+    Data().Day.Number = DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC + 1;
+    Data().Day.QueueIsSpawnedToday = false;
+    DayManager::OnNewDay.Raise(Data().Day.Number);
+    RunFrames();
+    EXPECT_TRUE(corpse.IsSameLife());
+    EXPECT_TRUE(corpse->IsDead());
 }
 
 TEST_F(NPCLifeTest, ALaterQueueIsAsLongAsThePlacesLeftInTheCampAndTheSequoraZone) {
@@ -573,6 +626,34 @@ TEST_F(NPCLifeTest, AWalkCutsShortTheVaccinesReactionAndItsPose) {
     EXPECT_LE(body.GetInteger("AnimState"), 53);
     EXPECT_TRUE(npc.IsVaccined()) << "the cure itself took hold";
     EXPECT_TRUE(npc.IsHealthy());
+}
+
+TEST_F(NPCLifeTest, TheSeatedStandUpBeforeTheyIdleAndABribeIsHeldOutOnlyAtTheFirstCheck) {
+    StartScene();
+    const NPCAnimationSettingsSO& animation = NPCAnimationSettingsSO::Load();
+    NPC& npc = Live(0);
+    const engine::Animator& body = npc.MeshHandler().Animator();
+    npc.SetAnimatorState(ZoneTargetPointAnimationType::Sit);
+    EXPECT_EQ(body.GetInteger("AnimState"), animation.EnterSitNumber);
+    EXPECT_TRUE(npc.Animator().IsSitting());
+    npc.SetAnimatorState(ZoneTargetPointAnimationType::Stay);
+    EXPECT_EQ(body.GetInteger("AnimState"), animation.ExitSitNumber);
+    RunFor(animation.ExitSitDuration - 0.2f);
+    EXPECT_EQ(body.GetInteger("AnimState"), animation.ExitSitNumber);
+    RunFor(0.4f);
+    EXPECT_GE(body.GetInteger("AnimState"), static_cast<int>(animation.IdleNumbers.x));
+    EXPECT_LE(body.GetInteger("AnimState"), static_cast<int>(animation.InfectedIdleNumbers.y));
+
+    npc.Animator().OnReachCheckZone(NPCNavigationTarget::RecheckZone, true);
+    EXPECT_FALSE(npc.Animator().HasBribe());
+    EXPECT_FALSE(body.GetBool(animation.CheckPoseBribeFlag));
+    npc.Animator().OnReachCheckZone(NPCNavigationTarget::CheckZone, true);
+    EXPECT_TRUE(npc.Animator().HasBribe());
+    EXPECT_EQ(body.GetInteger(animation.FaceState), animation.FaceBribeNumber());
+    npc.SetAnimatorState(ZoneTargetPointAnimationType::Stay);
+    EXPECT_EQ(body.GetInteger(animation.FaceState), animation.FaceBribeNumber()) << "idling keeps the bribe face";
+    npc.OnCollectBribe();
+    EXPECT_FALSE(body.GetBool(animation.CheckPoseBribeFlag));
 }
 
 TEST_F(NPCLifeTest, AHitSlowsAWalkForAMomentAndTheCampIsWalkedToAtItsOwnPace) {
