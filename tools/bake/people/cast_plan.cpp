@@ -64,6 +64,14 @@ int SeedOf(std::string_view text) {
     return static_cast<int>(seed & 0xffffu);
 }
 
+/// How many pixels across a texture needs. Eyes, brows, lashes and shoes are small on the body and never fill the
+/// screen, so they keep a quarter of the pixels of skin, clothes and hair, which are seen from half a metre.
+int SideOf(std::string_view packageTexture) {
+    for (const std::string_view small : {"/eyes/", "/eyebrows/", "/eyelashes/", "/clothes/shoes"})
+        if (packageTexture.find(small) != std::string_view::npos) return 256;
+    return 512;
+}
+
 void PlanTexture(Plan& plan, const TextureUse& use) {
     const std::string& packageTexture = use.Package;
     const bool isSkin = packageTexture.starts_with("skins/");
@@ -94,6 +102,8 @@ void PlanTexture(Plan& plan, const TextureUse& use) {
                                 const float darkness = packageTexture.find("dark") != std::string::npos ? 1.0f : 0.0f;
                                 image.Apply([&](Vec2, Image::Pixel pixel) { return GradeSkin(pixel, darkness); });
                             }
+                            const int side = SideOf(packageTexture);
+                            if (side < image.Width()) image = image.Resized(side, side);
                             output.Write("textures/" + name + ".png", image.ToPng());
                         },
                     .Cost = 0.3f});

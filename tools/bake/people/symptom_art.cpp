@@ -247,7 +247,7 @@ Image EyeLook(std::string_view look) {
     const bool isRed = look == "red";
     // Where the package's eye texture has its two irises, and how large they and the eyeballs are.
     const std::array<Vec2, 2> irises{{{150.0f / 512, 360.0f / 512}, {360.0f / 512, 150.0f / 512}}};
-    return Image::Generate(512, 512, [&](Vec2 uv) {
+    return Image::Generate(256, 256, [&](Vec2 uv) {
         float nearest = 1;
         for (const Vec2 iris : irises) nearest = std::min(nearest, engine::Length(uv - iris));
         const float white = SmoothStep(0.115f, 0.13f, nearest) * SmoothStep(0.3f, 0.26f, nearest);
