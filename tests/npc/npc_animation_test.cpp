@@ -1,6 +1,9 @@
+#include "engine/animation/controller.h"
+#include "engine/core/enum.h"
 #include "npc/motion/npc_animation_settings.h"
+#include "support/world_test.h"
 
-#include <gtest/gtest.h>
+#include <set>
 
 namespace sequora {
 namespace {
@@ -34,6 +37,39 @@ TEST(NPCAnimationTest, TheBribeFaceIsTheControllersEleventhWhenTheTableLacksIt) 
     EXPECT_EQ(settings.FaceNumber(NPCFaceEmotionTypes::Crazy), 1) << "any other missing face is the first";
     settings.Emotions.push_back({.Emotion = NPCFaceEmotionTypes::Bribe, .StateNumber = 14});
     EXPECT_EQ(settings.FaceBribeNumber(), 14);
+}
+
+using NPCAnimationControllerTest = WorldTest;
+
+/// Every number that the settings can draw must start a state of the civilian's controller, or the body would go on
+/// with whatever it was playing: walking on the spot, or striking at nobody.
+TEST_F(NPCAnimationControllerTest, EveryStateNumberThatTheSettingsDrawHasAStateToPlay) {
+    const NPCAnimationSettingsSO& settings = NPCAnimationSettingsSO::Load();
+    const engine::Controller& controller = engine::LoadController("civilian");
+    const auto numbersStarted = [&](std::string_view parameterName) {
+        const int parameter = controller.FindParameter(parameterName);
+        std::set<int> numbers;
+        for (const engine::Controller::Layer& layer : controller.Layers)
+            for (const engine::Controller::Transition& transition : layer.FromAnyState)
+                for (const engine::Controller::Test& test : transition.Tests)
+                    if (test.Parameter == parameter && test.Comparison == engine::Controller::Test::Is::Equal)
+                        numbers.insert(static_cast<int>(test.Value));
+        return numbers;
+    };
+    const std::set<int> bodyStates = numbersStarted(settings.State);
+    std::vector<int> drawn{settings.EnterSitNumber, settings.ExitSitNumber, settings.VaccineNumber};
+    for (const engine::Vec2 range :
+         {settings.IdleNumbers, settings.InfectedIdleNumbers, settings.ZombieIdleNumbers, settings.MoveNumbers,
+          settings.InfectedMoveNumbers, settings.ZombieMoveNumbers, settings.AttackNumbers})
+        for (int number = static_cast<int>(range.x); number <= static_cast<int>(range.y); ++number)
+            drawn.push_back(number);
+    // Six camp poses in a row, from the first.
+    for (int pose = 0; pose < 6; ++pose) drawn.push_back(static_cast<int>(settings.CampIdleNumbers.x) + pose);
+    for (const int number : drawn) EXPECT_TRUE(bodyStates.contains(number)) << "body state " << number;
+
+    const std::set<int> faces = numbersStarted(settings.FaceState);
+    for (const NPCFaceEmotionsData& emotion : settings.Emotions)
+        EXPECT_TRUE(faces.contains(emotion.StateNumber)) << engine::EnumName(emotion.Emotion);
 }
 
 } // namespace
