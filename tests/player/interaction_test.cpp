@@ -163,6 +163,20 @@ TEST_F(Interaction, TheLungsAreLetGoOfWhateverTheViewMovesTo) {
     EXPECT_EQ(Handler().CurrentType(), InteractionTypes::Next);
 }
 
+TEST_F(Interaction, WhatIsLookedAtUpCloseKeepsTheButtonWhenTheStationBehindItIsLost) {
+    TestStation& station = AddStation({0, 1.6f, 2.5f});
+    RunFor(0.5f);
+    ASSERT_EQ(Handler().CurrentType(), InteractionTypes::Sleep);
+    // A lever in front of the station's works, as the Sequora pen has them.
+    AddInteractable(InteractableTypes::ClearSequora, {0, 1.6f, 1.2f});
+    RunFor(0.3f);
+    ASSERT_EQ(Handler().CurrentType(), InteractionTypes::ClearSequora);
+    station.Owner().Destroy();
+    RunFor(0.5f);
+    EXPECT_EQ(Handler().CurrentType(), InteractionTypes::ClearSequora);
+    EXPECT_EQ(Label(), "Clear out");
+}
+
 TEST_F(Interaction, AHatLookedAtComesOffAtAPressAndIsOfferedNoMore) {
     Object& head = Object::Create("Head");
     head.SetPosition({0, 1.5f, 1.2f});

@@ -49,6 +49,16 @@ std::optional<RayHit> FirstHit(const VisionData& ray, Vec3 origin, Vec3 directio
     return std::nullopt;
 }
 
+/// Whether it puts an action of its own on the button when it is seen, as a lever or a symptom does; a coat that
+/// stays on, or a symptom's old place, leave the button to what is seen behind them.
+bool HasOwnAction(const Interactable& interactable) {
+    switch (interactable.Type()) {
+    case InteractableTypes::OldSymptomPoint: return false;
+    case InteractableTypes::Clothes: return interactable.GetInteractionType() == InteractionTypes::TakeOff;
+    default: return true;
+    }
+}
+
 bool IsFound(const Interactable& interactable) {
     const auto* symptom = dynamic_cast<const SymptomObject*>(&interactable);
     return symptom && symptom->IsDetected();
@@ -198,7 +208,10 @@ void Vision::LoseStation() {
     _hasStation = false;
     _miniGameTarget = nullptr;
     _miniGame = nullptr;
-    if (!_hasCollectable) _interactionHandler->SetInteractionType(InteractionTypes::Empty);
+    // What is looked at up close took the button from the station, and keeps it: the Sequora lever stands in front of
+    // the pen's works.
+    if (_hasCollectable || (_interactable && HasOwnAction(*_interactable))) return;
+    _interactionHandler->SetInteractionType(InteractionTypes::Empty);
 }
 
 // Interactables
