@@ -12,6 +12,7 @@
 #include "zones/camp/decontamination_room.h"
 #include "zones/checkpoint/check_zone.h"
 #include "zones/checkpoint/entrance_gate.h"
+#include "zones/checkpoint/next_button.h"
 #include "zones/checkpoint/next_button_ui.h"
 #include "zones/developer_sign.h"
 #include "zones/elimination/elimination_zone.h"
@@ -92,6 +93,7 @@ void BuildZonesSection(GameScene& scene) {
     EliminationZone::Build(scene.AddAt(Section::Zones, "EliminationZone", "EliminationPoint"),
                            {scene.Anchor("EliminationPoint")});
     NextButtonUI::Build(scene.Add(Section::Zones, "NextButtonUI"));
+    NextButton::Build(scene.AddAt(Section::Zones, "NextButton", "NextButton"));
     SymptomsUI::Build(scene.Add(Section::Zones, "SymptomsUI"));
     EntranceGate::Build(scene.AddAt(Section::Zones, "EntranceGate", "EntranceGate"));
     DeveloperSign::Build(scene.AddAt(Section::Zones, "DeveloperSign", "DeveloperSign"));

@@ -1,10 +1,14 @@
 #include "zones/checkpoint/check_zone.h"
 
+#include "foundation/game_controller.h"
+#include "foundation/save/save_data.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "player/player_manager.h"
 #include "zones/checkpoint/checkpoint_settings.h"
 #include "zones/checkpoint/next_button_ui.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -20,6 +24,15 @@ CheckZone& CheckZone::Build(Object& object, Object& checkPoint) {
 }
 
 NPC* CheckZone::HeldNPC() const { return _npc.Get(); }
+
+bool CheckZone::IsNobodyToCall(const SaveData& data) {
+    const auto game = GameController::Instance();
+    const Handle<NPCManager> npcs = game ? game->NPCManager() : nullptr;
+    if (!npcs) return !data.NPC.IsCheckZoneEmpty() || data.NPC.QueueSize() == 0;
+    const bool isSomeoneChecked = std::ranges::any_of(
+        npcs->LiveNPCs(), [](const Handle<NPC>& npc) { return npc->Data().Location.Zone == ZoneTypes::Check; });
+    return isSomeoneChecked || npcs->QueueSize() == 0;
+}
 
 void CheckZone::OnEnable() {
     Listen(NextButtonUI::OnNextButton, [this] { OnCallToCheckZone.Raise(*_checkPoint); });

@@ -6,6 +6,7 @@ namespace sequora {
 
 class NPC;
 struct NPCLocationSaveData;
+struct SaveData;
 enum class NPCNavigationTarget;
 
 /// The spot at which the next NPC of the queue is inspected. It calls the queue's first NPC when the next button
@@ -19,6 +20,11 @@ public:
 
     /// `checkPoint` is where the inspected NPC stands; the zone's own object is where the player is measured from.
     static CheckZone& Build(engine::Object& object, engine::Object& checkPoint);
+
+    /// Whether the next buttons have nobody to call after a load: someone already stands at the check point, or
+    /// nobody waits in line. The live NPCs are asked, if there are any: a queue spawned by this very load joins the
+    /// record only with the next save.
+    static bool IsNobodyToCall(const SaveData& data);
 
     /// The NPC who came to the check point last; it stays named after the decision until the next one arrives.
     NPC* HeldNPC() const;

@@ -3,21 +3,16 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/scene/tween.h"
-#include "foundation/game_controller.h"
 #include "foundation/global_constants.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/ads_system.h"
-#include "npc/npc.h"
-#include "npc/npc_manager.h"
 #include "npc/queue/queue_system.h"
 #include "player/stations/mini_game.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/checkpoint/check_zone.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -82,16 +77,7 @@ void NextButtonUI::OnReadyToCallNextNPC(float delay) {
 }
 
 void NextButtonUI::OnLoadSave(SaveData& data) {
-    // Someone already stands at the check point, or nobody is left to call. The live NPCs are asked, if there are
-    // any: a queue spawned by this very load joins the record only with the next save.
-    const auto game = GameController::Instance();
-    const Handle<sequora::NPCManager> npcs = game ? game->NPCManager() : nullptr;
-    const bool isSomeoneChecked =
-        npcs ? std::ranges::any_of(npcs->LiveNPCs(),
-                                   [](const Handle<NPC>& npc) { return npc->Data().Location.Zone == ZoneTypes::Check; })
-             : !data.NPC.IsCheckZoneEmpty();
-    const bool isQueueEmpty = npcs ? npcs->QueueSize() == 0 : data.NPC.QueueSize() == 0;
-    if (isSomeoneChecked || isQueueEmpty) _isActive = false;
+    if (CheckZone::IsNobodyToCall(data)) _isActive = false;
     UpdateActiveState();
 }
 
