@@ -16,6 +16,7 @@
 #include "zones/camp/decontamination_room.h"
 #include "zones/elimination/elimination_zone.h"
 #include "zones/sequora/sequora_recheck_zone.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 #include "zones/sequora/sequora_zone.h"
 
 #include <optional>
@@ -47,7 +48,8 @@ protected:
         // Away from where people are made, so that nobody walks through it unless a test sends them.
         entrance->Owner().SetPosition({0, 0, -50});
         camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), closedSign, *entrance, {});
-        sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
+        sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10),
+                                     SequoraUpgradeZone::Build(Object::Create("SequoraUpgrade")));
         Object& spot = Object::Create("Recheck");
         spot.SetPosition({0, 0, 20});
         recheck = SequoraRecheckZone::Build(spot, *sequora);

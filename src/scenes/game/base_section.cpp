@@ -18,7 +18,6 @@
 #include "zones/lab/lab_vaccine_pickup.h"
 #include "zones/lab/laboratory.h"
 #include "zones/lab/laboratory_bed_ragdoll_zone.h"
-#include "zones/sequora/sequora_upgrade_zone.h"
 #include "zones/sequora/sequora_zone.h"
 #include "zones/zone_capacity_sign.h"
 
@@ -109,7 +108,6 @@ void BuildBaseSection(GameScene& scene) {
     CampZone& camp = scene.Require<CampZone>();
     SequoraZone& pen = scene.Require<SequoraZone>();
     CampEnergyGenerator::Build(scene.AddAt(Section::Base, "CampGenerator", "CampGenerator"), camp);
-    SequoraUpgradeZone::Build(scene.AddAt(Section::Base, "SequoraUpgrade", "SequoraUpgrade"), pen);
     CampAutoResourceHandler::Build(scene.Add(Section::Base, "CampAutoResourceHandler"), scene.Anchors("CampHelper"));
     ZoneCapacitySign::Build(scene.AddAt(Section::Base, "CampSign", "CampSign"), camp, "ZoneInfo_Camp");
     ZoneCapacitySign::Build(scene.AddAt(Section::Base, "SequoraSign", "SequoraSign"), pen, "ZoneInfo_Sequora");

@@ -18,6 +18,7 @@
 #include "zones/elimination/elimination_zone.h"
 #include "zones/sequora/clear_sequora_button.h"
 #include "zones/sequora/sequora_recheck_zone.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 #include "zones/sequora/sequora_zone.h"
 
 namespace sequora {
@@ -70,7 +71,8 @@ BuildCampBuildings(GameScene& scene) {
 
 } // namespace
 
-/// The camp's stores and houses before the camp, the recheck spot after its zone, and the lever after the spot.
+/// The camp's stores and houses before the camp, the pen's upgrade station before the pen, which hands it the pen's
+/// record at every load, the recheck spot after the pen, and the lever after the spot.
 void BuildZonesSection(GameScene& scene) {
     CheckZone::Build(scene.AddAt(Section::Zones, "CheckZone", "CheckZone"), scene.Anchor("CheckPoint"));
     DecontaminationRoom& entrance =
@@ -86,8 +88,10 @@ void BuildZonesSection(GameScene& scene) {
                                .Aid = scene.Anchor("CampStoreAid").Position(),
                                .Water = scene.Anchor("CampStoreWater").Position(),
                                .Energy = scene.Anchor("CampGenerator").Position()}});
-    SequoraZone& sequora =
-        SequoraZone::Build(scene.AddAt(Section::Zones, "SequoraZone", "SequoraZone"), scene.Anchors("SequoraPlace"));
+    SequoraUpgradeZone& upgrade =
+        SequoraUpgradeZone::Build(scene.AddAt(Section::Zones, "SequoraUpgrade", "SequoraUpgrade"));
+    SequoraZone& sequora = SequoraZone::Build(scene.AddAt(Section::Zones, "SequoraZone", "SequoraZone"),
+                                              scene.Anchors("SequoraPlace"), upgrade);
     SequoraRecheckZone::Build(scene.AddAt(Section::Zones, "SequoraRecheckZone", "RecheckPoint"), sequora);
     ClearSequoraButton::Build(scene.AddAt(Section::Zones, "ClearSequoraButton", "SequoraLever"));
     EliminationZone::Build(scene.AddAt(Section::Zones, "EliminationZone", "EliminationPoint"),

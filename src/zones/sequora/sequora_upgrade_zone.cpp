@@ -31,13 +31,19 @@ void SequoraUpgradeZone::EnterMiniGameSetup() {
     _upgradeSubscription = panel.OnUpgradeClicked.Subscribe([this](CurrencyData price) { OnUpgradeClicked(price); });
 }
 
+void SequoraUpgradeZone::UpdateData(SequoraZone& zone, SaveData& data) {
+    _zone = zone;
+    _data = &data.Sequora;
+}
+
 void SequoraUpgradeZone::RefreshPanel() {
+    if (!_zone || !_data) return;
     CampUpgradeUI& panel = UI<CampUpgradeUI>();
     const SaveData& data = SaveSystem::Data();
     const SequoraZoneSettingsSO& settings = _zone->Settings();
-    panel.SetLine(0, Format("{0}: {1}", Localize("SequoraUpgradeUI_Size"), data.Sequora.Size));
-    panel.SetLine(1, Format("{0}: {1}/{2}", Localize("SequoraUpgradeUI_Occupied"), _zone->Load(), data.Sequora.Size));
-    const bool isAtTop = panel.ShowUpgrade({.Level = data.Sequora.Size - settings.StartSize,
+    panel.SetLine(0, Format("{0}: {1}", Localize("SequoraUpgradeUI_Size"), _data->Size));
+    panel.SetLine(1, Format("{0}: {1}/{2}", Localize("SequoraUpgradeUI_Occupied"), _zone->Load(), _data->Size));
+    const bool isAtTop = panel.ShowUpgrade({.Level = _data->Size - settings.StartSize,
                                             .MaxLevel = settings.MaximumSize - settings.StartSize,
                                             .Prices = &settings.UpgradePrices,
                                             .HasEnergy = data.Camp.IsEnoughGeneratorEnergy(data)});
@@ -46,14 +52,16 @@ void SequoraUpgradeZone::RefreshPanel() {
 
 void SequoraUpgradeZone::OnUpgradeClicked(CurrencyData price) {
     SaveData& data = SaveSystem::Data();
+    if (!_zone || !_data) return;
     if (!data.Resources.TryToRemoveCurrency(price)) {
         OnNotEnoughCurrency.Raise(ResourceTypes::SoftCurrency);
         return;
     }
-    data.Sequora.Size += 1;
-    // The pen shows its new place, and the generator counts it.
-    OnUpgradeSequoraZone.Raise();
+    _data->Size += 1;
+    UpdateData(*_zone, data);
     RefreshPanel();
+    // The pen shows its new place, its sign counts it, and the generator takes its load.
+    OnUpgradeSequoraZone.Raise();
     data.HowToExpandSequoraTutorial = true;
     if (const auto sound = SoundSystem::Instance()) sound->TryToBuy();
     if (_audio) _audio->PlayOneShot(AudioClip("camp/build"));

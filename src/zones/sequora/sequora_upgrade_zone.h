@@ -10,6 +10,8 @@ class AudioSource;
 namespace sequora {
 
 class SequoraZone;
+struct SaveData;
+struct SequoraZoneSaveData;
 
 /// Where the Sequora pen is enlarged, one place at a time, while the camp's generator has energy to spare.
 class SequoraUpgradeZone final : public MiniGame {
@@ -20,12 +22,14 @@ public:
     /// At every refresh of the panel at the largest size.
     static inline engine::Event<> OnUpgradeSequoraToMax;
 
-    /// On an object at the station's anchor, beside the pen.
-    static SequoraUpgradeZone& Build(engine::Object& object, SequoraZone& zone);
+    /// On an object at the station's anchor, beside the pen, which hands itself over at every load.
+    static SequoraUpgradeZone& Build(engine::Object& object);
 
     SequoraUpgradeZone() : MiniGame(MiniGames::SequoraUpgrade) {}
 
     bool TryToEnterMiniGame() override;
+    /// The pen and the live record's part of it, from one load to the next.
+    void UpdateData(SequoraZone& zone, SaveData& data);
 
 private:
     void EnterMiniGameSetup() override;
@@ -34,6 +38,7 @@ private:
     void RefreshPanel();
 
     engine::Handle<SequoraZone> _zone;
+    SequoraZoneSaveData* _data = nullptr;
     engine::Handle<engine::AudioSource> _audio;
     engine::Subscription _upgradeSubscription;
 };

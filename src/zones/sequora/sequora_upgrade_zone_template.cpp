@@ -4,15 +4,13 @@
 #include "player/interaction/look_volume.h"
 #include "zones/camp/camp_upgrade_ui.h"
 #include "zones/sequora/sequora_upgrade_zone.h"
-#include "zones/sequora/sequora_zone.h"
 
 using namespace engine;
 
 namespace sequora {
 
-SequoraUpgradeZone& SequoraUpgradeZone::Build(Object& object, SequoraZone& zone) {
+SequoraUpgradeZone& SequoraUpgradeZone::Build(Object& object) {
     SequoraUpgradeZone& station = object.Add<SequoraUpgradeZone>();
-    station._zone = zone;
     Object& model = object.AddChild("Model");
     AddModel(model, "props/camp/pen_works");
     station._interactionCollider = AddLookVolume(object, Layers::MiniGame, {1.3f, 1.4f, 0.8f}, {0, 0.7f, 0});

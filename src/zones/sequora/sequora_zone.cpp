@@ -48,6 +48,7 @@ void SequoraZone::OnLoadSave(SaveData& data) {
     const SequoraZoneSettingsSO& settings = Settings();
     data.Sequora.Size = std::clamp(data.Sequora.Size, settings.StartSize, settings.MaximumSize);
     for (int place = 0; place < std::ssize(_npcPlaces); ++place) _npcPlaces[place]->SetActive(place < Size());
+    _upgradeZone->UpdateData(*this, data);
     AnnounceCapacity();
 }
 

@@ -10,6 +10,8 @@ class ParticleSystem;
 
 namespace sequora {
 
+class SequoraUpgradeZone;
+
 /// The pen's bought size, its nightly upkeep, and what clearing it pays or costs.
 struct SequoraZoneSettingsSO : ZoneSettingsSO {
     /// The price of each next size step, by level.
@@ -39,8 +41,10 @@ public:
     /// A placement filled the pen.
     static inline engine::Event<> OnFullPackSequora;
 
-    /// `places` are the pen's places, in the order in which bought sizes open them.
-    static SequoraZone& Build(engine::Object& object, std::vector<engine::Handle<engine::Object>> places);
+    /// `places` are the pen's places, in the order in which bought sizes open them; `upgrade` is the station that
+    /// sells them, handed the pen's record at every load.
+    static SequoraZone& Build(engine::Object& object, std::vector<engine::Handle<engine::Object>> places,
+                              SequoraUpgradeZone& upgrade);
 
     SequoraZone() : Zone(ZoneTypes::Sequora) {}
 
@@ -74,6 +78,7 @@ private:
     void ProcessClearRewardAndPenalty() const;
 
     std::vector<engine::Handle<engine::Object>> _npcPlaces;
+    engine::Handle<SequoraUpgradeZone> _upgradeZone;
     /// The gas that fills the pen while it is being cleared.
     std::vector<engine::Handle<engine::ParticleSystem>> _clearFx;
     bool _isContaminated = false;

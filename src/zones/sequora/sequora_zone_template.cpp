@@ -4,6 +4,7 @@
 #include "engine/render/add_model.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/settings.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 
 using namespace engine;
 
@@ -16,8 +17,9 @@ constexpr float GasHeight = 2.6f;
 
 } // namespace
 
-SequoraZone& SequoraZone::Build(Object& object, std::vector<Handle<Object>> places) {
+SequoraZone& SequoraZone::Build(Object& object, std::vector<Handle<Object>> places, SequoraUpgradeZone& upgrade) {
     SequoraZone& zone = object.Add<SequoraZone>();
+    zone._upgradeZone = upgrade;
     ZonePointsData points;
     for (const Handle<Object>& place : places) {
         points.Points.push_back({.Point = place});

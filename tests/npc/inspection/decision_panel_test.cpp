@@ -12,6 +12,7 @@
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
 #include "zones/elimination/elimination_zone.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 #include "zones/sequora/sequora_zone.h"
 
 namespace sequora {
@@ -29,7 +30,8 @@ protected:
         entrance.Owner().SetPosition({0, 0, -50});
         camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"), entrance,
                                {});
-        sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10));
+        sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10),
+                                     SequoraUpgradeZone::Build(Object::Create("SequoraUpgrade")));
         elimination = EliminationZone::Build(Object::Create("EliminationZone"), Row("Elimination", 1, 30));
         GameController::Build(Object::Create("GameController"),
                               {.Camp = camp, .Sequora = sequora, .Elimination = elimination});

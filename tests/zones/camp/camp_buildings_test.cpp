@@ -60,7 +60,8 @@ protected:
                                                       CampHouseResourceSettingsSO::Load(type)));
         camp = CampZone::Build(Object::Create("CampZone"), points, Object::Create("CampClosed"), *entrance,
                                {.Houses = houses, .Stores = stores});
-        pen = SequoraZone::Build(Object::Create("SequoraZone"), {Object::Create("PenPlace")});
+        penUpgrade = SequoraUpgradeZone::Build(Object::Create("PenUpgrade"));
+        pen = SequoraZone::Build(Object::Create("SequoraZone"), {Object::Create("PenPlace")}, *penUpgrade);
         generator = CampEnergyGenerator::Build(Object::Create("Generator"), *camp);
         refill = CampAutoResourceHandler::Build(Object::Create("Refill"), {Object::Create("OfficerSpot")});
         board = CampInfoSign::Build(Object::Create("InfoBoard"), *camp);
@@ -121,6 +122,7 @@ protected:
     std::vector<Handle<CampResourceHouse>> stores;
     Handle<CampZone> camp;
     Handle<SequoraZone> pen;
+    Handle<SequoraUpgradeZone> penUpgrade;
     Handle<CampEnergyGenerator> generator;
     Handle<CampAutoResourceHandler> refill;
     Handle<CampInfoSign> board;
@@ -359,12 +361,12 @@ TEST_F(CampBuildings, AStoreIsMarkedAsSoonAsASickOccupantArrivesWithoutAid) {
 }
 
 TEST_F(CampBuildings, ThePenGrowsAPlaceAtATimeUpToItsLargestSize) {
-    SequoraUpgradeZone& station = SequoraUpgradeZone::Build(Object::Create("PenUpgrade"), *pen);
-    RunFrames(1);
     Data().Resources.Resources[ResourceTypes::SoftCurrency] = 5000;
     // The shipped pen runs from 4 to 10 places; at 5 it stands at level 2 and offers the second price.
     Data().Sequora.Size = 5;
-    Object& panel = Open(station, "SequoraUpgradeUI");
+    // The pen hands the station its record as it loads.
+    PublishSave();
+    Object& panel = Open(*penUpgrade, "SequoraUpgradeUI");
     EXPECT_EQ(TextOf(panel, "Level"), "Level: 2");
     EXPECT_EQ(TextOf(panel, "UpgradePrice"), "250$");
     const Recorder grown(SequoraUpgradeZone::OnUpgradeSequoraZone);
