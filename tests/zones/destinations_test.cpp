@@ -345,20 +345,28 @@ TEST_F(Destinations, TheNoticesEvacuateNowSendsTheWholeCampAwayPaidAndNothingEls
     EXPECT_EQ(spent.Count(), 0) << "no upkeep follows";
 }
 
-TEST_F(Destinations, TheEndOfTheTrainingShowsTheClosedSignOnlyBeforeTheCampOpens) {
+TEST_F(Destinations, TheEndOfTheTrainingShowsTheClosedSignAndSceneryOnlyBeforeTheCampOpens) {
     Object& board = closedSign.Require("ClosedBoard");
+    Object& scenery = closedSign.Require("ClosedScenery");
     const int opening = camp->Settings().DayToOpenAccessToCamp;
+    Data().Day.Number = opening - 1;
+    PublishSave();
+    EXPECT_TRUE(board.IsActiveSelf());
+    EXPECT_FALSE(scenery.IsActiveSelf()) << "not while the training runs";
+
     Data().Tutorial.IsCompleted = true;
     Data().Day.Number = opening;
     const Recorder notices(GlobalEventsManager::OnNewDayEvent);
     Tutorial::OnFinishTutorial.Raise();
     EXPECT_FALSE(board.IsActiveSelf()) << "the training ends on the opening day: no sign counting down to it";
+    EXPECT_FALSE(scenery.IsActiveSelf());
     EXPECT_EQ(notices.Count(), 0);
     EXPECT_EQ(Data().Camp.GetResource(CampResourceTypes::Food), 0) << "no opening gift from the training's end";
 
     Data().Day.Number = opening - 1;
     Tutorial::OnFinishTutorial.Raise();
     EXPECT_TRUE(board.IsActiveSelf());
+    EXPECT_TRUE(scenery.IsActiveSelf());
     EXPECT_EQ(board.Require("Countdown").Get<Text>()->GetText(),
               Format("{0} 1 {1}", Localize("Camp_OpenAccess"), Localize("SleepUI_NewDayEvent_Days")));
 }

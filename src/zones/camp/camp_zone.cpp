@@ -205,6 +205,7 @@ void CampZone::ShowOpenState(const SaveData& data) {
     const int day = data.Day.Number;
     const int opening = Settings().DayToOpenAccessToCamp;
     _closeCampSign->SetActive(day < opening);
+    _closeCampVisualContainer->SetActive(day < opening && data.Tutorial.IsCompleted);
     if (_campEnterDoor) _campEnterDoor->ChangePlayerAccess(day >= opening && data.Tutorial.IsCompleted);
     if (day < opening)
         _closeCampSignText->SetText(engine::Format("{0} {1} {2}", engine::Localize("Camp_OpenAccess"), opening - day,

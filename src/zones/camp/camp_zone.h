@@ -146,7 +146,8 @@ private:
     void RefreshStores(CampZoneSaveData& camp);
 
     void UpdateCampOpenState(SaveData& data);
-    /// The closed sign and its countdown, and the gate, as the day and the training have them.
+    /// The closed sign and its countdown, the scenery before the gate, and the gate, as the day and the training
+    /// have them.
     void ShowOpenState(const SaveData& data);
     void SetNPCToIdlePoint(NPC& npc);
     /// Up to `count` occupants, the sick first, then the healthy, then the happy.
@@ -161,6 +162,8 @@ private:
     engine::Handle<Door> _campEnterDoor;
     HintSpots _hintSpots{};
     engine::Handle<engine::Object> _closeCampSign;
+    /// Road blocks and strapped supplies before the gate, once the training is over and until the camp opens.
+    engine::Handle<engine::Object> _closeCampVisualContainer;
     engine::Handle<engine::Text> _closeCampSignText;
 };
 

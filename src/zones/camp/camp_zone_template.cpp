@@ -1,5 +1,6 @@
 #include "zones/camp/camp_zone.h"
 
+#include "engine/render/add_model.h"
 #include "ui/kit/kit.h"
 #include "zones/camp/camp_living_house.h"
 #include "zones/camp/camp_resource_house.h"
@@ -25,6 +26,9 @@ CampZone& CampZone::Build(Object& object, std::vector<Handle<Object>> points, Ob
     Object& sign = kit::AddWorldSign(board, "ClosedSign", {.Metres = {1.6f, 0.6f}, .DrawDistance = 25});
     camp._closeCampSignText = kit::AddHeading(sign, "", {.Name = "Countdown", .Box = box::Fill(), .Size = 40});
     camp._closeCampSign = board;
+    Object& scenery = closedSign.AddChild("ClosedScenery");
+    AddModel(scenery, "props/camp/closed_barricade");
+    camp._closeCampVisualContainer = scenery;
     return camp;
 }
 
