@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/navigation/nav_agent.h"
@@ -16,6 +17,7 @@
 #include "npc/health/symptom_object.h"
 #include "npc/identity/npc_info.h"
 #include "npc/identity/npc_thought.h"
+#include "npc/identity/npc_thought_settings.h"
 #include "npc/motion/npc_agent.h"
 #include "npc/motion/npc_animation_settings.h"
 #include "npc/motion/npc_animator.h"
@@ -365,6 +367,38 @@ TEST_F(NPCLifeTest, NobodyAttacksAPlayerWhoHasNoWeaponYet) {
     EXPECT_FALSE(zombie.IsAttacked());
 }
 
+TEST_F(NPCLifeTest, OnlyTheIllExplainAwayASymptomAndThenOnlyOneOfTheirOwn) {
+    StartScene();
+    const NPCThoughtSO& settings = NPCThoughtSO::Load();
+    const auto hintOf = [&](SymptomTypes kind) {
+        return engine::Localize(engine::Format("{0}_{1}_{2}_{3}", settings.BasePrefix, settings.EnterCheckZonePrefix,
+                                               settings.SymptomExplanationPrefix, kind));
+    };
+    const auto isAnyHint = [&](const std::string& phrase) {
+        return std::ranges::any_of(engine::EnumValues<SymptomTypes>,
+                                   [&](SymptomTypes kind) { return phrase == hintOf(kind); });
+    };
+    NPC& infected = Live(0);
+    NPC& healthy = Live(2);
+    constexpr int Arrivals = 400;
+    int hints = 0;
+    for (int arrival = 0; arrival < Arrivals; ++arrival) {
+        healthy.Thought().OnReachCheckZone(*healthy.Data().Health);
+        EXPECT_FALSE(isAnyHint(healthy.Thought().Phrase()));
+        infected.Thought().OnReachCheckZone(*infected.Data().Health);
+        const std::string& phrase = infected.Thought().Phrase();
+        if (!isAnyHint(phrase)) continue;
+        ++hints;
+        EXPECT_TRUE(std::ranges::any_of(infected.Data().Health->Symptoms, [&](SymptomTypes kind) {
+            return phrase == hintOf(kind);
+        })) << phrase;
+    }
+    EXPECT_NEAR(static_cast<float>(hints) / Arrivals, settings.ChanceToExplaneSymptom, 0.07f);
+    EXPECT_TRUE(infected.Thought().IsShown());
+    infected.Kill(true);
+    EXPECT_FALSE(infected.Thought().IsShown()) << "the dead say nothing";
+}
+
 TEST_F(NPCLifeTest, ABodyBurnsWithOneFireUntilItsRagdollIsFrozenAgain) {
     StartScene();
     const engine::Template<engine::ParticleSystem> fire{
@@ -626,6 +660,28 @@ TEST_F(NPCLifeTest, AWalkCutsShortTheVaccinesReactionAndItsPose) {
     EXPECT_LE(body.GetInteger("AnimState"), 53);
     EXPECT_TRUE(npc.IsVaccined()) << "the cure itself took hold";
     EXPECT_TRUE(npc.IsHealthy());
+}
+
+TEST_F(NPCLifeTest, TheSuspiciousIdleAsTheWellDoOneTimeInFourAndTheInfectedOneTimeInTwo) {
+    StartScene();
+    const NPCAnimationSettingsSO& animation = NPCAnimationSettingsSO::Load();
+    const auto shareOfWellIdles = [&](NPC& npc) {
+        constexpr int Idles = 400;
+        int well = 0;
+        for (int idle = 0; idle < Idles; ++idle) {
+            npc.Animator().SetIdle();
+            const int state = npc.MeshHandler().Animator().GetInteger(animation.State);
+            well += state >= animation.IdleNumbers.x && state <= animation.IdleNumbers.y ? 1 : 0;
+        }
+        return static_cast<float>(well) / Idles;
+    };
+    ASSERT_TRUE(Live(1).IsSuspicious());
+    EXPECT_NEAR(shareOfWellIdles(Live(1)), 0.25f, 0.07f);
+    ASSERT_TRUE(Live(0).IsInfected());
+    EXPECT_NEAR(shareOfWellIdles(Live(0)), 0.5f, 0.07f);
+    EXPECT_EQ(shareOfWellIdles(Live(2)), 1);
+    Live(0).SetZombieState();
+    EXPECT_EQ(shareOfWellIdles(Live(0)), 0);
 }
 
 TEST_F(NPCLifeTest, TheSeatedStandUpBeforeTheyIdleAndABribeIsHeldOutOnlyAtTheFirstCheck) {
