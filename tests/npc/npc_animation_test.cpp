@@ -3,7 +3,7 @@
 #include "npc/motion/npc_animation_settings.h"
 #include "support/world_test.h"
 
-#include <set>
+#include <map>
 
 namespace sequora {
 namespace {
@@ -46,17 +46,30 @@ using NPCAnimationControllerTest = WorldTest;
 TEST_F(NPCAnimationControllerTest, EveryStateNumberThatTheSettingsDrawHasAStateToPlay) {
     const NPCAnimationSettingsSO& settings = NPCAnimationSettingsSO::Load();
     const engine::Controller& controller = engine::LoadController("civilian");
+    // Each number, with the clip of the state that it starts.
     const auto numbersStarted = [&](std::string_view parameterName) {
         const int parameter = controller.FindParameter(parameterName);
-        std::set<int> numbers;
+        std::map<int, const engine::ClipData*> numbers;
         for (const engine::Controller::Layer& layer : controller.Layers)
             for (const engine::Controller::Transition& transition : layer.FromAnyState)
                 for (const engine::Controller::Test& test : transition.Tests)
                     if (test.Parameter == parameter && test.Comparison == engine::Controller::Test::Is::Equal)
-                        numbers.insert(static_cast<int>(test.Value));
+                        numbers[static_cast<int>(test.Value)] = layer.States[transition.To].Clip;
         return numbers;
     };
-    const std::set<int> bodyStates = numbersStarted(settings.State);
+    const auto hasEvent = [](const std::map<int, const engine::ClipData*>& states, int number, std::string_view name) {
+        const auto found = states.find(number);
+        return found != states.end() && found->second &&
+               std::ranges::any_of(found->second->Events, [&](const auto& event) { return event.Name == name; });
+    };
+    const std::map<int, const engine::ClipData*> bodyStates = numbersStarted(settings.State);
+    // A walk is heard, and a blow lands on the player.
+    for (const engine::Vec2 range : {settings.MoveNumbers, settings.InfectedMoveNumbers, settings.ZombieMoveNumbers})
+        for (int number = static_cast<int>(range.x); number <= static_cast<int>(range.y); ++number)
+            EXPECT_TRUE(hasEvent(bodyStates, number, "OnFootstep")) << "walk " << number;
+    for (int number = static_cast<int>(settings.AttackNumbers.x); number <= static_cast<int>(settings.AttackNumbers.y);
+         ++number)
+        EXPECT_TRUE(hasEvent(bodyStates, number, "OnAttack")) << "attack " << number;
     std::vector<int> drawn{settings.EnterSitNumber, settings.ExitSitNumber, settings.VaccineNumber};
     for (const engine::Vec2 range :
          {settings.IdleNumbers, settings.InfectedIdleNumbers, settings.ZombieIdleNumbers, settings.MoveNumbers,
@@ -66,8 +79,15 @@ TEST_F(NPCAnimationControllerTest, EveryStateNumberThatTheSettingsDrawHasAStateT
     // Six camp poses in a row, from the first.
     for (int pose = 0; pose < 6; ++pose) drawn.push_back(static_cast<int>(settings.CampIdleNumbers.x) + pose);
     for (const int number : drawn) EXPECT_TRUE(bodyStates.contains(number)) << "body state " << number;
+    // The reaction and the standing up play out before the idle that follows them.
+    for (const auto [number, seconds] : {std::pair{settings.VaccineNumber, settings.VaccineDuration},
+                                         std::pair{settings.ExitSitNumber, settings.ExitSitDuration}}) {
+        const engine::ClipData* clip = bodyStates.contains(number) ? bodyStates.at(number) : nullptr;
+        ASSERT_TRUE(clip) << "state " << number;
+        EXPECT_NEAR(clip->Length, seconds, 0.3f) << "state " << number;
+    }
 
-    const std::set<int> faces = numbersStarted(settings.FaceState);
+    const std::map<int, const engine::ClipData*> faces = numbersStarted(settings.FaceState);
     for (const NPCFaceEmotionsData& emotion : settings.Emotions)
         EXPECT_TRUE(faces.contains(emotion.StateNumber)) << engine::EnumName(emotion.Emotion);
 }
