@@ -2,8 +2,11 @@
 #include "engine/core/enum.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/global_functions.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
+#include "npc/health/symptom_object.h"
+#include "npc/health/symptom_settings.h"
 #include "npc/health/symptoms_list.h"
 #include "support/world_test.h"
 
@@ -19,6 +22,8 @@ TEST_F(NPCBodiesTest, EveryBodyHasTheBonesSlotsRagdollAndAPlaceForEverySymptomOn
     const NPCMeshListSettingsSO& bodies = NPCMeshListSettingsSO::Load();
     ASSERT_GE(bodies.MeshConfigs.size(), 24u);
     std::set<NPCGenderStates> genders;
+    engine::Object& eye = engine::Object::Create("Eye");
+    const engine::Vec2 angles = SymptomCheckSettings::Load().VisionAngleRange;
     for (const NPCMeshSettingsSO& settings : bodies.MeshConfigs) {
         SCOPED_TRACE(settings.Key);
         genders.insert(settings.Gender);
@@ -39,6 +44,13 @@ TEST_F(NPCBodiesTest, EveryBodyHasTheBonesSlotsRagdollAndAPlaceForEverySymptomOn
             }
             // The last point is never drawn while there are others.
             EXPECT_GE(points, 2u) << engine::EnumName(kind);
+            // A look from half a metre straight in front of a mark sees it.
+            const SymptomSettings* symptom = SymptomsList::Load().GetSpecificSymptom(kind);
+            if (symptom && !symptom->IsMeasured)
+                for (const engine::Handle<engine::Object>& point : body.Points(kind)) {
+                    eye.SetPosition(point->Position() - point->Forward() * 0.5f);
+                    EXPECT_TRUE(GlobalFunctions::CheckAngle(eye, *point, angles)) << point->Name();
+                }
             if (SymptomsList::HasInfectedForm(kind)) {
                 EXPECT_EQ(body.Points(SymptomsList::GetInfectedForm(kind)).size(), points)
                     << engine::EnumName(kind) << " worsens where it was";
