@@ -20,6 +20,7 @@ constexpr float LandingMargin = 1.05f;
 
 void InspectBaggageTable::OnEnable() {
     Listen(NPCBaggage::OnReachCheckZoneWithBaggage, &InspectBaggageTable::OnReachCheckZoneWithBaggage);
+    Listen(NPC::OnDeath, &InspectBaggageTable::OnDeath);
 }
 
 void InspectBaggageTable::OnReachCheckZoneWithBaggage(NPC& npc, bool isRecheck) {
@@ -32,10 +33,20 @@ void InspectBaggageTable::OnReachCheckZoneWithBaggage(NPC& npc, bool isRecheck) 
     tween::Kill(object);
     object.SetParent(*_bagPoint);
     bag->SetSpawnPoints(_itemsPoints);
-    StartRoutine(VLQLibrary::ParabolaMovementTransform(object, object.Position(), _bagPoint->Position(),
-                                                       _settings->TableFlightHeight, _settings->TableFlightDuration));
+    _movingRoutine = StartRoutine(
+        VLQLibrary::ParabolaMovementTransform(object, object.Position(), _bagPoint->Position(),
+                                              _settings->TableFlightHeight, _settings->TableFlightDuration));
     tween::LocalRotate(object, Vec3(0), _settings->TableFlightDuration);
     StartRoutine(Land(npc));
+}
+
+/// Killed while the bag is in the air: the flight stops where it is, and the landing puts the bag back on the body.
+void InspectBaggageTable::OnDeath(NPC& npc) {
+    if (_activeNPC != &npc) return;
+    _movingRoutine.Stop();
+    // Unless the body has already called it back, the turn stops too.
+    const Handle<NPCBaggageInteractable> bag = npc.Baggage().Baggage();
+    if (bag && bag->Owner().Parent() == _bagPoint.Get()) tween::Kill(bag->Owner());
 }
 
 Routine InspectBaggageTable::Land(Handle<NPC> npc) {

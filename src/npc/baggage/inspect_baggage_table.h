@@ -23,12 +23,14 @@ public:
 private:
     void OnEnable() override;
     void OnReachCheckZoneWithBaggage(NPC& npc, bool isRecheck);
+    void OnDeath(NPC& npc);
     engine::Routine Land(engine::Handle<NPC> npc);
 
     const BaggageSearchSettings* _settings = nullptr; ///< Lives as long as the world.
     engine::Handle<engine::Object> _bagPoint;
     std::vector<engine::Handle<engine::Object>> _itemsPoints;
     engine::Handle<NPC> _activeNPC;
+    engine::RoutineHandle _movingRoutine;
     bool _isSequoraTable = false;
 };
 
