@@ -1,5 +1,6 @@
 #include "player/player_manager.h"
 
+#include "engine/input/application.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -38,6 +39,19 @@ void PlayerManager::OnEnable() {
     Listen(SaveSystem::OnLoadSave, &PlayerManager::OnLoadSave);
     Listen(SaveSystem::OnPrepareSave, [this] { SaveSystem::Data().Location = Location(); });
     Listen(BuyInformationUI::OnCloseBuyWindow, [this] { _iapFx->Play(); });
+    Listen(Application::OnPause, &PlayerManager::OnApplicationPause);
+}
+
+/// A finger that was on a pad as the game left the screen never comes up: the pads let go, and the view stops.
+/// At a station the player had no control to give back.
+void PlayerManager::OnApplicationPause(bool isPaused) {
+    if (isPaused) {
+        if (!_controller->IsActive()) return;
+        _isPausedInBackground = true;
+        Pause();
+    } else if (std::exchange(_isPausedInBackground, false)) {
+        Resume();
+    }
 }
 
 void PlayerManager::OnLoadSave(SaveData& data) {

@@ -60,6 +60,9 @@ public:
     /// Switch the pads and the vision together.
     void DisableActivity();
     void EnableActivity();
+    /// The same, for the scene's events: the game going to the background and coming back.
+    void Pause() { DisableActivity(); }
+    void Resume() { EnableActivity(); }
 
 private:
     void AfterInit() override;
@@ -67,6 +70,7 @@ private:
     void InitializeUI();
     void InitializeComponents();
     void OnLoadSave(SaveData& data);
+    void OnApplicationPause(bool isPaused);
 
     engine::Handle<MobileController> _controller;
     engine::Handle<sequora::Vision> _vision;
@@ -80,6 +84,8 @@ private:
     engine::Handle<engine::Object> _start;
     /// Sparkles before the eyes when a purchase is confirmed.
     engine::Handle<engine::ParticleSystem> _iapFx;
+    /// The player was free to move when the game went to the background, and is given it back on return.
+    bool _isPausedInBackground = false;
 };
 
 } // namespace sequora

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "player/carrying/ragdoll_grabber.h"
+#include "player/controls/control_ui.h"
 #include "player/health/player_health_handler.h"
 #include "player/movement/control_settings.h"
 #include "player/movement/crawl_button.h"
@@ -35,6 +36,8 @@ void FirstPersonCharacterInput::Awake() {
 }
 
 void FirstPersonCharacterInput::OnEnable() {
+    // Nothing on the controls raises it: the game has no jump button.
+    Listen(ControlUI::OnJumpButtonClick, &FirstPersonCharacterInput::Jump);
     Listen(MiniGame::OnStartMiniGame, &FirstPersonCharacterInput::OnStartMiniGame);
     Listen(SurfaceHandler::OnChangeBushes, &FirstPersonCharacterInput::OnChangeBushes);
     Listen(CrawlButton::OnSitButtonClick, &FirstPersonCharacterInput::OnSitButtonClick);

@@ -58,15 +58,15 @@ void MobileController::Update() {
 
 void MobileController::Enable() {
     _isActive = true;
-    ShowJoysticks(true);
+    SetJoysticksShown(true);
 }
 
 void MobileController::Disable() {
     _isActive = false;
-    ShowJoysticks(false);
+    SetJoysticksShown(false);
 }
 
-void MobileController::ShowJoysticks(bool isShown) {
+void MobileController::SetJoysticksShown(bool isShown) {
     for (VariableJoystick* pad : {_moveJoystick.Get(), _rotateJoystick.Get()}) {
         if (!pad) continue;
         if (!isShown) pad->PointerUp(nullptr);

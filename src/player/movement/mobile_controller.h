@@ -35,6 +35,11 @@ public:
     /// Shows the pads and reads them; or lets go of them and hides them.
     void Enable();
     void Disable();
+    // The same, by the names that the scene's events use.
+    void ShowJoysticks() { Enable(); }
+    void HideJoysticks() { Disable(); }
+    void Resume() { Enable(); }
+    void Pause() { Disable(); }
     bool IsActive() const { return _isActive; }
 
     void SetPosition(engine::Vec3 position);
@@ -60,7 +65,7 @@ private:
     void OnChangeJoystick(bool isDynamic);
     void OnUpdateSittingStatus(bool isSitting);
     void OnUpdateHealth(float health);
-    void ShowJoysticks(bool isShown);
+    void SetJoysticksShown(bool isShown);
 
     engine::Routine LookAtRoutine(engine::Handle<engine::Object> target, float remaining);
     void StartShake(const ShakeSettings& shake);
