@@ -1,5 +1,6 @@
 #include "engine/core/enum.h"
 #include "engine/core/time.h"
+#include "engine/input/application.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_motor.h"
 #include "engine/render/virtual_camera.h"
@@ -141,6 +142,42 @@ TEST_F(Movement, AWoundShakesTheViewAndAFreshShakeStartsFromStill) {
     PlayerHealthHandler::OnUpdateHealth.Raise(1);
     RunFrames();
     EXPECT_EQ(camera.AmplitudeGain, 0) << "full health is no wound";
+}
+
+TEST_F(Movement, TheJumpButtonsClickLiftsThePlayerAndTellsTheStepsToWait) {
+    Recorder jumps(FirstPersonCharacterInput::OnJump);
+    ControlUI::OnJumpButtonClick.Raise();
+    RunFor(0.15f);
+    ASSERT_EQ(jumps.Count(), 1);
+    EXPECT_EQ(std::get<0>(jumps.Calls[0]), 1);
+    EXPECT_GT(Position().y, 0.05f);
+    RunFor(1);
+    EXPECT_NEAR(Position().y, 0, 0.05f) << "back on the ground";
+}
+
+/// A finger on a pad as the game leaves the screen never comes up. At a station there is no control to give back.
+TEST_F(Movement, GoingToTheBackgroundLetsGoOfThePadsAndComingBackGivesThemBack) {
+    const VariableJoystick& pad = Controls().MoveJoystick();
+    Input::Current().PressFinger(MoveFinger, PadCentre(pad));
+    RunFrames();
+    Input::Current().MoveFinger(MoveFinger, PadCentre(pad) + Vec2(0, -80));
+    RunFrames(2);
+    ASSERT_GT(glm::length(pad.Direction()), 0);
+    Application::OnPause.Raise(true);
+    EXPECT_FALSE(Controller().IsActive());
+    EXPECT_FALSE(pad.Owner().IsActiveSelf());
+    EXPECT_EQ(pad.Direction(), Vec2(0));
+    Application::OnPause.Raise(false);
+    EXPECT_TRUE(Controller().IsActive());
+    EXPECT_TRUE(pad.Owner().IsActiveSelf());
+    Input::Current().LiftFinger(MoveFinger);
+
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Sleep);
+    Application::OnPause.Raise(true);
+    Application::OnPause.Raise(false);
+    EXPECT_FALSE(Controller().IsActive()) << "still at the station";
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
+    EXPECT_TRUE(Controller().IsActive());
 }
 
 } // namespace

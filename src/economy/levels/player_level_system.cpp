@@ -7,6 +7,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "monetization/ads_system.h"
+#include "player/tools/consumable_plant.h"
 
 namespace sequora {
 
@@ -23,6 +24,7 @@ void PlayerLevelSystem::OnEnable() {
     Listen(Shop::OnBuy, [this](const GoodData& good, CurrencyData) {
         if (good.IsUpgradable()) ProccessAction(PlayerActionTypes::BuyTool);
     });
+    Listen(ConsumablePlant::OnUseFood, [this](ConsumablePlant&) { ProccessAction(PlayerActionTypes::ConsumePlant); });
     Listen(Shop::OnUpgrade, [this](const GoodData&, CurrencyData) { ProccessAction(PlayerActionTypes::UpgradeTool); });
     Listen(PlayerLevelPanel::OnLevelUpClick,
            [this](const PlayerLevelReward&, int) { _isLevelUpProccessActive = true; });

@@ -97,6 +97,8 @@ struct SaveData {
     bool ShowWeaponPointer = false;
     bool CollectFirstWeapon = false;
     SupplyCratesSaveData SupplyCrates;
+    /// The day on which the yard's berries were last eaten; they grow again by the next.
+    int PlantEatenDay = -1;
 
     ENGINE_FIELDS(Tutorial, Day, NPC, Location, Resources, Tools, Weapons, Shop, Ads, IAP, Settings, Analytics, Camp,
                   Sequora, Elimination, DayResult, PlayerLevel, DailyReward, Sessions, OfferBehaviour, WeaponRent,
@@ -108,7 +110,7 @@ struct SaveData {
                   HowToBuyFoodTutorial, HowToBuyAidTutorial, HowToBuyWaterTutorial, HowToBuyCampEnergyTutorial,
                   HowToExpandCampTutorial, HowToExpandSequoraTutorial, HowToUseSprayTutorial, HowToUseSyringeTutorial,
                   HowToUseVaccineTutorial, IsBloodMode, IsFreeBribeCollected, HowToDestroyCorpseTutorial,
-                  FirstEnterLabTutorial, ShowWeaponPointer, CollectFirstWeapon, SupplyCrates)
+                  FirstEnterLabTutorial, ShowWeaponPointer, CollectFirstWeapon, SupplyCrates, PlantEatenDay)
 };
 
 } // namespace sequora

@@ -105,9 +105,11 @@ void InteractionHandler::AnnounceLook(InteractionTypes type) const {
             OnStartLookAtSomething.Raise(type == Lab ? CursorIconTypes::Active : CursorIconTypes::IAP,
                                          Localize("Cursor_Lab"));
         break;
-    case TakeOff: {
+    case TakeOff:
+    case Eat: {
+        // A piece of clothing, or the berries, say what they are.
         const Interactable* piece = _vision ? _vision->GetInteractableObject().Get() : nullptr;
-        if (piece && piece->Type() == InteractableTypes::Clothes && piece->GetInteractionType() == TakeOff)
+        if (piece && piece->GetInteractionType() == type)
             OnStartLookAtSomething.Raise(CursorIconTypes::Active, piece->GetCursorText());
         break;
     }
@@ -193,6 +195,7 @@ void InteractionHandler::CarryOut(InteractionTypes type) {
     case Heal:
     case InspectBaggage:
     case TakeOff:
+    case Eat:
         if (const auto interactable = _vision->GetInteractableObject()) interactable->Interact();
         return;
     case Grab: return OnTryToGrab.Raise();

@@ -31,6 +31,7 @@ enum class InteractionTypes {
     Lab,
     Vaccine,
     SpeedUpResearch,
+    Eat,
 };
 
 /// What kind of thing an Interactable is.
@@ -43,6 +44,7 @@ enum class InteractableTypes {
     Lungs,
     OldSymptomPoint,
     Clothes,
+    Plant,
 };
 
 } // namespace sequora

@@ -60,7 +60,8 @@ bool InteractionView::IsReleasedInteractionType(InteractionTypes type) {
     case Grab:
     case UpgradeDestroyZone:
     case TakeOff:
-    case Vaccine: return true;
+    case Vaccine:
+    case Eat: return true;
     default: return false;
     }
 }

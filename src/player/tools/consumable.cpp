@@ -14,7 +14,7 @@ void Consumable::Activate() {
 }
 
 void Consumable::Throw() {
-    _isThrowed = true;
+    MarkThrowed();
     Owner().Detach();
     CallConsumeEvent();
 }

@@ -22,6 +22,7 @@ protected:
     explicit Consumable(ConsumableTypes type) : _type(type) {}
 
     void CallConsumeEvent() { OnConsume.Raise(*this); }
+    void MarkThrowed() { _isThrowed = true; }
 
     engine::Handle<engine::Object> _modelContainer;
     engine::Handle<engine::Object> _model;

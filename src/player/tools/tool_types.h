@@ -13,6 +13,11 @@ enum class ToolTypes {
     Vaccine,
 };
 
-enum class ConsumableTypes { Spray, Syringe, Vaccine };
+enum class ConsumableTypes {
+    Spray,
+    Syringe,
+    Vaccine,
+    Plant, ///< Not a tool: the yard's berries, eaten where they are picked.
+};
 
 } // namespace sequora

@@ -265,6 +265,9 @@ void Vision::SeeInteractable(Object& object) {
     case InteractableTypes::Clothes:
         if (interactable->GetInteractionType() == TakeOff) _interactionHandler->SetInteractionType(TakeOff);
         break;
+    case InteractableTypes::Plant:
+        if (interactable->GetInteractionType() == Eat) _interactionHandler->SetInteractionType(Eat);
+        break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "player/controls/control_ui.h"
 #include "player/movement/stucked_teleport.h"
 #include "player/player_manager.h"
+#include "player/world/edible_plant.h"
 #include "player/world/hinge_door.h"
 #include "scenes/game/sections.h"
 
@@ -37,14 +38,25 @@ void BuildFallTrigger(GameScene& scene) {
     StuckedTeleport::Build(trigger, {scene.Anchor("TeleportPoint")}, {scene.Anchor("ArenaTeleportPoint")});
 }
 
+/// Berries on the yard's bush. A picked sprig comes up before the eyes, a little low, to be eaten.
+void BuildEdiblePlant(GameScene& scene, PlayerManager& player) {
+    Object& object = scene.AddAt(Section::Player, "EdiblePlant", "EdiblePlant");
+    Object& model = object.AddChild("Shrub");
+    AddModel(model, "props/player/edible_plant");
+    Object& mouth = player.CameraPoint().AddChild("Mouth", {0, -0.1f, 0.32f});
+    EdiblePlant::Build(object, model.Require("Crop"), mouth);
+}
+
 } // namespace
 
 void BuildPlayerSection(GameScene& scene) {
     // The pads come first, so that they have read this frame's touches when the controller reads them.
     ControlUI& controls = ControlUI::Build(scene.Add(Section::Player, "ControlUI"));
     Object& view = scene.Add(Section::Player, "MainCamera");
-    PlayerManager::Build(scene.Add(Section::Player, "Player"), controls, view, scene.Anchor("PlayerStart"));
+    PlayerManager& player =
+        PlayerManager::Build(scene.Add(Section::Player, "Player"), controls, view, scene.Anchor("PlayerStart"));
     BuildHutDoor(scene);
+    BuildEdiblePlant(scene, player);
     BuildFallTrigger(scene);
 }
 
