@@ -38,12 +38,12 @@ void BuildFallTrigger(GameScene& scene) {
     StuckedTeleport::Build(trigger, {scene.Anchor("TeleportPoint")}, {scene.Anchor("ArenaTeleportPoint")});
 }
 
-/// Berries on the yard's bush. A picked sprig comes up before the eyes, a little low, to be eaten.
+/// Berries on the yard's bush. A picked sprig comes up below the eyes, held crosswise from the right, to be eaten.
 void BuildEdiblePlant(GameScene& scene, PlayerManager& player) {
     Object& object = scene.AddAt(Section::Player, "EdiblePlant", "EdiblePlant");
     Object& model = object.AddChild("Shrub");
     AddModel(model, "props/player/edible_plant");
-    Object& mouth = player.CameraPoint().AddChild("Mouth", {0, -0.1f, 0.32f});
+    Object& mouth = player.CameraPoint().AddChild("Mouth", {0.05f, -0.1f, 0.3f}, {-15, 0, 65});
     EdiblePlant::Build(object, model.Require("Crop"), mouth);
 }
 
