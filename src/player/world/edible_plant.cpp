@@ -1,5 +1,6 @@
 #include "player/world/edible_plant.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
 #include "foundation/save/save_data.h"
@@ -32,15 +33,15 @@ void EdiblePlant::EnableOutline() {
     if (IsRipe()) Interactable::EnableOutline();
 }
 
-/// Once picked, the bush is out of the view's reach, and out of the button's, until it bears again.
+/// Once picked, the bush is out of the view's reach, and out of the button's, until it bears again. It glows again
+/// only once the player comes near: the outlines' sphere hears its look volume come back.
 void EdiblePlant::UpdateLook() {
     const bool isRipe = IsRipe();
     _crop->SetActive(isRipe);
     if (isRipe == IsActive()) return;
-    if (isRipe)
-        Enable();
-    else
-        Disable();
+    _isActive = isRipe;
+    _collider->SetEnabled(isRipe);
+    if (!isRipe) DisableOutline();
 }
 
 void EdiblePlant::Interact() {
