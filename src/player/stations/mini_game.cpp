@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/outline.h"
 #include "engine/render/virtual_camera.h"
+#include "foundation/game_controller.h"
 #include "player/stations/mini_game_sound_system.h"
 #include "player/stations/mini_game_ui.h"
 #include "ui/tutorial/tutorial.h"
@@ -63,8 +64,13 @@ InteractionTypes MiniGame::GetInteractionType() const {
     return InteractionTypes::Empty;
 }
 
+void MiniGame::PauseGame() {
+    if (const auto game = GameController::Instance()) game->EnableCursor();
+}
+
 void MiniGame::EnterMiniGameSetup() {
     _isActive = true;
+    PauseGame();
     if (_camera) _camera->SetEnabled(true);
     if (_interactionCollider) _interactionCollider->SetEnabled(false);
     if (_miniGameUITemplate) {
@@ -81,6 +87,7 @@ void MiniGame::FinishMiniGame(bool needToActivateCollider, float timeToDestroySo
     _exitSubscription = {};
     if (_ui) _ui->Owner().Destroy();
     if (_sound) _sound->DestroyAfter(timeToDestroySoundSystem);
+    if (const auto game = GameController::Instance()) game->DisableCursor();
     if (_camera) _camera->SetEnabled(false);
     if (needToActivateCollider)
         Invoke("ActivateInteractionCollider", ColliderReturnDelay, [this] { ActivateInteractionCollider(); });

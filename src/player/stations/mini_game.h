@@ -53,6 +53,8 @@ public:
     virtual void Activate() { ActivateInteractionCollider(); }
     virtual void EnableMiniGame() { ActivateInteractionCollider(); }
     void Deactivate();
+    /// Hands the pointer to the panel; entering does this too.
+    void PauseGame();
 
     virtual void EnableOutline();
     virtual void DisableOutline();
