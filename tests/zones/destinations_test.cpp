@@ -218,8 +218,13 @@ TEST_F(Destinations, ATurnedPenTakesNobodyAndClearingPaysByWhatEachWasBeforeTheT
         }
     });
     EXPECT_NE(sequora->Owner().Find("ClearGas0"), nullptr);
-    RunFor(1.1f);
+    RunFor(SequoraZone::ClearNPCCooldown - 0.5f);
+    EXPECT_TRUE(sequora->IsClearProccess());
+    EXPECT_EQ(cleared.Count(), 0) << "the gas takes its time";
+    EXPECT_TRUE(sequora->Owner().Require("ClearGas0").Get<ParticleSystem>()->IsEmitting());
+    RunFor(0.6f);
     EXPECT_FALSE(sequora->IsClearProccess());
+    EXPECT_FALSE(sequora->Owner().Require("ClearGas0").Get<ParticleSystem>()->IsEmitting());
     EXPECT_EQ(cleared.Count(), 3);
     EXPECT_EQ(sequora->Load(), 0);
     EXPECT_FALSE(sequora->IsContaminated());

@@ -16,6 +16,7 @@
 #include "playtest/steering.h"
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
+#include "zones/sequora/sequora_zone.h"
 #include "zones/zone_types.h"
 
 #include <array>
@@ -167,7 +168,8 @@ void ClearPen(Session& session) {
     Approach(session, lever);
     if (!LookForAction(session, lever, LeverHeights)) throw Failure("the lever cannot be pulled");
     Tap(session, "InteractionButton");
-    if (!session.WaitUntil([] { return PeopleIn(ZoneTypes::Sequora).empty(); }, 10))
+    if (!session.WaitUntil([] { return PeopleIn(ZoneTypes::Sequora).empty(); },
+                           sequora::SequoraZone::ClearNPCCooldown + 5))
         throw Failure("the pen is not cleared");
 }
 

@@ -22,7 +22,7 @@ void ClearSequoraButton::OnEnable() {
 
 void ClearSequoraButton::Interact() {
     if (!_isActive) return;
-    if (const auto sound = SoundSystem::Instance()) sound->PlaySound(engine::AudioClip("doors/lever"));
+    if (const auto sound = SoundSystem::Instance()) sound->PlaySound(engine::AudioClip("zones/pen_valve"));
     OnClearSequora.Raise();
     Disable();
 }

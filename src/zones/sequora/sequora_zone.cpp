@@ -117,6 +117,7 @@ engine::Routine SequoraZone::ClearRoutine() {
     co_await engine::Seconds(ClearNPCCooldown / 4);
     if (const auto sound = SoundSystem::Instance()) sound->PlaySound(engine::AudioClip("zones/pen_clear"), ClearVolume);
     co_await engine::Seconds(ClearNPCCooldown * 3 / 4);
+    for (const engine::Handle<engine::ParticleSystem>& gas : _clearFx) gas->Stop();
     // Each death saves, and frees its place in every zone: take the occupants first.
     std::vector<engine::Handle<NPC>> occupants;
     for (const ZoneTargetPoint& point : _points.Points)

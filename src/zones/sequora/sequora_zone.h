@@ -58,10 +58,11 @@ public:
 
     bool IsContaminated() const { return _isContaminated; }
     bool IsClearProccess() const { return _isClearSequoraActive; }
-    /// Clearing: the kill comes `ClearNPCCooldown` seconds later.
+    /// Clearing: the gas fills the pen, and the kill comes `ClearNPCCooldown` seconds later.
     void Clear();
 
-    static constexpr float ClearNPCCooldown = 1;
+    /// Long enough for the gas to be watched, and for the bed to turn away a player who runs off to sleep meanwhile.
+    static constexpr float ClearNPCCooldown = 10;
 
 private:
     void OnEnable() override;

@@ -29,7 +29,9 @@ SequoraZone& SequoraZone::Build(Object& object, std::vector<Handle<Object>> plac
         zone._npcPlaces.emplace_back(bay);
     }
     zone.SetUp(SequoraZoneSettingsSO::Load(), std::move(points));
-    const auto& gas = LoadSettings<ParticleLook>("effects/pen_gas");
+    // It sprays for as long as the clearing takes.
+    ParticleLook gas = LoadSettings<ParticleLook>("effects/pen_gas");
+    gas.IsLooping = true;
     for (int nozzle = 0; nozzle < std::ssize(GasNozzles); ++nozzle)
         zone._clearFx.emplace_back(
             object.AddChild(Format("ClearGas{0}", nozzle), {GasNozzles[nozzle], GasHeight, 0}, {90, 0, 0})
