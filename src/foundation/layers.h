@@ -33,4 +33,10 @@ inline constexpr auto HandsCamera = engine::LayerMask::Of(Layers::HandTools);
 inline constexpr auto WorldCamera = ~engine::LayerMask::Of(Layers::HandTools, Layers::UI);
 
 } // namespace LayerMasks
+
+/// Who is stopped by whom, for the current world; set once as the level is built. Everything meets everything but
+/// this: the player walks through bodies, living or limp, since a person's upright capsule is what stands in the
+/// way. So a corpse on a path traps nobody, and a carried body never shoves the one who carries it.
+void SetLayerCollisions();
+
 } // namespace sequora

@@ -30,6 +30,8 @@ bool IsUp(const Interruption& interruption) { return FindShown(interruption.Wind
 
 } // namespace
 
+bool IsInterrupted() { return std::ranges::any_of(Interruptions, IsUp); }
+
 bool CloseInterruptions(Session& session) {
     constexpr float Glance = 0.1f;
     for (float waited = 0;; waited += Glance) {

@@ -1,5 +1,7 @@
 #include "playtest/steering.h"
 
+#include "playtest/interruptions.h"
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/inspection.h"
 #include "engine/canvas/rect.h"
@@ -96,6 +98,12 @@ public:
         Input::Current().MoveFinger(finger::Looking, _point);
     }
 
+    /// Takes the finger off the pad; the next turn puts it down again.
+    void Lift() {
+        if (_isDown) Input::Current().LiftFinger(finger::Looking);
+        _isDown = false;
+    }
+
     static bool IsFacing(Vec2 yawAndPitch) {
         const sequora::FirstPersonCharacter& character = Player().Character();
         return std::abs(DeltaAngle(character.Yaw(), yawAndPitch.x)) < YawTolerance &&
@@ -125,6 +133,13 @@ void Face(Session& session, Object& target, float height) {
     LookFinger finger;
     session.Frame();
     for (float waited = 0; !LookFinger::IsFacing(AnglesTo(point())); waited += Session::FrameTime) {
+        if (IsInterrupted()) {
+            // A hint that opens on the way stops the pads; it is read and closed, and the turn goes on.
+            finger.Lift();
+            CloseInterruptions(session);
+            waited = 0;
+            continue;
+        }
         if (waited > FacePatience) {
             const sequora::FirstPersonCharacter& character = Player().Character();
             throw Failure("the view does not turn to {}: it is {:.1f} degrees across and {:.1f} up or down off",
@@ -158,12 +173,22 @@ void GoTo(Session& session, Object& target) {
             const Vec3 way = Flat(point - character.Position());
             const float distance = glm::length(way);
             if (distance < reach) break;
+            if (IsInterrupted()) {
+                Input::Current().LiftFinger(finger::Moving);
+                look.Lift();
+                CloseInterruptions(session);
+                Input::Current().PressFinger(finger::Moving, pad.Centre);
+                sinceProgress = 0;
+                session.Frame();
+                continue;
+            }
             if (distance < nearest - StuckProgress) {
                 nearest = distance;
                 sinceProgress = 0;
             } else if ((sinceProgress += Session::FrameTime) > StuckSeconds) {
                 Input::Current().LiftFinger(finger::Moving);
-                throw Failure("the player is stuck {:.1f} m short of {}", distance, target.Name());
+                throw Failure("the player is stuck at ({:.1f}, {:.1f}), {:.1f} m short of {}", character.Position().x,
+                              character.Position().z, distance, target.Name());
             }
             const Vec3 direction = way / distance;
             const float tilt = isLast ? std::clamp(distance / SlowingDistance, SlowestTilt, 1.0f) : 1.0f;
