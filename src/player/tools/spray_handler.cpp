@@ -15,6 +15,7 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "npc/health/symptom_object.h"
+#include "services/play_store_services_handler.h"
 #include "ui/pause/pause_ui.h"
 
 using namespace engine;
@@ -109,6 +110,8 @@ void Spray::ConsumeSpray() {
     data.Shop.Sprays.Use(0, 1);
     ++data.Analytics.UsedSprays;
     OnUseSpray.Raise();
+    // A can emptied is a good moment to ask for a review; the prompt keeps its own pace.
+    if (const auto services = PlayStoreServicesHandler::Instance()) services->CallRateUs();
 }
 
 void Spray::OnConeEnter(Collider& other) {

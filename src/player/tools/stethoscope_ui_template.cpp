@@ -8,8 +8,8 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// Where the thermometer's readout stands, across from the hand that holds the tool.
-constexpr Vec2 PanelOffset{-250, -40};
+/// In the upper right, under the money that the findings pay and clear of the symptoms found so far on the left.
+constexpr Vec2 PanelOffset{-kit::theme::Margin, -188};
 constexpr Vec2 PanelSize{236, 132};
 
 } // namespace
@@ -26,8 +26,8 @@ StethoscopeUI& StethoscopeUI::Build(Object& object) {
     StethoscopeUI& ui = object.Add<StethoscopeUI>();
     ui._settings = &StethoscopeSymptomSettingsSO::Load();
     ui._canvas = MakeScreen(object, Order::Hud, 5);
-    Object& card =
-        AddCard(object, {.Name = "StethoscopePanel", .Box = box::At(anchor::Center, PanelOffset, PanelSize), .Gap = 8});
+    Object& card = AddCard(
+        object, {.Name = "StethoscopePanel", .Box = box::At(anchor::TopRight, PanelOffset, PanelSize), .Gap = 8});
     Object& heading = AddRow(card, {.Name = "Heading", .Gap = 12});
     AddIcon(heading, "tools/stethoscope", {.Name = "StethoscopeIcon", .Box = box::Sized(30), .Color = theme::Ink});
     Object& screen = AddBox(card, "Wave", box::Sized(Auto, 56));

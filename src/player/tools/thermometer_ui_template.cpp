@@ -7,8 +7,8 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// Beside the crosshair, across from the hand that holds the thermometer.
-constexpr Vec2 PanelOffset{-250, -40};
+/// In the upper right, under the money that the findings pay and clear of the symptoms found so far on the left.
+constexpr Vec2 PanelOffset{-kit::theme::Margin, -188};
 constexpr Vec2 PanelSize{236, 132};
 
 } // namespace
@@ -21,8 +21,8 @@ ThermometerUI& ThermometerUI::Build(Object& object) {
     ui._suspiciousColor = theme::Warning;
     ui._dangerColor = theme::Bad;
 
-    Object& card =
-        AddCard(object, {.Name = "ThermometerPanel", .Box = box::At(anchor::Center, PanelOffset, PanelSize), .Gap = 8});
+    Object& card = AddCard(
+        object, {.Name = "ThermometerPanel", .Box = box::At(anchor::TopRight, PanelOffset, PanelSize), .Gap = 8});
     Object& reading = AddRow(card, {.Name = "Reading", .Gap = 12});
     AddIcon(reading, "tools/thermometer", {.Name = "ThermometerIcon", .Box = box::Sized(34), .Color = theme::Ink});
     ui._temperatureText = AddValue(reading, ui.IdleText(), {.Name = "TemperatureText", .Size = 42});

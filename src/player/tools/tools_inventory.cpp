@@ -1,6 +1,8 @@
 #include "player/tools/tools_inventory.h"
 
+#include "combat/weapons/weapon_stand.h"
 #include "player/tools/tool_handler.h"
+#include "player/tools/tools_context_inventory_ui.h"
 #include "player/tools/tools_inventory_ui.h"
 
 using namespace engine;
@@ -13,7 +15,18 @@ ToolsInventory& ToolsInventory::Build(Object& object, std::vector<Handle<ToolHan
     return inventory;
 }
 
-void ToolsInventory::OnEnable() { Listen(ToolsInventoryUI::OnClickInventoryButton, &ToolsInventory::OnChangeTool); }
+void ToolsInventory::OnEnable() {
+    Listen(ToolsInventoryUI::OnClickInventoryButton, &ToolsInventory::OnChangeTool);
+    Listen(ToolsContextInventoryUI::OnClickContextToolButton, &ToolsInventory::OnClickContextToolButton);
+    // A weapon whose rent is over leaves the hand.
+    Listen(RewardedWeaponCollectable::OnExpireRent, [this] { OnChangeTool(ToolTypes::Scanner); });
+}
+
+void ToolsInventory::OnClickContextToolButton(ToolTypes type, int number) {
+    OnChangeTool(type);
+    if (type != ToolTypes::Weapon) return;
+    if (ToolHandler* weapons = Handler(ToolTypes::Weapon)) weapons->SetActiveModel(number);
+}
 
 void ToolsInventory::OnChangeTool(ToolTypes type) {
     _activeToolType = type;

@@ -18,6 +18,8 @@ public:
     ToolTypes ActiveToolType() const { return _activeToolType; }
     /// Makes that kind the tool in hand, and puts every other away. A consumable comes with its first model in stock.
     void OnChangeTool(ToolTypes type);
+    /// Makes that kind the tool in hand; for the weapon, also the number-th of those bought or rented.
+    void OnClickContextToolButton(ToolTypes type, int number);
     /// Null if no handler serves the kind.
     ToolHandler* Handler(ToolTypes type) const;
 

@@ -15,6 +15,7 @@
 #include "player/health/player_health_panel.h"
 #include "player/player_manager.h"
 #include "player/tools/injection_tool_handler.h"
+#include "player/tools/quick_weapon_button.h"
 #include "player/tools/scanner_settings.h"
 #include "player/tools/scanners_handler.h"
 #include "player/tools/spray_handler.h"
@@ -37,7 +38,7 @@ namespace {
 /// Where the right hand holds a tool before the hands camera: low on the right, clear of the crosshair.
 constexpr Vec3 RightHand{0.17f, -0.27f, 0.44f};
 constexpr Vec3 RightHandTurn{-10, -14, 0};
-constexpr Vec3 ScannerHand{0.14f, -0.2f, 0.46f};
+constexpr Vec3 ScannerHand{0.07f, -0.19f, 0.46f};
 constexpr Vec3 ScannerHandTurn{-6, -10, 0};
 constexpr float ScannerScale = 0.7f;
 /// The chest piece is held up in front, its diaphragm towards the person.
@@ -46,8 +47,8 @@ constexpr Vec3 StethoscopeHandTurn{-20, -12, 0};
 /// A needle is held up and to the right, pointing where the eyes go.
 constexpr Vec3 NeedleHand{0.1f, -0.085f, 0.3f};
 constexpr Vec3 NeedleHandTurn{-8, -14, 0};
-/// The can is held low on the right, its nozzle towards the middle of the view.
-constexpr Vec3 SprayHand{0.2f, -0.24f, 0.5f};
+/// The can is held on the right, clear of the crouch button, its nozzle towards the middle of the view.
+constexpr Vec3 SprayHand{0.14f, -0.19f, 0.5f};
 constexpr Vec3 SprayHandTurn{0, -10, 0};
 
 ThermometersHandler& BuildThermometers(GameScene& scene, Camera& handsCamera) {
@@ -169,6 +170,7 @@ void BuildToolsSection(GameScene& scene) {
         {scanners, thermometers, stethoscope, spray, syringe, vaccine, BuildWeaponSlot(scene, handsCamera)});
     player.SetTools(inventory);
     ToolsInventoryUI::Build(scene.Add(Section::Tools, "ToolsInventoryUI"));
+    QuickWeaponButton::Build(scene.Add(Section::Tools, "QuickWeaponUI"));
     ThermometerUI::Build(scene.Add(Section::Tools, "ThermometerUI"));
     StethoscopeUI::Build(scene.Add(Section::Tools, "StethoscopeUI"));
     StaminaHandler::Build(scene.Add(Section::Tools, "Stamina"), ScannerSettings::Load());
