@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/settings/settings.h"
@@ -84,6 +85,16 @@ void StethoscopeHandler::OnOpenTool(ToolTypes type) {
     Activate();
 }
 
+ParticleSystem& StethoscopeHandler::ActiveEffect() const {
+    return *_stethoscopeFx[static_cast<std::size_t>(
+        std::clamp(_activeToolNumber, 0, static_cast<int>(_stethoscopeFx.size()) - 1))];
+}
+
+void StethoscopeHandler::Activate() {
+    ToolHandler::Activate();
+    ActiveEffect().Stop(true);
+}
+
 void StethoscopeHandler::Deactivate() {
     ToolHandler::Deactivate();
     ClearListenRoutine();
@@ -125,6 +136,7 @@ void StethoscopeHandler::ClearListenRoutine() {
     _listenRoutine = {};
     _audioSource->SetMuted(true);
     _isPoseActive = false;
+    ActiveEffect().Stop();
     OnStopListening.Raise();
 }
 
@@ -133,6 +145,7 @@ Routine StethoscopeHandler::CheckLungsRoutine() {
     _isListeningActive = true;
     _isPoseActive = true;
     _audioSource->SetMuted(!IsSoundOn());
+    ActiveEffect().Play();
     Pulse(TapticTypes::Light);
     const Handle<NPC> npc = _npc;
     if (!npc) co_return;
@@ -172,6 +185,7 @@ Routine StethoscopeHandler::CheckLungsRoutine() {
         }
     }
     Pulse(last);
+    ActiveEffect().Stop();
     npc->Health().OnFinishMeasureLungs();
     OnFinishListening.Raise();
     _isListeningActive = false;

@@ -5,7 +5,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace sequora {
 
@@ -22,10 +23,12 @@ public:
     /// With the NPC listened to and the share of the listening done.
     static inline engine::Event<NPC&, float> OnUpdateListening;
 
-    /// `pose` carries the models and leans in while listening; `sound` is the listening loop.
+    /// `pose` carries the models and leans in while listening; `sound` is the listening loop; `effects` holds each
+    /// model's glow of listening, in the models' order.
     static StethoscopeHandler& Build(engine::Object& object, engine::Camera& handsCamera,
                                      std::vector<engine::Handle<engine::Object>> models, engine::Object& pose,
-                                     engine::AudioSource& sound);
+                                     engine::AudioSource& sound,
+                                     std::vector<engine::Handle<engine::ParticleSystem>> effects);
 
     const StethoscopeSettingSO& Config() const;
     float ListeningTime() const { return _listeningTime; }
@@ -35,6 +38,7 @@ public:
 private:
     void OnFinishLoading(SaveData& data) override;
     void UpdateActiveNumber(SaveData& data) override;
+    void Activate() override;
     void Deactivate() override;
     void OnStartMiniGame(MiniGames game) override;
     void OnExitMiniGame(MiniGames game) override;
@@ -47,12 +51,15 @@ private:
     void OnLookAtLungs();
     void OnLostLungs();
     void ClearListenRoutine();
+    /// The active model's glow, which shows while the listening runs.
+    engine::ParticleSystem& ActiveEffect() const;
     engine::Routine CheckLungsRoutine();
 
     const StethoscopeSymptomSettingsSO* _settings = nullptr; ///< Lives as long as the world.
     engine::Handle<engine::Object> _pose;
     engine::Vec3 _restPosition{0};
     engine::Handle<engine::AudioSource> _audioSource;
+    std::vector<engine::Handle<engine::ParticleSystem>> _stethoscopeFx;
     engine::RoutineHandle _listenRoutine;
     engine::Handle<NPC> _npc;
     float _listeningTime = 1;

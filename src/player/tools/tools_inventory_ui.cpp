@@ -37,6 +37,9 @@
 #include "player/tools/tools_context_inventory_ui.h"
 #include "ui/tutorial/tutorial.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace engine;
 
 namespace sequora {
@@ -114,12 +117,9 @@ void ToolsInventoryUI::OnEnable() {
     Listen(CollectableOpenableWeapon::OnOpenWeapon, &ToolsInventoryUI::TakeWeaponInHand);
     Listen(RewardedWeaponCollectable::OnCollectWeapon, &ToolsInventoryUI::TakeWeaponInHand);
     Listen(DailyRewardSystem::OnOpenWeapon, &ToolsInventoryUI::TakeWeaponInHand);
+    // A good taken at a counter is in hand on leaving it, where its first lesson can be read.
     Listen(ShopUpgradePanel::OnChooseTool, [this](ShopCategories category) {
-        if (category == ShopCategories::Money) return;
-        const ToolTypes type = ToolOf(category);
-        OnInventoryButtonClick(type, nullptr);
-        if (type == ToolTypes::Weapon)
-            OnNewWeaponButtonClick.Raise(static_cast<WeaponTypes>(SaveSystem::Data().Shop.Weapons.ChoosenModel));
+        if (category != ShopCategories::Money) _choiceAtCounter = ToolOf(category);
     });
     Listen(QuickWeaponButton::OnQuickWeaponButtonClick, [this] { OnInventoryButtonClick(ToolTypes::Weapon, nullptr); });
     Listen(DayManager::OnNewDay, [this] { OnInventoryButtonClick(ToolTypes::Scanner, nullptr); });
@@ -290,6 +290,11 @@ void ToolsInventoryUI::OnStartMiniGame(MiniGames game) {
 void ToolsInventoryUI::OnExitMiniGame(MiniGames) {
     _isShopOpen = false;
     UpdateOpenState(SaveSystem::Data());
+    if (!_choiceAtCounter) return;
+    const ToolTypes type = *std::exchange(_choiceAtCounter, std::nullopt);
+    OnInventoryButtonClick(type, nullptr);
+    if (type == ToolTypes::Weapon)
+        OnNewWeaponButtonClick.Raise(static_cast<WeaponTypes>(SaveSystem::Data().Shop.Weapons.ChoosenModel));
 }
 
 void ToolsInventoryUI::Show() {

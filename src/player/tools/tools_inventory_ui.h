@@ -7,6 +7,7 @@
 #include "player/tools/tool_types.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -94,6 +95,8 @@ private:
     engine::Color _choosenColor;
     engine::Color _unchoosenColor;
     bool _isShopOpen = false;
+    /// The tool last taken at a shop counter, put in hand on leaving it.
+    std::optional<ToolTypes> _choiceAtCounter;
 };
 
 } // namespace sequora

@@ -3,7 +3,9 @@
 #include "engine/physics/joint.h"
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/stencil_mask.h"
+#include "engine/storage/settings.h"
 #include "foundation/layers.h"
 #include "npc/baggage/baggage_generator.h"
 #include "npc/baggage/baggage_search_settings.h"
@@ -44,6 +46,8 @@ constexpr float ScannerScale = 0.7f;
 /// The chest piece is held up in front, its diaphragm towards the person.
 constexpr Vec3 StethoscopeHand{0.15f, -0.2f, 0.42f};
 constexpr Vec3 StethoscopeHandTurn{-20, -12, 0};
+/// The face of the chest piece, from its back.
+constexpr Vec3 StethoscopeDiaphragm{0, 0, 0.02f};
 /// A needle is held up and to the right, pointing where the eyes go.
 constexpr Vec3 NeedleHand{0.1f, -0.085f, 0.3f};
 constexpr Vec3 NeedleHandTurn{-8, -14, 0};
@@ -97,17 +101,28 @@ ScannersHandler& BuildScanners(GameScene& scene, Camera& handsCamera) {
 StethoscopeHandler& BuildStethoscope(GameScene& scene, Camera& handsCamera) {
     Object& pose = handsCamera.Owner().AddChild("StethoscopePose", StethoscopeHand, StethoscopeHandTurn);
     std::vector<Handle<Object>> models;
-    for (const StethoscopeSettingSO& model : StethoscopeSymptomSettingsSO::Load().Models) {
-        Object& object = pose.AddChild(std::string(model.Model.substr(model.Model.rfind('/') + 1)));
-        AddModel(object, model.Model);
+    std::vector<Handle<ParticleSystem>> effects;
+    const ParticleLook glow = LoadSettings<ParticleLook>("effects/stethoscope");
+    const std::vector<StethoscopeSettingSO>& settings = StethoscopeSymptomSettingsSO::Load().Models;
+    for (std::size_t number = 0; number < settings.size(); ++number) {
+        const std::string& name = settings[number].Model;
+        Object& object = pose.AddChild(name.substr(name.rfind('/') + 1));
+        AddModel(object, name);
         models.push_back(object);
+        // A soft glow breathes out of the diaphragm while the chest listens; the elite's is warmer.
+        ParticleLook look = glow;
+        if (number > 0) {
+            look.StartColor = Color::Hex(0xFFE08A, 0.55f);
+            look.EndColor = Color::Hex(0xF2B822, 0);
+        }
+        effects.emplace_back(object.AddChild("ListeningGlow", StethoscopeDiaphragm).Add<ParticleSystem>(look));
     }
     pose.SetLayerOfTree(Layers::HandTools);
     Object& object = scene.Add(Section::Tools, "Stethoscope");
     auto& sound =
         object.AddChild("ListeningSound")
             .Add<AudioSource>(AudioSetup{.Clip = "tools/stethoscope", .IsLooping = true, .PlaysOnEnable = true});
-    return StethoscopeHandler::Build(object, handsCamera, std::move(models), pose, sound);
+    return StethoscopeHandler::Build(object, handsCamera, std::move(models), pose, sound, std::move(effects));
 }
 
 /// The lamp's switch above the crouch button, with its stamina under it and the lock's countdown over that.
