@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "player/tools/tool_types.h"
 
 namespace engine {
 class Button;
@@ -11,6 +12,7 @@ class Image;
 namespace sequora {
 
 struct SaveData;
+struct TutorialStateSetting;
 
 /// The button that switches the scanner's ultraviolet lamp, with the lamp's stamina beneath it. It shows once the
 /// lamp is owned, and refuses while the lamp is locked for a restore.
@@ -19,11 +21,14 @@ public:
     /// With whether the lamp is on: the one switch of the mode.
     static inline engine::Event<bool> OnUVModeStatusChanged;
 
+    /// `finger` points at the button in the tutorial's lesson of the lamp.
     static UVModeButton& Build(engine::Object& object, engine::Group& group, engine::Button& button,
                                engine::Image& icon, engine::Object& fillers, engine::Image& stamina,
-                               engine::Image& cooldown);
+                               engine::Image& cooldown, engine::Object& finger);
 
     bool IsOn() const { return _onOffStatus; }
+    /// The button pulses for attention, as it does on the morning that the lamp is new.
+    bool IsCallingAttention() const { return _attention.IsRunning(); }
 
 private:
     void OnEnable() override;
@@ -34,6 +39,11 @@ private:
     void OnChangeUVStaminaValue(float value);
     void OnChangeUVRestoreValue(float value);
     void OnOpenBaggage();
+    void OnOpenTool(ToolTypes type);
+    void OnUpdateTutorialState(const TutorialStateSetting& step);
+    void OnNextButtonClicked();
+    void ShowPopScaleAnimation();
+    void HidePopScaleAnimation();
     void UpdateView();
     void Show();
     void Hide();
@@ -44,6 +54,11 @@ private:
     engine::Handle<engine::Object> _fillerContainer;
     engine::Handle<engine::Image> _staminaFillerImage;
     engine::Handle<engine::Image> _cooldownFillerImage;
+    engine::Handle<engine::Object> _tutorialFinger;
+    engine::RoutineHandle _attention;
+    /// The day, as stored, whose first call brings the lamp to the player's attention: the third.
+    int _popScaleDayNumber = 2;
+    float _popScaleDelay = 2;
     float _lastStaminaFillerValue = -1;
     float _lastCooldownFillerValue = -1;
     bool _isMiniGameActive = false;

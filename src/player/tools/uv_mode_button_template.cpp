@@ -8,7 +8,7 @@ using namespace engine;
 namespace sequora {
 
 UVModeButton& UVModeButton::Build(Object& object, Group& group, Button& button, Image& icon, Object& fillers,
-                                  Image& stamina, Image& cooldown) {
+                                  Image& stamina, Image& cooldown, Object& finger) {
     auto& uv = object.Add<UVModeButton>();
     uv._panelGroup = group;
     uv._button = button;
@@ -16,7 +16,9 @@ UVModeButton& UVModeButton::Build(Object& object, Group& group, Button& button, 
     uv._fillerContainer = fillers;
     uv._staminaFillerImage = stamina;
     uv._cooldownFillerImage = cooldown;
+    uv._tutorialFinger = finger;
     cooldown.Owner().SetActive(false);
+    finger.SetActive(false);
     return uv;
 }
 

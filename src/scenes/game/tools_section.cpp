@@ -22,6 +22,7 @@
 #include "player/tools/scanners_handler.h"
 #include "player/tools/spray_handler.h"
 #include "player/tools/stamina_handler.h"
+#include "player/tools/stamina_ui.h"
 #include "player/tools/stethoscope_handler.h"
 #include "player/tools/stethoscope_ui.h"
 #include "player/tools/thermometer_ui.h"
@@ -125,7 +126,8 @@ StethoscopeHandler& BuildStethoscope(GameScene& scene, Camera& handsCamera) {
     return StethoscopeHandler::Build(object, handsCamera, std::move(models), pose, sound, std::move(effects));
 }
 
-/// The lamp's switch above the crouch button, with its stamina under it and the lock's countdown over that.
+/// The lamp's switch above the crouch button, with its stamina as a ring round it; while it is on, the stamina
+/// and the lock's countdown also run under it.
 void BuildUVModeButton(GameScene& scene) {
     using namespace kit;
     Object& object = scene.Add(Section::Tools, "UVModeUI");
@@ -133,10 +135,19 @@ void BuildUVModeButton(GameScene& scene) {
     Group& group = AddGroup(object, "UVMode", box::Around(anchor::BottomRight, {-355, 222}, Vec2(theme::ThumbSize)));
     Button& button =
         AddButton(group.Owner(), "UVModeButton", {.Icon = "tools/uv", .Look = Look::Round, .Box = box::Fill()});
+    Image& ring = AddBar(
+        group.Owner(),
+        {.Name = "StaminaRing", .Box = box::Fill(Insets(-5)), .Color = theme::Info, .Kind = FillKind::Clockwise});
+    StaminaUI::Build(ring.Owner(), ring, {0, 1});
     Object& fillers = AddBox(group.Owner(), "Fillers", box::Around(anchor::Bottom, {0, -12}, {theme::ThumbSize, 8}));
     Image& stamina = AddBar(fillers, {.Name = "Stamina", .Box = box::Fill(), .Color = theme::Muted});
     Image& cooldown = AddBar(fillers, {.Name = "Cooldown", .Box = box::Fill(), .Color = theme::Bad, .Fill = 0});
-    UVModeButton::Build(object, group, button, IconOf(button), fillers, stamina, cooldown);
+    Object& finger =
+        AddIcon(
+            group.Owner(), "kit/finger",
+            {.Name = "UVModeFinger", .Box = box::Around(anchor::Left, {-40, -10}, Vec2(64)), .Color = theme::Accent})
+            .Owner();
+    UVModeButton::Build(object, group, button, IconOf(button), fillers, stamina, cooldown, finger);
 }
 
 /// A first-aid case on the wall at the anchor; the arena's is there only during a fight.

@@ -11,6 +11,9 @@
 #include "player/vision/vision.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "ui/tutorial/tutorial.h"
+#include "ui/tutorial/tutorial_state_setting.h"
+#include "zones/checkpoint/next_button_ui.h"
 
 namespace sequora {
 namespace {
@@ -43,8 +46,9 @@ protected:
         Button& button = group.Owner().AddChild("Button").Add<Button>();
         Image& icon = button.Owner().Add<Image>();
         Object& fillers = group.Owner().AddChild("Fillers");
+        _finger = group.Owner().AddChild("Finger");
         _button = UVModeButton::Build(ui, group, button, icon, fillers, fillers.AddChild("Stamina").Add<Image>(),
-                                      fillers.AddChild("Cooldown").Add<Image>());
+                                      fillers.AddChild("Cooldown").Add<Image>(), *_finger);
         _clicks = button;
         ui.SetActive(true);
 
@@ -64,6 +68,7 @@ protected:
     Handle<Object> _stencil;
     Handle<UVModeButton> _button;
     Handle<Button> _clicks;
+    Handle<Object> _finger;
 };
 
 TEST_F(ScannerUVTest, TheStencilGrowsWithNearnessAndTheModelAndOpensOnlyInUltraviolet) {
@@ -122,6 +127,40 @@ TEST_F(ScannerUVTest, WithoutTheLampTheButtonStaysHiddenAndDoesNothing) {
     Click();
     EXPECT_FALSE(Data().UVIsActive);
     EXPECT_EQ(_button->Owner().Find("Group")->Get<Group>()->Alpha(), 0);
+}
+
+TEST_F(ScannerUVTest, TheLampsLessonPointsAtTheButtonAndALampAlreadyOnPassesIt) {
+    const auto step = [](TutorialStates state) {
+        Tutorial::OnUpdateTutorialState.Raise(TutorialStateSetting{.State = state});
+    };
+    step(TutorialStates::Enable_UV_Mode);
+    EXPECT_TRUE(_finger->IsActiveSelf());
+    step(static_cast<TutorialStates>(static_cast<int>(TutorialStates::Enable_UV_Mode) + 1));
+    EXPECT_FALSE(_finger->IsActiveSelf());
+
+    Click();
+    Recorder<bool> switched(UVModeButton::OnUVModeStatusChanged);
+    step(TutorialStates::Enable_UV_Mode);
+    EXPECT_FALSE(_finger->IsActiveSelf()) << "the lamp is on already";
+    EXPECT_EQ(switched.Calls, std::vector{std::tuple(true)});
+}
+
+TEST_F(ScannerUVTest, TheButtonPulsesAfterTheThirdMorningsFirstCallUntilPressed) {
+    const struct {
+        int Day;
+        bool Pulses;
+    } cases[] = {{1, false}, {2, true}, {3, false}};
+    for (const auto& entry : cases) {
+        Data().Day.Number = entry.Day;
+        NextButtonUI::OnNextButton.Raise();
+        RunFor(1);
+        EXPECT_FALSE(_button->IsCallingAttention()) << "it waits a moment";
+        RunFor(1.5f);
+        EXPECT_EQ(_button->IsCallingAttention(), entry.Pulses) << entry.Day;
+        Click();
+        Click();
+        EXPECT_FALSE(_button->IsCallingAttention());
+    }
 }
 
 } // namespace
