@@ -1,13 +1,17 @@
 #include "playtest/autoplay.h"
 
 #include "engine/core/enum.h"
+#include "engine/core/localization.h"
 #include "foundation/bed_station.h"
 #include "foundation/game_controller.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "npc/baggage/baggage_collectable.h"
+#include "npc/baggage/npc_baggage_save_data.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "player/player_manager.h"
+#include "player/tools/tool_types.h"
 #include "playtest/failure.h"
 #include "playtest/hands.h"
 #include "playtest/interruptions.h"
@@ -21,6 +25,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 using namespace engine;
@@ -33,6 +38,16 @@ namespace {
 /// The chest first, then the shoulders and the belly.
 constexpr std::array LookingHeights = {1.15f, 1.4f, 0.95f, 1.25f};
 constexpr std::array LeverHeights = {0.6f, 0.9f, 0.35f};
+/// The forehead and the lungs, over people short and tall.
+constexpr std::array ForeheadHeights = {1.62f, 1.55f, 1.7f, 1.48f};
+constexpr std::array LungsHeights = {1.3f, 1.22f, 1.38f, 1.15f};
+/// Longer than the slowest thermometer or stethoscope takes.
+constexpr float MeasuringHold = 2.2f;
+/// The bag flies to the table and opens, and its things are laid out.
+constexpr float BagPatience = 4;
+constexpr float BagOpening = 2.5f;
+/// A thing on the table is looked at from just above it.
+constexpr float ItemHeight = 0.04f;
 /// The decision panel takes presses only after a moment.
 constexpr float DecisionPatience = 4;
 constexpr float DecisionGlance = 0.3f;
@@ -166,16 +181,93 @@ void ClearPen(Session& session) {
     CloseInterruptions(session);
     Object& lever = Place("SequoraLever");
     Approach(session, lever);
-    if (!LookForAction(session, lever, LeverHeights)) throw Failure("the lever cannot be pulled");
+    for (int attempt = 0; !LookForAction(session, lever, LeverHeights); ++attempt) {
+        if (attempt == 1) throw Failure("the lever cannot be pulled");
+        // Pressed against the box's side, the eye is too near to look at it: back to the stand, and in again.
+        WalkTo(session, "RecheckStand");
+        Approach(session, lever);
+    }
     Tap(session, "InteractionButton");
     if (!session.WaitUntil([] { return PeopleIn(ZoneTypes::Sequora).empty(); },
                            sequora::SequoraZone::ClearNPCCooldown + 5))
         throw Failure("the pen is not cleared");
 }
 
+bool ShowsAction(std::string_view key) { return CanTap("InteractionButton") && TextOf("Action") == Localize(key); }
+
+/// Looks for the spot that offers the action, at one height after another.
+bool LookFor(Session& session, Object& target, std::string_view key, std::span<const float> heights) {
+    for (const float height : heights) {
+        Face(session, target, height);
+        if (session.WaitUntil([key] { return ShowsAction(key); }, 0.5f)) return true;
+    }
+    return false;
+}
+
+/// Takes the tool from the row and holds the button on the spot it measures until the reading is in: the spot
+/// itself, or the person at one height after another.
+void Measure(Session& session, Object& person, std::string_view button, std::string_view action, std::string_view spot,
+             std::span<const float> heights) {
+    if (!TryToTap(session, button, 1)) return;
+    session.Wait(0.3f);
+    CloseInterruptions(session);
+    bool isFound = false;
+    if (Object* point = person.Find(spot)) {
+        Face(session, *point);
+        isFound = session.WaitUntil([action] { return ShowsAction(action); }, 0.5f);
+    }
+    if (isFound || LookFor(session, person, action, heights)) Hold(session, "InteractionButton", MeasuringHold);
+}
+
+void CollectSeizable(Object& object, std::vector<Handle<sequora::BaggageCollectable>>& found) {
+    if (!object.IsActive()) return;
+    if (auto* item = object.Get<sequora::BaggageCollectable>();
+        item && item->IsReadyToCollect() && item->IsContraband())
+        found.emplace_back(*item);
+    for (int index = 0; index < object.ChildCount(); ++index) CollectSeizable(object.Child(index), found);
+}
+
+/// Opens the bag on the table and seizes its contraband; clean things stay, since seizing them costs.
+void SearchBag(Session& session, const Handle<NPC>& npc) {
+    if (!npc->Data().Baggage || !npc->Data().Baggage->HasBaggage) return;
+    Object& point = Place("BagTable/BagPoint");
+    Face(session, point, 0.2f);
+    if (!session.WaitUntil([] { return ShowsAction("Interaction_Inspect"); }, BagPatience)) return;
+    Tap(session, "InteractionButton");
+    session.Wait(BagOpening);
+    CloseInterruptions(session);
+    std::vector<Handle<sequora::BaggageCollectable>> seizable;
+    CollectSeizable(World::Current().SceneRoot(), seizable);
+    for (const Handle<sequora::BaggageCollectable>& item : seizable) {
+        if (!item || !item->IsReadyToCollect()) continue;
+        Face(session, item->Owner(), ItemHeight);
+        if (session.WaitUntil([] { return ShowsAction("Interaction_Confiscate"); }, 0.6f))
+            Tap(session, "InteractionButton");
+        session.Wait(0.3f);
+    }
+}
+
+/// What a careful player does before deciding, with the tools that are theirs: the temperature, the lungs and the
+/// bag. The scanner is in hand again at the end.
+void Inspect(Session& session, const Handle<NPC>& npc) {
+    const sequora::SaveData& data = sequora::SaveSystem::Data();
+    if (!data.Tutorial.IsCompleted) return;
+    // The thermometer reads from a step away only.
+    if (data.Tools.IsOpen(sequora::ToolTypes::Thermometer)) {
+        Approach(session, npc->Owner());
+        Measure(session, npc->Owner(), "ThermometerButton", "Interaction_MeasureTemperature",
+                "Symptom Suspicious_Temperature 0", ForeheadHeights);
+        WalkTo(session, "CheckStand");
+    }
+    if (npc && !npc->IsDead() && data.Tools.IsOpen(sequora::ToolTypes::Stethoscope))
+        Measure(session, npc->Owner(), "StethoscopeButton", "Interaction_CheckLungs", "Lungs Point", LungsHeights);
+    TryToTap(session, "ScannerButton", 1);
+    if (npc && !npc->IsDead()) SearchBag(session, npc);
+}
+
 } // namespace
 
-void Queue(Session& session) {
+void Queue(Session& session, bool isInspecting) {
     for (int person = 0; person < MostPeopleInADay; ++person) {
         CloseInterruptions(session);
         WalkTo(session, "CheckStand");
@@ -190,6 +282,7 @@ void Queue(Session& session) {
         // The one before may be passing the stand on the way to their zone; then the player steps up to them.
         WalkTo(session, "CheckStand");
         if (!CanReach(session, npc)) Approach(session, npc->Owner());
+        if (isInspecting) Inspect(session, npc);
         Decide(session, npc);
     }
     throw Failure("the queue never ends");

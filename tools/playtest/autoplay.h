@@ -12,8 +12,10 @@ class Session;
 /// person would be stuck.
 namespace autoplay {
 
-/// Calls, inspects and decides everyone waiting at the gate today, from the check point.
-void Queue(Session& session);
+/// Calls, inspects and decides everyone waiting at the gate today, from the check point. Inspecting, the player
+/// also takes the temperature and listens to the lungs with the tools owned, and searches a bag on the table,
+/// seizing its contraband.
+void Queue(Session& session, bool isInspecting = false);
 
 /// Clears a pen that has turned, and calls back from it everyone whose night has told what they are.
 void Rechecks(Session& session);

@@ -199,9 +199,11 @@ bool Script::TryToReport(std::string_view command, Arguments& arguments) {
 
 void Script::Autoplay(Arguments& arguments) {
     const std::string what = arguments.Word();
-    if (what == "queue")
-        autoplay::Queue(_session);
-    else if (what == "rechecks")
+    if (what == "queue") {
+        const std::string how = arguments.IsEmpty() ? "" : arguments.Word();
+        if (!how.empty() && how != "inspecting") throw Failure("autoplay queue takes only \"inspecting\"");
+        autoplay::Queue(_session, how == "inspecting");
+    } else if (what == "rechecks")
         autoplay::Rechecks(_session);
     else if (what == "fight")
         autoplay::Fight(_session);

@@ -59,7 +59,7 @@ void PlayerHealthHandler::OnEnable() {
     });
     Listen(HordeZombieView::OnAttackSignal, [this] {
         DecreaseHealth(_attackSettings->HordeDamage);
-        Pulse(TapticTypes::Light);
+        Pulse(TapticTypes::VeryLight);
     });
 }
 
