@@ -3,6 +3,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/stencil_mask.h"
 #include "engine/storage/settings.h"
@@ -16,6 +17,7 @@
 #include "player/health/player_health_handler.h"
 #include "player/health/player_health_panel.h"
 #include "player/player_manager.h"
+#include "player/tools/hat_light_mode_button.h"
 #include "player/tools/injection_tool_handler.h"
 #include "player/tools/quick_weapon_button.h"
 #include "player/tools/scanner_settings.h"
@@ -37,6 +39,10 @@ using namespace engine;
 
 namespace sequora {
 namespace {
+
+/// The lamp on the cap: a little above the eyes, warm white.
+constexpr Vec3 HatLampPlace{0, 0.12f, 0.05f};
+constexpr Color HatLampTint = Color::Hex(0xFFF1D6);
 
 /// Where the right hand holds a tool before the hands camera: low on the right, clear of the crosshair.
 constexpr Vec3 RightHand{0.17f, -0.27f, 0.44f};
@@ -201,6 +207,9 @@ void BuildToolsSection(GameScene& scene) {
     StethoscopeUI::Build(scene.Add(Section::Tools, "StethoscopeUI"));
     StaminaHandler::Build(scene.Add(Section::Tools, "Stamina"), ScannerSettings::Load());
     BuildUVModeButton(scene);
+    // The lamp on the cap, a little above the eyes, shining where they look.
+    Light& hatLamp = player.CameraPoint().AddChild("HatLamp", HatLampPlace).Add<Light>(HatLampTint, 1.6f, 11, 55);
+    HatLightModeButton::Build(scene.Add(Section::Tools, "HatLightUI"), hatLamp);
 
     // Bodies hang from a spring before the eye, low enough to see over them.
     const CarryingSettings& carrying = CarryingSettings::Load();
