@@ -101,14 +101,7 @@ void AwaitStill(Session& session, const Handle<NPC>& npc, ZoneTypes zone) {
 /// chest, or a mark on it, which offers nothing of its own.
 bool LookForAction(Session& session, Object& target, std::span<const float> heights = LookingHeights) {
     for (const float height : heights) {
-        // A hint may come up a moment after the player arrives, and the look pad lies beneath it.
-        CloseInterruptions(session);
-        try {
-            Face(session, target, height);
-        } catch (const Failure&) {
-            if (!CloseInterruptions(session)) throw;
-            Face(session, target, height);
-        }
+        Face(session, target, height);
         if (session.WaitUntil([] { return CanTap("InteractionButton") && !TextOf("Action").empty(); }, 0.5f))
             return true;
     }
