@@ -122,6 +122,8 @@ void ToolsInventoryUI::OnEnable() {
         if (category != ShopCategories::Money) _choiceAtCounter = ToolOf(category);
     });
     Listen(QuickWeaponButton::OnQuickWeaponButtonClick, [this] { OnInventoryButtonClick(ToolTypes::Weapon, nullptr); });
+    // A tool taken in hand by other means, a lesson's or a rent's end, is marked all the same.
+    Listen(ToolHandler::OnActivateToolType, &ToolsInventoryUI::Highlight);
     Listen(DayManager::OnNewDay, [this] { OnInventoryButtonClick(ToolTypes::Scanner, nullptr); });
     for (int index = 0; index < static_cast<int>(_slots.size()); ++index)
         Listen(_slots[index].Button->OnClick, [this, index] { OnClick(index); });
@@ -181,14 +183,18 @@ void ToolsInventoryUI::TakeWeaponInHand(WeaponTypes type) {
     if (type != WeaponTypes::Pistol_Default) OnNewWeaponButtonClick.Raise(type);
 }
 
-void ToolsInventoryUI::OnInventoryButtonClick(ToolTypes type, Object* button) {
-    if (type != ToolTypes::UVLamp) {
-        for (std::size_t index = 0; index < Kinds.size(); ++index) {
-            const bool isChosen = Kinds[index] == type;
-            _slots[index].Icon->SetColor(isChosen ? _choosenColor : _unchoosenColor);
-            StartRoutine(VLQLibrary::DOScale(_slots[index].Icon->Owner(), isChosen ? _choosenScale : 1, HighlightTime));
-        }
+void ToolsInventoryUI::Highlight(ToolTypes type) {
+    if (type == ToolTypes::UVLamp || type == _highlighted) return;
+    _highlighted = type;
+    for (std::size_t index = 0; index < Kinds.size(); ++index) {
+        const bool isChosen = Kinds[index] == type;
+        _slots[index].Icon->SetColor(isChosen ? _choosenColor : _unchoosenColor);
+        StartRoutine(VLQLibrary::DOScale(_slots[index].Icon->Owner(), isChosen ? _choosenScale : 1, HighlightTime));
     }
+}
+
+void ToolsInventoryUI::OnInventoryButtonClick(ToolTypes type, Object* button) {
+    Highlight(type);
     OnClickInventoryButton.Raise(type);
     if (button) StartRoutine(VLQLibrary::PopScale(*button, 0.2f, true));
     if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);

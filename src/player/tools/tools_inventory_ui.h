@@ -70,6 +70,8 @@ private:
     /// Selects what was picked up, bought or chosen in the shop; a weapon also becomes the popup's choice.
     void TakeInHand(ToolTypes type);
     void TakeWeaponInHand(WeaponTypes type);
+    /// Marks the icon of the tool in hand.
+    void Highlight(ToolTypes type);
     void UpdateSprayCharge(float charge);
     void UpdateAdIcons();
     void UpdateUpgradeMarks();
@@ -95,6 +97,8 @@ private:
     engine::Color _choosenColor;
     engine::Color _unchoosenColor;
     bool _isShopOpen = false;
+    /// Whose icon is marked; none at first.
+    std::optional<ToolTypes> _highlighted;
     /// The tool last taken at a shop counter, put in hand on leaving it.
     std::optional<ToolTypes> _choiceAtCounter;
 };

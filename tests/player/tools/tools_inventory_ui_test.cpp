@@ -1,5 +1,6 @@
 #include "combat/weapon_types.h"
 #include "economy/shop/good_data.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "monetization/monetization_fixture.h"
 #include "npc/npc.h"
@@ -151,6 +152,17 @@ TEST_F(ToolsInventoryUITest, TheQuickWeaponButtonDrawsTheWeaponWhenAnAttackStart
     Tap("QuickWeaponButton");
     EXPECT_FALSE(quick.IsShown());
     EXPECT_EQ(chosen.Calls, std::vector{std::tuple(ToolTypes::Weapon)});
+}
+
+TEST_F(ToolsInventoryUITest, TheMarkFollowsTheToolInHandHoweverItCameThere) {
+    const auto colour = [](std::string_view button) { return Named(button).Require("Icon").Get<Image>()->GetColor(); };
+    Tap("ScannerButton");
+    const Color chosen = colour("ScannerButton");
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::Weapon);
+    EXPECT_EQ(colour("WeaponButton"), chosen) << "a lesson may put the weapon in hand by itself";
+    EXPECT_NE(colour("ScannerButton"), chosen);
+    ToolHandler::OnActivateToolType.Raise(ToolTypes::UVLamp);
+    EXPECT_EQ(colour("WeaponButton"), chosen) << "the lamp has no button";
 }
 
 } // namespace
