@@ -194,6 +194,60 @@ TEST_F(AdRulesTest, ComingBackAfterLongerThanTheCooldownShowsAnAppOpenAd) {
     EXPECT_EQ(appOpens(), 2);
 }
 
+TEST_F(AdRulesTest, AnAdLeftSoonAfterItTookTheScreenIsFollowedByAnAppOpenAd) {
+    const auto appOpens = [] {
+        return std::ranges::count(Network().Shows, AdFormat::AppOpen, &std::pair<AdFormat, std::string>::first);
+    };
+    for (const float seconds : {5.0f, 8.0f}) {
+        RestartWorld();
+        InstallScriptedServices();
+        AdsSettings settings = ShippedSettings();
+        // The second run is no longer the first after installation.
+        settings.FirstInterFirstSessionCooldown = 0;
+        settings.InterCooldown = 0;
+        settings.AdSkippedAppOpenActive = true;
+        Network().Modes[AdFormat::Interstitial] = Mode::LateAnswer;
+        Network().LateFrames = static_cast<int>(seconds * 60);
+        StartAds(settings);
+
+        // As the game asks: the return from the ad itself shows nothing.
+        Ads::SkipNextAppOpen();
+        Answer answer;
+        Ads::ShowInterstitial(answer.Callback(), "OnCallNext");
+        engine::Application::OnPause.Raise(true);
+        RunFor(seconds - 0.2f);
+        engine::Application::OnPause.Raise(false);
+        RunFor(0.5f);
+        ASSERT_EQ(answer.Value, true) << seconds;
+        EXPECT_EQ(appOpens(), seconds < 7 ? 1 : 0) << seconds;
+    }
+}
+
+TEST_F(AdRulesTest, ARewardedAdLeftBeforeItsRewardHoldsBackAppOpenAdsUntilAnAdCompletes) {
+    Network().Modes[AdFormat::Rewarded] = Mode::ClosedEarly;
+    AdsSettings settings = ShippedSettings();
+    settings.FirstInterFirstSessionCooldown = 0;
+    StartAds(settings);
+    const auto awayFor40 = [this] {
+        engine::Application::OnPause.Raise(true);
+        RunFor(40);
+        engine::Application::OnPause.Raise(false);
+        RunFrames(3);
+        return std::ranges::count(Network().Shows, AdFormat::AppOpen, &std::pair<AdFormat, std::string>::first);
+    };
+    Answer reward;
+    Ads::ShowRewarded(reward.Callback(), "FreeMoney");
+    RunFor(0.5f);
+    EXPECT_EQ(reward.Count, 0);
+    EXPECT_EQ(awayFor40(), 0);
+
+    Answer interstitial;
+    Ads::ShowInterstitial(interstitial.Callback(), "OnCallNext");
+    RunFor(0.5f);
+    ASSERT_EQ(interstitial.Value, true);
+    EXPECT_EQ(awayFor40(), 1);
+}
+
 TEST_F(AdRulesTest, ABannerLoadedLaterStaysOffWhileAReasonForNoAdsHolds) {
     // The preload's banner.
     Network().StartsByItself = false;
