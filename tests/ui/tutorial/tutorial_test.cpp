@@ -1,6 +1,14 @@
 #include "engine/canvas/rect.h"
 #include "engine/core/enum.h"
+#include "engine/core/format.h"
 #include "engine/physics/collider.h"
+#include "foundation/game_controller.h"
+#include "npc/health/npc_health.h"
+#include "npc/health/symptom_object.h"
+#include "npc/npc.h"
+#include "npc/npc_manager.h"
+#include "npc/npc_navigation_target.h"
+#include "npc/queue/queue_system.h"
 #include "platform/scripted_game_services.h"
 #include "services/play_store_services_handler.h"
 #include "support/recorder.h"
@@ -8,6 +16,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial.h"
 #include "ui/tutorial/tutorial_widgets.h"
+#include "zones/checkpoint/check_zone.h"
 
 namespace sequora {
 namespace {
@@ -129,6 +138,71 @@ TEST_F(TutorialTest, ASymptomStepWithNobodyToLookAtGoesByAfterASecond) {
     EXPECT_EQ(Stored(), Find_Eyes_Day1_NPC1);
     RunFor(0.4f);
     EXPECT_EQ(Stored(), Find_Skin_Day1_NPC1);
+}
+
+/// The day's first queue, and one of it standing at the check point as the symptom step begins.
+class TutorialSymptomTest : public TutorialTest {
+protected:
+    TutorialSymptomTest() {
+        std::vector<Handle<Object>> points;
+        for (int place = 0; place < 10; ++place) {
+            Object& point = Object::Create(Format("QueuePoint{0}", place));
+            point.SetPosition({0, 0, 8.2f + 1.4f * static_cast<float>(place)});
+            points.emplace_back(point);
+        }
+        manager = NPCManager::Build(Object::Create("NPCManager"));
+        QueueSystem::Build(Object::Create("Queue"), points);
+        Object& checkPoint = Object::Create("CheckPoint");
+        checkZone = CheckZone::Build(Object::Create("CheckZone"), checkPoint);
+        GameController::Build(Object::Create("GameController"), {.Check = checkZone});
+    }
+
+    /// Starts the game at the step, as the scene's start loads it, with the first of the queue at the check point,
+    /// marked with these kinds.
+    NPC& StartWith(TutorialStates step, std::vector<SymptomTypes> kinds) {
+        Data().Tutorial.CurrentState = step;
+        SaveSystem::Instance()->Save(false, true);
+        RunFrames(1);
+        NPC& npc = *manager->LiveNPCs().at(0);
+        HealthStatusData health{.Status = NPCHealthStatusTypes::Suspicious};
+        health.FillSimptoms(std::move(kinds));
+        npc.SetHealth(health);
+        npc.Health().OnReachCheckZone();
+        NPC::OnReachDestinationEvent.Raise(npc, NPCNavigationTarget::CheckZone);
+        return npc;
+    }
+
+    Handle<NPCManager> manager;
+    Handle<CheckZone> checkZone;
+};
+
+TEST_F(TutorialSymptomTest, TheStepPointsAtTheMarkOfItsKindAndWaitsForItToBeFound) {
+    std::vector<Object*> pointed;
+    const Subscription pointing = Tutorial::OnSetPointer.Subscribe(
+        [&](PointerTypes, Object& target, Vec2, const std::string&) { pointed.push_back(&target); });
+    NPC& npc = StartWith(Find_Eyes_Day1_NPC1, {SymptomTypes::Danger_GreenSkin, SymptomTypes::Danger_RedEyes});
+    ASSERT_EQ(checkZone->HeldNPC(), &npc);
+    RunFor(2);
+    EXPECT_EQ(Stored(), Find_Eyes_Day1_NPC1);
+    ASSERT_EQ(pointed.size(), 1U);
+    const auto& symptoms = npc.Health().Symptoms();
+    const auto eyes = std::ranges::find_if(symptoms, [](const Handle<SymptomObject>& symptom) {
+        return symptom->Symptom().Type == SymptomTypes::Danger_RedEyes;
+    });
+    ASSERT_NE(eyes, symptoms.end());
+    EXPECT_EQ(pointed[0], &(*eyes)->Owner());
+}
+
+TEST_F(TutorialSymptomTest, AnNPCWithoutThatKindOfMarkLetsTheStepGoByAfterASecond) {
+    int pointed = 0;
+    const Subscription pointing =
+        Tutorial::OnSetPointer.Subscribe([&](PointerTypes, Object&, Vec2, const std::string&) { ++pointed; });
+    StartWith(Find_Eyes_Day1_NPC1, {SymptomTypes::Suspicious_Bruises});
+    RunFor(0.9f);
+    EXPECT_EQ(Stored(), Find_Eyes_Day1_NPC1);
+    RunFor(0.4f);
+    EXPECT_EQ(Stored(), Find_Skin_Day1_NPC1);
+    EXPECT_EQ(pointed, 0) << "nothing to point at";
 }
 
 TEST_F(TutorialTest, ClosingTheFinishWindowEndsTheTutorialOnce) {
