@@ -1,7 +1,9 @@
 #include "scenes/game/sections.h"
 
 #include "economy/shop/shop_ui.h"
+#include "player/controls/control_ui.h"
 #include "player/player_manager.h"
+#include "player/tools/tools_inventory_ui.h"
 #include "ui/counters/resource_panel.h"
 #include "ui/feedback/inspection_feedback_ui.h"
 #include "ui/hints/hint_windows.h"
@@ -53,7 +55,7 @@ void BuildHints(GameScene& scene) {
 void BuildInterfaceSection(GameScene& scene) {
     engine::Object& eye = scene.Require<PlayerManager>().CameraPoint();
     engine::Object& pointerOrigin = eye.AddChild("PointerOrigin", engine::Vec3(0, 0, PointerOriginAhead));
-    PointerCanvas::Build(scene.Add(Section::Interface, "PointerCanvas"), pointerOrigin);
+    PointerCanvas& pointers = PointerCanvas::Build(scene.Add(Section::Interface, "PointerCanvas"), pointerOrigin);
 
     InspectionFeedbackUI::Build(scene.Add(Section::Interface, "InspectionFeedback"));
     ChangeMoneyPanelSpawner::Build(scene.Add(Section::Interface, "MoneyPopups"));
@@ -70,6 +72,14 @@ void BuildInterfaceSection(GameScene& scene) {
     PauseUI& pause = PauseUI::Build(scene.Add(Section::Interface, "PauseUI"), confirmation);
     scene.Require<PlayerManager>().SetPauseUI(pause);
     BuildHints(scene);
+
+    // Waiting at an edge, a pointer keeps off the buttons and pads along the edges.
+    engine::Object& controls = scene.Require<ControlUI>().Owner();
+    pointers.KeepClearOf(controls.Require("MovePad").Require("Background"));
+    for (const std::string_view name : {"InteractionButton", "CrawlButton", "DailyRewardButton", "CloseBannerButton"})
+        pointers.KeepClearOf(controls.Require(name));
+    pointers.KeepClearOf(scene.Require<ToolsInventoryUI>().Owner().Require("ToolsRow"));
+    pointers.KeepClearOf(scene.Require<GameUI>().Owner().Require("PauseButton"));
 }
 
 } // namespace sequora

@@ -12,10 +12,12 @@
 #include "engine/scene/tween.h"
 #include "foundation/global_constants.h"
 #include "player/stations/mini_game.h"
+#include "ui/pointers/pointer_canvas.h"
 #include "ui/pointers/pointer_settings.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 using namespace engine;
@@ -25,6 +27,11 @@ namespace {
 
 constexpr float FadeTime = 0.2f;
 constexpr Vec2 DistanceSize{160, 28};
+/// Between an icon at the edge and whatever it keeps off, in canvas units.
+constexpr float ClearGap = 8;
+/// The distance beside an icon held on a side, and its gap from the disc.
+constexpr Vec2 SideDistanceSize{90, 28};
+constexpr float DistanceGap = 10;
 
 } // namespace
 
@@ -129,37 +136,100 @@ void Pointer::SetIconPosition(Vec2 screenPoint, float halfWidth, bool hideOnBord
     Vec2 position = (screenPoint - (safe.Min + safe.Max) * 0.5f) / scale + _offset;
     const float w = halfWidth;
     const auto across = [](float value, float extent) { return Clamp01((value + extent / 2) / extent); };
-    bool isClamped = false;
-    const bool isAtBottom = position.y < 1.1f * w - size.y / 2;
-    if (isAtBottom) {
-        position.y = 1.1f * w - size.y / 2;
-        _arrowAngle = 150 + 60 * across(position.x, size.x);
-        isClamped = true;
+    const Area room{{1.2f * w - size.x / 2, 1.1f * w - size.y / 2}, {size.x / 2 - 1.2f * w, size.y / 2 - 1.5f * w}};
+    const bool isAtBottom = position.y < room.Min.y;
+    const bool isAtTop = position.y > room.Max.y;
+    bool isAtLeft = position.x < room.Min.x;
+    bool isAtRight = position.x > room.Max.x;
+    position = glm::clamp(position, room.Min, room.Max);
+    const bool isClamped = isAtBottom || isAtTop || isAtLeft || isAtRight;
+    // The distance stands inwards of an icon on a side, so that more of them fit along it, and over one at the
+    // bottom, where the arrow is under it.
+    const auto placeFor = [&](bool left, bool right) {
+        return left         ? DistancePlace::Right
+               : right      ? DistancePlace::Left
+               : isAtBottom ? DistancePlace::Above
+                            : DistancePlace::Below;
+    };
+    if (isClamped) {
+        // Held on a side it slides up or down, held at the top or bottom it slides across; with no room left there,
+        // it goes round the corner onto the nearer side.
+        const bool isOnSide = isAtLeft || isAtRight;
+        const int axis = isOnSide ? 1 : 0;
+        const DistancePlace place = placeFor(isAtLeft, isAtRight);
+        const Vec2 corner{position.x < 0 ? room.Min.x : room.Max.x, position.y};
+        const DistancePlace cornerPlace = placeFor(corner.x < 0, corner.x >= 0);
+        // Free of the other pointers if it can be, or else sharing a spot with one, but never on a button.
+        for (const bool isAmongPointers : {true, false}) {
+            if (const auto spot = FreeSpot(position, place, room, isAmongPointers)) {
+                position[axis] = *spot;
+                break;
+            }
+            if (isOnSide) continue;
+            if (const auto spot = FreeSpot(corner, cornerPlace, room, isAmongPointers)) {
+                isAtLeft = corner.x < 0;
+                isAtRight = !isAtLeft;
+                position = {corner.x, *spot};
+                break;
+            }
+        }
     }
-    // Below the icon the distance would sit on the arrow.
-    if (std::exchange(_isDistanceAbove, isAtBottom) != isAtBottom)
-        Rect::Of(_pointerDistanceText->Owner())
-            .SetBox(isAtBottom ? box::Around(anchor::Top, {0, _arrowRoom + 16}, DistanceSize)
-                               : box::Around(anchor::Bottom, {0, -16}, DistanceSize));
-    if (position.y > size.y / 2 - 1.5f * w) {
-        position.y = size.y / 2 - 1.5f * w;
-        _arrowAngle = 390 - 60 * across(position.x, size.x);
-        isClamped = true;
-    }
-    if (position.x < 1.2f * w - size.x / 2) {
-        position.x = 1.2f * w - size.x / 2;
-        _arrowAngle = 60 + 60 * across(position.y, size.y);
-        isClamped = true;
-    }
-    if (position.x > size.x / 2 - 1.2f * w) {
-        position.x = size.x / 2 - 1.2f * w;
-        _arrowAngle = 240 + 60 * across(position.y, size.y);
-        isClamped = true;
-    }
+    if (isAtBottom) _arrowAngle = 150 + 60 * across(position.x, size.x);
+    if (isAtTop) _arrowAngle = 390 - 60 * across(position.x, size.x);
+    if (isAtLeft) _arrowAngle = 60 + 60 * across(position.y, size.y);
+    if (isAtRight) _arrowAngle = 240 + 60 * across(position.y, size.y);
+    const DistancePlace place = placeFor(isAtLeft, isAtRight);
+    if (std::exchange(_distancePlace, place) != place) PlaceDistance();
     Rect::Of(*_pointerIcon).SetAnchoredPosition(position);
     _pointerRotate->SetActive(isClamped);
     if (isClamped) _pointerRotate->SetLocalEuler({0, 0, _arrowAngle});
     _pointerIcon->SetActive(!(hideOnBorder && isClamped));
+}
+
+void Pointer::PlaceDistance() {
+    const float inwards = DistanceGap + SideDistanceSize.x / 2;
+    Rect& rect = Rect::Of(_pointerDistanceText->Owner());
+    switch (_distancePlace) {
+    case DistancePlace::Below: rect.SetBox(box::Around(anchor::Bottom, {0, -16}, DistanceSize)); break;
+    case DistancePlace::Above: rect.SetBox(box::Around(anchor::Top, {0, _arrowRoom + 16}, DistanceSize)); break;
+    case DistancePlace::Right: rect.SetBox(box::Around(anchor::Right, {inwards, 0}, SideDistanceSize)); break;
+    case DistancePlace::Left: rect.SetBox(box::Around(anchor::Left, {-inwards, 0}, SideDistanceSize)); break;
+    }
+}
+
+std::optional<float> Pointer::FreeSpot(Vec2 position, DistancePlace place, const Area& room,
+                                       bool isAmongPointers) const {
+    const bool isAlongY = place == DistancePlace::Right || place == DistancePlace::Left;
+    const int axis = isAlongY ? 1 : 0;
+    const int across = 1 - axis;
+    const PointerCanvas* canvas = Owner().Parent() ? Owner().Parent()->Get<PointerCanvas>() : nullptr;
+    if (!canvas) return position[axis];
+    const Area reach = FootprintAt(place, {0, 0});
+    // The spans along the edge where the icon's centre would bring it onto a part that lies across its way.
+    std::vector<std::pair<float, float>> blocked;
+    const auto block = [&](const std::vector<Area>& areas) {
+        for (const Area& part : areas) {
+            const Area around = part.Grown(ClearGap);
+            if (position[across] + reach.Max[across] <= around.Min[across] ||
+                position[across] + reach.Min[across] >= around.Max[across])
+                continue;
+            blocked.emplace_back(around.Min[axis] - reach.Max[axis], around.Max[axis] - reach.Min[axis]);
+        }
+    };
+    const PointerCanvas::Taken taken = canvas->TakenAreas(*this);
+    block(taken.Parts);
+    if (isAmongPointers) block(taken.Pointers);
+    const auto isFree = [&](float at) {
+        return at >= room.Min[axis] && at <= room.Max[axis] &&
+               std::ranges::none_of(blocked, [at](const auto& span) { return at > span.first && at < span.second; });
+    };
+    // Where it would be, or else the nearest end of a span that is free of every other.
+    if (isFree(position[axis])) return position[axis];
+    std::optional<float> best;
+    for (const auto& [from, to] : blocked)
+        for (const float end : {from, to})
+            if (isFree(end) && (!best || std::abs(end - position[axis]) < std::abs(*best - position[axis]))) best = end;
+    return best;
 }
 
 void Pointer::SetScale(float distance) {
@@ -179,6 +249,25 @@ void Pointer::SetDistanceText(Vec3 delta) {
 }
 
 Vec2 Pointer::IconPosition() const { return Rect::Of(*_pointerIcon).AnchoredPosition(); }
+
+Area Pointer::Footprint() const { return FootprintAt(_distancePlace, IconPosition()); }
+
+Area Pointer::FootprintAt(DistancePlace place, Vec2 at) const {
+    // In the icon's own units from its centre: the disc, the arrow round it and the distance beside it.
+    const float disc = _iconWidth - _arrowRoom;
+    const float wide = _iconWidth;
+    // The far side of the distance under or over the disc.
+    const float words = disc + 16 + DistanceSize.y / 2;
+    Area reach{Vec2(-wide), Vec2(wide)};
+    switch (place) {
+    case DistancePlace::Below: reach.Min.y = -words; break;
+    case DistancePlace::Above: reach.Max.y = _arrowRoom + words; break;
+    case DistancePlace::Right: reach = {{-wide, -disc}, {disc + DistanceGap + SideDistanceSize.x, disc}}; break;
+    case DistancePlace::Left: reach = {{-(disc + DistanceGap + SideDistanceSize.x), -disc}, {wide, disc}}; break;
+    }
+    const float scale = IconScale();
+    return {at + reach.Min * scale, at + reach.Max * scale};
+}
 
 bool Pointer::IsAtEdge() const { return _pointerRotate->IsActiveSelf(); }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/canvas/box.h"
 #include "engine/scene/behaviour.h"
 #include "player/stations/mini_games.h"
 #include "ui/pointers/pointer_types.h"
 
 #include <limits>
+#include <optional>
 
 namespace engine {
 class Camera;
@@ -40,6 +42,8 @@ public:
     float ArrowAngle() const;
     float IconScale() const;
     const std::string& DistanceText() const;
+    /// What the icon covers with its arrow and its words, in the units of `IconPosition`.
+    engine::Area Footprint() const;
 
     /// The metres a pointer shows for a distance of `delta`: height counts a little more than it measures.
     static float DisplayedMeters(engine::Vec3 delta, float meterCoefficient);
@@ -55,6 +59,15 @@ private:
     void UpdateTarget();
     /// `screenPoint` in pixels from the bottom left; `halfWidth` in canvas units.
     void SetIconPosition(engine::Vec2 screenPoint, float halfWidth, bool hideOnBorder);
+    enum class DistancePlace { Below, Above, Right, Left };
+    /// The nearest spot along the edge that the distance's place implies, within `room`, where an icon held at that
+    /// edge is off the parts of the screen that the layer keeps clear and, if asked, off the pointers placed before
+    /// it; none if the edge has no such room.
+    std::optional<float> FreeSpot(engine::Vec2 position, DistancePlace place, const engine::Area& room,
+                                  bool isAmongPointers) const;
+    engine::Area FootprintAt(DistancePlace place, engine::Vec2 at) const;
+    /// Puts the distance where `_distancePlace` says.
+    void PlaceDistance();
     void SetScale(float distance);
     void SetDistanceText(engine::Vec3 delta);
     void OnStartMiniGame(MiniGames);
@@ -81,7 +94,7 @@ private:
     float _lastDistance = std::numeric_limits<float>::max();
     float _arrowAngle = 0;
     bool _hasTarget = false;
-    bool _isDistanceAbove = false;
+    DistancePlace _distancePlace = DistancePlace::Below;
 };
 
 } // namespace sequora

@@ -3,6 +3,10 @@
 #include "combat/fight/boss_fight_handler.h"
 #include "combat/fight/boss_reward_chest.h"
 #include "economy/collectables/openable_pickups.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/inspection.h"
+#include "engine/canvas/rect.h"
+#include "engine/input/screen.h"
 #include "engine/scene/pool.h"
 #include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/symptom_object.h"
@@ -73,6 +77,25 @@ void PointerCanvas::OnEnable() {
     Listen(CollectableOpenableWeapon::OnOpenWeapon, [this](WeaponTypes type) {
         if (type == WeaponTypes::Pistol_Default) ClearTarget(PointerTypes::Tool_Weapon);
     });
+}
+
+void PointerCanvas::KeepClearOf(Object& part) { _keepClear.emplace_back(part); }
+
+PointerCanvas::Taken PointerCanvas::TakenAreas(const Pointer& pointer) const {
+    Taken taken;
+    const float scale = Canvas::ScaleFactor();
+    const Screen::Area safe = Screen::SafeArea();
+    const Vec2 centre = (safe.Min + safe.Max) * 0.5f;
+    for (const Handle<Object>& part : _keepClear) {
+        if (!part || !canvas::IsShown(*part)) continue;
+        const Area area = Rect::Of(*part).ScreenArea();
+        taken.Parts.push_back({(area.Min - centre) / scale, (area.Max - centre) / scale});
+    }
+    for (const Handle<Pointer>& other : _pointers) {
+        if (other.Get() == &pointer) break;
+        if (other && other->HasTarget() && other->IsAtEdge()) taken.Pointers.push_back(other->Footprint());
+    }
+    return taken;
 }
 
 Pointer* PointerCanvas::Find(PointerTypes type) const {

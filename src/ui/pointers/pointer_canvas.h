@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/box.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/template.h"
 #include "ui/pointers/pointer_types.h"
@@ -24,6 +25,18 @@ public:
     void SetTarget(PointerTypes type, engine::Vec3 spot);
     void ClearTarget(PointerTypes type);
 
+    /// A part of the screen, such as the movement pad's ring, that a pointer waiting at an edge keeps off while it
+    /// is shown.
+    void KeepClearOf(engine::Object& part);
+    /// What a pointer at an edge keeps off, in canvas units from the centre of the safe area.
+    struct Taken {
+        /// The parts kept clear that are shown.
+        std::vector<engine::Area> Parts;
+        /// The pointers at an edge that were placed before it.
+        std::vector<engine::Area> Pointers;
+    };
+    Taken TakenAreas(const Pointer& pointer) const;
+
     /// The live pointer of that kind; null if there is none.
     Pointer* Find(PointerTypes type) const;
     int LiveCount() const { return static_cast<int>(_pointers.size()); }
@@ -36,6 +49,7 @@ private:
     engine::Handle<engine::Object> _playerTransform;
     engine::Template<Pointer> _pointerTemplate;
     std::vector<engine::Handle<Pointer>> _pointers;
+    std::vector<engine::Handle<engine::Object>> _keepClear;
     /// Stand-ins for spots, one for each kind that has needed one.
     std::map<PointerTypes, engine::Handle<engine::Object>> _spots;
 };

@@ -1,9 +1,12 @@
 #include "combat/fight/boss_fight_handler.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/rect.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "player/health/health_kit_interactable.h"
 #include "support/world_test.h"
+#include "ui/kit/kit.h"
 #include "ui/pointers/pointer.h"
 #include "ui/pointers/pointer_canvas.h"
 #include "ui/pointers/pointer_settings.h"
@@ -109,6 +112,36 @@ TEST_F(WorldPointers, TheCampsHintsPointAtTheirSpotsUnlessTheRewardChestHoldsThe
 
     CampAutoResourceHandler::OnBuyCampResource.Raise();
     EXPECT_EQ(canvas->Find(PointerTypes::Default), nullptr);
+}
+
+TEST_F(WorldPointers, PointersWaitingAtAnEdgeKeepOffTheThumbsControlsAndOffOneAnother) {
+    // A ring where the movement pad rests, at the left edge about the middle of the screen.
+    Object& pad = kit::AddBox(canvas->Owner(), "Pad", box::Around(anchor::Left, {40, 0}, Vec2(240)));
+    canvas->KeepClearOf(pad);
+    const Screen::Area safe = Screen::SafeArea();
+    const Vec2 centre = (safe.Min + safe.Max) * 0.5f;
+    const Area screenPad = Rect::Of(pad).ScreenArea();
+    const Area padArea{(screenPad.Min - centre) / Canvas::ScaleFactor(),
+                       (screenPad.Max - centre) / Canvas::ScaleFactor()};
+
+    Object& behind = Object::Create("BehindLeft");
+    behind.SetPosition({-4, 0, -6});
+    canvas->SetTarget(PointerTypes::Aid, behind);
+    canvas->SetTarget(PointerTypes::Tool_Thermometer, behind);
+    RunFrames(3);
+    std::vector<Area> footprints;
+    for (const PointerTypes type : {PointerTypes::Aid, PointerTypes::Tool_Thermometer}) {
+        const Pointer& pointer = *canvas->Find(type);
+        ASSERT_TRUE(pointer.IsAtEdge());
+        EXPECT_LT(pointer.IconPosition().x, -Canvas::ReferenceSize.x / 2 + 100) << "still at the left edge";
+        EXPECT_TRUE(pointer.Footprint().Intersection(padArea).IsEmpty()) << "off the pad";
+        for (const Area& other : footprints) EXPECT_TRUE(pointer.Footprint().Intersection(other).IsEmpty());
+        footprints.push_back(pointer.Footprint());
+    }
+
+    pad.SetActive(false);
+    RunFrames(2);
+    EXPECT_LT(std::abs(canvas->Find(PointerTypes::Aid)->IconPosition().y), 60) << "back where its arrow points";
 }
 
 } // namespace
