@@ -3,10 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/tween.h"
 #include "foundation/global_constants.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_system.h"
 #include "foundation/settings/settings_data.h"
+#include "npc/appearance/npc_mesh_handler.h"
 #include "npc/npc.h"
 #include "npc/npc_scanner_capsule.h"
 #include "ui/pause/pause_ui.h"
@@ -20,6 +22,8 @@ bool IsSoundOn() { return SaveSystem::Settings().Sound; }
 
 /// What an effect of a run needs to die away.
 constexpr float OneShotFxLife = 5;
+/// How far one corpse lies above the one under it.
+constexpr float CorpseThickness = 0.28f;
 
 } // namespace
 
@@ -62,6 +66,11 @@ void DestroyRagdollMechanism::PlayIdleState() {
 void DestroyRagdollMechanism::Activate(const std::vector<Handle<NPC>>& npcs) {
     _isActiveProccess = true;
     _npc = npcs;
+    int layer = 0;
+    for (NPC* npc : LiveCorpses()) Gather(*npc, layer++);
+    // Touches on the way in are not the machine's: it takes the corpses once they lie in it.
+    _isGathering = true;
+    StartRoutine(VLQLibrary::DelayedCall([this] { _isGathering = false; }, GatherTime));
     _triggerCollider->SetEnabled(true);
     PlayLoop(_loopedActiveClip);
     if (_idleFx) _idleFx->Stop();
@@ -88,7 +97,7 @@ void DestroyRagdollMechanism::UpdateNPCList(const std::vector<Handle<NPC>>& npcs
 
 void DestroyRagdollMechanism::OnTriggerEnter(Collider& other) {
     // A contact outside a run would start the sequence on corpses that the pit has not paid for.
-    if (!_isActiveProccess || _hasNPC || !other.Owner().Get<NPCScannerCapsule>()) return;
+    if (!_isActiveProccess || _isGathering || _hasNPC || !other.Owner().Get<NPCScannerCapsule>()) return;
     OnTouchNPC();
 }
 
@@ -132,6 +141,25 @@ ParticleSystem& DestroyRagdollMechanism::SpawnOneShotFx(const ParticleLook& look
         },
         OneShotFxLife));
     return fx;
+}
+
+void DestroyRagdollMechanism::Gather(NPC& npc, int layer) {
+    NPCMeshHandler& body = npc.MeshHandler();
+    body.DisableRagdoll();
+    Object& root = body.Root();
+    // Turned about the machine's up so that the line from the hips to the neck runs along its Z, the nearer way.
+    const Vec3 length = glm::inverse(Owner().Rotation()) * (body.Neck().Position() - root.Position());
+    const float yaw = glm::degrees(std::atan2(length.x, length.z));
+    const float turn = 180 * std::round(yaw / 180) - yaw;
+    const Quat fromRotation = root.Rotation();
+    const Quat toRotation = AngleAxis(turn, Owner().Up()) * fromRotation;
+    const Vec3 from = root.Position();
+    const Vec3 to = Owner().TransformPoint(_workSpot + Vec3(0, CorpseThickness * static_cast<float>(layer), 0));
+    tween::Kill(root);
+    tween::Value(root, 0.0f, 1.0f, GatherTime, [&root, from, to, fromRotation, toRotation](float t) {
+        root.SetPosition(Lerp(from, to, t));
+        root.SetRotation(Slerp(fromRotation, toRotation, Clamp01(t)));
+    }).SetEase(Ease::InOutSine);
 }
 
 std::vector<NPC*> DestroyRagdollMechanism::LiveCorpses() const {

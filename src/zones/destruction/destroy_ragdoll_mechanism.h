@@ -25,8 +25,13 @@ public:
     /// With the handles taken when the corpses went in, so that one which has been released since is left alone.
     static inline engine::Event<const std::vector<engine::Handle<NPC>>&> OnDestroyNPC;
 
-    /// Starts a run on a copy of `npcs`.
+    /// Starts a run on a copy of `npcs`: each corpse is stilled and brought, over `GatherTime`, to where the machine
+    /// works, whether it fell there or hangs over the mouth's edge.
     virtual void Activate(const std::vector<engine::Handle<NPC>>& npcs);
+    static constexpr float GatherTime = 0.5f;
+    /// Where the corpses of a run lie while the machine works, from its object; the first corpse's hips are there,
+    /// and any others lie on top.
+    engine::Vec3 WorkSpot() const { return _workSpot; }
     /// Back to idle: the contact trigger off, the idle loop and effect on, no corpses.
     void Prepare();
     /// Fills in the corpses ahead of a run, unless it already knows as many.
@@ -59,6 +64,8 @@ protected:
                                            engine::Vec3 localPosition = {});
     /// The corpses of the run that still have a body.
     std::vector<NPC*> LiveCorpses() const;
+    /// Stills the corpse and brings it to the work spot, `layer` corpses up, lying along the machine's Z.
+    void Gather(NPC& npc, int layer);
 
     engine::Handle<engine::ParticleSystem> _idleFx;
     engine::Handle<engine::ParticleSystem> _activeFx;
@@ -73,6 +80,8 @@ protected:
     engine::AudioClip _activeClip;
 
     std::vector<engine::Handle<NPC>> _npc;
+    engine::Vec3 _workSpot{0};
+    bool _isGathering = false;
     bool _hasNPC = false;
     bool _isActiveProccess = false;
 

@@ -77,6 +77,8 @@ Vises& Vises::Build(Object& object) {
     vises._viseFxDefault = Grit(30);
     vises._viseFxBloody = Gore(70, {1.5f, 4});
     vises._fxPoint = object.AddChild("FxPoint", {0, 0.5f, 0}, Upwards);
+    // Between the jaws, on the floor plate.
+    vises._workSpot = {0, 0.3f, 0};
     return vises;
 }
 
@@ -94,6 +96,8 @@ Shredder& Shredder::Build(Object& object) {
     shredder._fxDefault = Grit(26);
     shredder._fxBloody = Gore(60, {2, 4.5f});
     shredder._pointToSpawnFx = object.AddChild("FxPoint", {0, 1.05f, 0}, Upwards);
+    // On the drums, from where the corpses are lowered between them.
+    shredder._workSpot = {0, 1.45f, 0};
     return shredder;
 }
 
@@ -105,6 +109,8 @@ AcidTank& AcidTank::Build(Object& object) {
     // A corpse floats on the acid until the bath takes it.
     Object& surface = object.AddChild("AcidSurface", {0, 0.9f, 0});
     tank._surface = surface.Add<BoxCollider>(Vec3(2.54f, 0.1f, 2.54f), Vec3(0, -0.05f, 0));
+    // Afloat in the middle of the bath.
+    tank._workSpot = {0, 1.0f, 0};
     const Color vapour = Color::Hex(0xA6E07A, 0.35f);
     tank._idleFx = AddFx(object, "IdleFx", Fumes(3, 1.1f, vapour), {0, 0.95f, 0});
     tank._activeFx = AddFx(object, "ActiveFx", Fumes(14, 1.1f, vapour.WithAlpha(0.55f)), {0, 0.95f, 0});
@@ -120,6 +126,8 @@ Furnace& Furnace::Build(Object& object) {
                   "machines/furnace_ignite");
     furnace._idleFx = AddFx(object, "IdleFx", Fire(24, {0.08f, 0.16f}, 1.2f), {0, 0.25f, 0});
     furnace._activeFx = AddFx(object, "ActiveFx", Fire(180, {0.4f, 0.75f}, 1.2f), {0, 0.45f, 0});
+    // On the grate, over the burners.
+    furnace._workSpot = {0, 0.5f, 0};
     return furnace;
 }
 

@@ -126,6 +126,19 @@ TEST_P(EachMechanism, TakesTheCorpsesOfARunAndThePitPaysForEach) {
     EXPECT_TRUE(second.IsInDestroyProccess());
     EXPECT_FALSE(Zone().TryToEnterMiniGame());
 
+    // However they fell, the corpses lie where the machine works, one on the other, along its length.
+    const DestroyRagdollMechanism& machine = Zone().Mechanism(number);
+    ASSERT_TRUE(RunUntil([&] { return machine.IsActiveProccess(); }, 3));
+    RunFor(DestroyRagdollMechanism::GatherTime + 0.05f);
+    for (const NPC* corpse : {&first, &second}) {
+        const NPCMeshHandler& body = corpse->MeshHandler();
+        const Vec3 hips = machine.Owner().InverseTransformPoint(body.Root().Position());
+        EXPECT_LT(glm::length(Vec2(hips.x - machine.WorkSpot().x, hips.z - machine.WorkSpot().z)), 0.01f);
+        EXPECT_GE(hips.y, machine.WorkSpot().y - 0.01f);
+        const Vec3 length = body.Neck().Position() - body.Root().Position();
+        EXPECT_LT(std::abs(length.x), 0.05f) << "lying along the machine";
+    }
+
     ASSERT_TRUE(RunUntilDone(12));
     ASSERT_EQ(handedOver.Count(), 1);
     const auto& corpses = std::get<0>(handedOver.Calls[0]);
