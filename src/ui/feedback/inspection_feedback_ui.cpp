@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
+#include "foundation/day_manager.h"
 #include "foundation/global_constants.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/routines/delayed_call.h"
@@ -14,6 +15,7 @@
 #include "foundation/save/save_system.h"
 #include "npc/health/npc_health.h"
 #include "npc/npc.h"
+#include "ui/tutorial/tutorial_widgets.h"
 
 #include <algorithm>
 
@@ -22,6 +24,8 @@ using namespace engine;
 namespace sequora {
 
 constexpr float FadeTime = GlobalConstants::AnimationDuration05;
+static_assert(InspectionFeedbackUI::ComboTop > TutorialTaskPanel::Margin + TutorialTaskPanel::Height,
+              "the combo line stays under the training's lesson");
 
 bool InspectionFeedbackUI::IsRightDecision(NPCHealthStatusTypes status, ZoneTypes zone) {
     switch (zone) {
@@ -34,7 +38,12 @@ bool InspectionFeedbackUI::IsRightDecision(NPCHealthStatusTypes status, ZoneType
 
 int InspectionFeedbackUI::ComboLength() { return std::clamp(SaveSystem::Data().Day.QueueSize, 1, MaxComboLength); }
 
-void InspectionFeedbackUI::OnEnable() { Listen(NPC::OnInspection, &InspectionFeedbackUI::OnInspectionComplete); }
+void InspectionFeedbackUI::OnEnable() {
+    Listen(NPC::OnInspection, &InspectionFeedbackUI::OnInspectionComplete);
+    Listen(SaveSystem::OnLoadSave, [this] { ShowComboLine(); });
+    // Yesterday's line stays out of the new morning: today's shows with its first decision.
+    Listen(DayManager::OnNewDay, [this](int) { _comboInfoContainer->SetActive(false); });
+}
 
 void InspectionFeedbackUI::Start() {
     _panelGroup->SetAlpha(0);
@@ -58,30 +67,15 @@ void InspectionFeedbackUI::OnDecision(NPCHealthStatusTypes status, ZoneTypes zon
 
     DayResultsSaveData& results = SaveSystem::Data().DayResult;
     results.AddComboValue(isRight);
-    const std::vector<int>& line = results.ComboLine;
+    ShowComboLine();
     const int length = ComboLength();
-    const int entries = static_cast<int>(line.size());
-    _comboInfoContainer->SetActive(true);
-    _dayNumberText->SetText(Format("{0} {1}", Localize("DayResult_DayNumber"), SaveSystem::Data().Day.Number + 1));
-    DrawLine(line, length);
-
+    const int entries = static_cast<int>(results.ComboLine.size());
     if (results.IsNotPerfectCombo()) {
-        _comboText->Owner().SetActive(false);
-        _perfectBackgroundImage->Owner().SetActive(false);
         // A queue longer than the line goes on deciding after it has filled; the day is settled only once.
         if (entries == length) OnFinishDayPerfectResult.Raise(false);
         return;
     }
-    if (entries < length) {
-        _perfectBackgroundImage->Owner().SetActive(false);
-        _comboText->Owner().SetActive(entries > 1);
-        _comboText->SetText(Format("{0} x{1}", Localize("ComboPanel_UI_Combo"), entries));
-        return;
-    }
-    _comboText->Owner().SetActive(true);
-    _comboText->SetText(Localize("ComboPanel_UI_Perfect"));
-    _perfectBackgroundImage->Owner().SetActive(true);
-    if (entries > length) return;
+    if (entries != length) return;
     log::Info("The last of the day's line: a perfect day");
     StartRoutine(VLQLibrary::DelayedCall(
         [this] {
@@ -89,6 +83,23 @@ void InspectionFeedbackUI::OnDecision(NPCHealthStatusTypes status, ZoneTypes zon
             OnFinishDayPerfectResult.Raise(true);
         },
         _delayToShowFeedback));
+}
+
+void InspectionFeedbackUI::ShowComboLine() {
+    const DayResultsSaveData& results = SaveSystem::Data().DayResult;
+    const std::vector<int>& line = results.ComboLine;
+    const int length = ComboLength();
+    const int entries = static_cast<int>(line.size());
+    _comboInfoContainer->SetActive(entries > 0);
+    if (entries == 0) return;
+    _dayNumberText->SetText(Format("{0} {1}", Localize("DayResult_DayNumber"), SaveSystem::Data().Day.Number + 1));
+    DrawLine(line, length);
+    const bool isPerfect = !results.IsNotPerfectCombo();
+    const bool isFull = isPerfect && entries >= length;
+    _perfectBackgroundImage->Owner().SetActive(isFull);
+    _comboText->Owner().SetActive(isFull || (isPerfect && entries > 1));
+    _comboText->SetText(isFull ? Localize("ComboPanel_UI_Perfect")
+                               : Format("{0} x{1}", Localize("ComboPanel_UI_Combo"), entries));
 }
 
 void InspectionFeedbackUI::DrawLine(const std::vector<int>& line, int length) {

@@ -23,6 +23,9 @@ enum class ZoneTypes;
 /// bonus when it fills without a wrong one. The line lives in the day's results, so it survives a reload.
 class InspectionFeedbackUI final : public engine::Behaviour {
 public:
+    /// From the screen's top to the combo line's: under the counters and the training's lesson.
+    static constexpr float ComboTop = 86;
+
     /// The most decisions that one day's line holds.
     static constexpr int MaxComboLength = 10;
 
@@ -44,6 +47,9 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnInspectionComplete(NPC& npc, ZoneTypes zone, bool fromRecheck);
+    /// The day's line as the record holds it, with its caption and glow; hidden while it is empty, as it is from
+    /// the night until the day's first decision.
+    void ShowComboLine();
     void DrawLine(const std::vector<int>& line, int length);
 
     void ShowCorrect();

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float SlotWidth = 44;
 constexpr float SlotHeight = 36;
-constexpr float ComboTop = 86;
 
 /// One face of the verdict: an icon and a word, on a plate edged in the verdict's colour.
 Object& AddVerdictFace(Object& popup, std::string name, std::string_view icon, Color color, Text*& text) {

@@ -1,7 +1,10 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/scene/template.h"
+#include "foundation/day_manager.h"
 #include "npc/health/npc_health_status_types.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
@@ -124,6 +127,27 @@ TEST_F(DecisionFeedback, YesterdaysPerfectGlowGoesWithTodaysFirstWrongDecision) 
     Decide(Healthy, ZoneTypes::Sequora);
     EXPECT_FALSE(IsShown("PerfectGlow"));
     EXPECT_EQ(Caption(), "");
+}
+
+TEST_F(DecisionFeedback, TheLineLeavesWithTheNightAndALoadShowsTheDaysLineAsItWas) {
+    Data().Day.QueueSize = 3;
+    Decide(Healthy, ZoneTypes::Camp);
+    Decide(Suspicious, ZoneTypes::Sequora);
+    ASSERT_TRUE(IsShown("ComboInfo"));
+    DayManager::OnNewDay.Raise(1);
+    EXPECT_FALSE(IsShown("ComboInfo")) << "yesterday's line is gone by the morning";
+
+    Data().DayResult.Clear();
+    PublishSave();
+    EXPECT_FALSE(IsShown("ComboInfo")) << "nothing decided yet today";
+    Data().DayResult.AddComboValue(true);
+    Data().DayResult.AddComboValue(true);
+    PublishSave();
+    EXPECT_TRUE(IsShown("ComboInfo"));
+    EXPECT_EQ(DrawnEntries(), 2);
+    EXPECT_EQ(Caption(), Format("{0} x2", Localize("ComboPanel_UI_Combo")));
+    EXPECT_EQ(Part("ComboDay").Get<Text>()->GetText(),
+              Format("{0} {1}", Localize("DayResult_DayNumber"), Data().Day.Number + 1));
 }
 
 TEST_F(DecisionFeedback, ARecheckShowsItsVerdictButLeavesTheLineAlone) {
