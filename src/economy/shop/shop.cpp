@@ -293,9 +293,9 @@ void Shop::SetupForTutorial() {
     if (!Tutorial::IsUnderWay()) return;
     if (_tutorialFinger && !_activePanels.empty()) {
         _tutorialFinger->SetActive(true);
-        Object& first = _activePanels.front()->Owner();
-        const Vec3 place = first.TransformPoint({0, -150, 0});
-        _tutorialFinger->SetPosition(place);
+        // On the first card, so that it stays on its buy button wherever the shop's layout puts the card.
+        _tutorialFinger->SetParent(_activePanels.front()->Owner(), Keep::LocalPose);
+        Rect::Of(*_tutorialFinger).SetAnchoredPosition({20, -200});
     }
     for (std::size_t index = 1; index < _activePanels.size(); ++index) _activePanels[index]->Owner().SetActive(false);
     PlayerResourceData& wallet = SaveSystem::Resources();

@@ -2,9 +2,11 @@
 
 #include "engine/canvas/group.h"
 #include "engine/canvas/rect.h"
+#include "engine/core/time.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/routines/fades.h"
 #include "foundation/routines/movement.h"
+#include "ui/tutorial/tutorial_widgets.h"
 
 using namespace engine;
 
@@ -13,6 +15,8 @@ namespace sequora {
 void ChangeMoneyPanelSpawner::OnEnable() {
     Listen(GlobalEventsManager::OnEarn, &ChangeMoneyPanelSpawner::OnEarn);
     Listen(GlobalEventsManager::OnSpend, &ChangeMoneyPanelSpawner::OnSpend);
+    Listen(LessonWindow::OnShowLessonWindow, [this] { _isHeld = true; });
+    Listen(LessonWindow::OnHideLessonWindow, [this] { _isHeld = false; });
 }
 
 void ChangeMoneyPanelSpawner::Start() { StartRoutine(CheckResourceEvents()); }
@@ -29,7 +33,7 @@ void ChangeMoneyPanelSpawner::OnSpend(LossesTypes kind, CurrencyData price) {
 Routine ChangeMoneyPanelSpawner::CheckResourceEvents() {
     while (true) {
         co_await Seconds(CheckCooldown);
-        if (_isShowPanel || _updateEvents.empty()) continue;
+        if (_isShowPanel || _isHeld || _updateEvents.empty()) continue;
         _isShowPanel = true;
         StartRoutine(ShowMoneyPanel(_updateEvents.front()));
     }
@@ -42,7 +46,7 @@ Routine ChangeMoneyPanelSpawner::ShowMoneyPanel(MoneyChange entry) {
     popup->SetLocalPosition(place);
     panel.Initialize(entry);
 
-    co_await Seconds(_showDuration);
+    for (float shown = 0; shown < _showDuration && !_isHeld; shown += Time::Delta()) co_await NextFrame();
     StartRoutine(VLQLibrary::DOFadePanelGroup(panel.Group(), 0, HideTime));
     StartRoutine(VLQLibrary::DOLocalMove(popup, place - Vec3(0, _panelHideOffset, 0), HideTime));
     co_await Seconds(HideTime + GapAfterHide);

@@ -10,7 +10,7 @@
 namespace sequora {
 
 /// Shows every earning and cost of the day as a popup on the HUD, one at a time and in booking order, however
-/// many come at once.
+/// many come at once. While the training's finish window is up they wait, rather than peek out from under it.
 class ChangeMoneyPanelSpawner final : public engine::Behaviour {
 public:
     /// How often the queue is looked at, in seconds.
@@ -37,6 +37,8 @@ private:
     float _panelHideOffset = 200;
     std::deque<MoneyChange> _updateEvents;
     bool _isShowPanel = false;
+    /// A window is up: the popup on screen goes at once, and the rest wait for it to close.
+    bool _isHeld = false;
 };
 
 } // namespace sequora

@@ -193,7 +193,9 @@ void Tutorial::ShowTutorialState() {
     } else {
         _touchWindow->HideWindow();
     }
-    if (step.State != ExitShop) _taskPanel->ShowDelay(Localize(KeyOf(step.State, LocalizeLessonPostfix)));
+    // Leaving the shop needs no words, and the finish window says the last step's.
+    if (step.State != ExitShop && step.State != TutorialStates::FinishTutorial)
+        _taskPanel->ShowDelay(Localize(KeyOf(step.State, LocalizeLessonPostfix)));
 }
 
 void Tutorial::SetPointer() {

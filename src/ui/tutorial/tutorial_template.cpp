@@ -10,20 +10,17 @@ namespace sequora {
 namespace {
 
 constexpr Color Dark = Color::Hex(0x000000);
-constexpr float TaskWidth = 620;
-constexpr float TaskHeight = 64;
 
 } // namespace
 
 TutorialTaskPanel& TutorialTaskPanel::Build(Object& parent) {
-    // Under the counters at the top, clear of the pause button and the pads.
-    Group& group =
-        kit::AddGroup(parent, "TutorialTaskPanel", box::Around(anchor::Top, {0, -118}, {TaskWidth, TaskHeight}));
+    Group& group = kit::AddGroup(parent, "TutorialTaskPanel", HudBox());
     group.SetTakesInput(false);
     group.SetAlpha(0);
     Object& row = kit::AddChip(group.Owner(), {.Box = box::Fill()});
     Object& box = kit::AddBox(row, "TickBox", box::Sized(40));
-    kit::AddImage(box, "TickWell", "kit/disc", kit::theme::Well, box::Fill());
+    // An open ring, as on a list of things to do, until the tick fills it.
+    kit::AddImage(box, "TickWell", "kit/ring", kit::theme::Muted, box::Fill());
     Object& tick =
         kit::AddIcon(box, "kit/check", {.Name = "Tick", .Box = box::Fill(), .Color = kit::theme::Good}).Owner();
     Text& label = kit::AddValue(

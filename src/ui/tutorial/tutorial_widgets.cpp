@@ -1,5 +1,6 @@
 #include "ui/tutorial/tutorial_widgets.h"
 
+#include "economy/shop/shop_station.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
@@ -13,11 +14,38 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "player/player_manager.h"
+#include "player/stations/mini_game.h"
 #include "ui/tutorial/tutorial.h"
 
 using namespace engine;
 
 namespace sequora {
+
+Box TutorialTaskPanel::HudBox() {
+    return box::Around(anchor::TopLeft, {Margin + Width / 2, -Margin - Height / 2}, {Width, Height});
+}
+
+void TutorialTaskPanel::OnEnable() {
+    Listen(ShopStation::OnEnterShop, [this](ShopTypes) { PlaceInShop(true); });
+    Listen(ShopStation::OnExitShop, [this](ShopTypes) { PlaceInShop(false); });
+    Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) {
+        if (game == MiniGames::Sleep) SetCovered(true);
+    });
+    Listen(MiniGame::OnExitMiniGame, [this](MiniGames game) {
+        if (game == MiniGames::Sleep) SetCovered(false);
+    });
+}
+
+void TutorialTaskPanel::PlaceInShop(bool isInShop) {
+    Rect::Of(_group->Owner())
+        .SetBox(isInShop ? box::Around(anchor::Top, {0, -TopInShop - Height / 2}, {Width, Height}) : HudBox());
+}
+
+void TutorialTaskPanel::SetCovered(bool isCovered) {
+    if (std::exchange(_isCovered, isCovered) == isCovered) return;
+    tween::Kill(*_group);
+    tween::Fade(*_group, _isShown && !isCovered ? 1.0f : 0.0f, AnimationTime).OnRealTime();
+}
 
 void TutorialTaskPanel::ShowDelay(std::string lesson) {
     _label->SetText({});
@@ -34,6 +62,8 @@ void TutorialTaskPanel::Show() {
     _label->SetText(_lesson);
     tween::Kill(*_tick);
     _tick->SetLocalScale(Vec3(0));
+    _isShown = true;
+    if (_isCovered) return;
     tween::Kill(*_group);
     tween::Fade(*_group, 1, AnimationTime).OnRealTime();
 }
@@ -46,6 +76,8 @@ void TutorialTaskPanel::Hide() {
 
 Routine TutorialTaskPanel::FadeOutAfter(float seconds) {
     co_await RealSeconds(seconds);
+    _isShown = false;
+    _isShown = false;
     tween::Kill(*_group);
     tween::Fade(*_group, 0, AnimationTime).OnRealTime();
 }
@@ -114,6 +146,7 @@ void LessonWindow::OnShowStep(TutorialStates step) {
     if (_isActive) return;
     _isActive = true;
     Show();
+    OnShowLessonWindow.Raise();
 }
 
 void LessonWindow::OnOkButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/box.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/behaviour.h"
 #include "ui/tutorial/tutorial_states.h"
@@ -21,8 +22,17 @@ namespace sequora {
 class TutorialTaskPanel final : public engine::Behaviour {
 public:
     static constexpr float AnimationTime = 0.2f;
+    /// In the top left corner, which the pause and gift buttons leave free during the training, clear of the
+    /// counters and the money popups on the right and the combo line in the middle; under the header while a shop
+    /// is open. The sleep screen's own button and the finger lead its steps, so the panel keeps off it.
+    static constexpr float Margin = 20;
+    static constexpr float Width = 620;
+    static constexpr float Height = 64;
+    static constexpr float TopInShop = 100;
 
     static TutorialTaskPanel& Build(engine::Object& parent);
+    /// Where it sits on the heads-up display.
+    static engine::Box HudBox();
 
     /// Clears the label at once and shows `lesson` a moment later, in real time.
     void ShowDelay(std::string lesson);
@@ -33,6 +43,9 @@ public:
     const std::string& Lesson() const { return _lesson; }
 
 private:
+    void OnEnable() override;
+    void PlaceInShop(bool isInShop);
+    void SetCovered(bool isCovered);
     engine::Routine ShowAfter(float seconds);
     engine::Routine FadeOutAfter(float seconds);
 
@@ -40,6 +53,8 @@ private:
     engine::Handle<engine::Object> _tick;
     engine::Handle<engine::Text> _label;
     std::string _lesson;
+    bool _isShown = false;
+    bool _isCovered = false;
 };
 
 /// Darkens the whole screen but a square hole around what the step asks the player to touch. The dark does not
@@ -82,6 +97,7 @@ private:
 /// The window that closes the tutorial: it opens with the last step and tells the tutorial when it is closed.
 class LessonWindow final : public Window {
 public:
+    static inline engine::Event<> OnShowLessonWindow;
     static inline engine::Event<> OnHideLessonWindow;
 
     static LessonWindow& Build(engine::Object& object);

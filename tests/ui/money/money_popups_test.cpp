@@ -5,6 +5,7 @@
 #include "foundation/money/global_events_manager.h"
 #include "support/save_test.h"
 #include "ui/money/change_money_panel_spawner.h"
+#include "ui/tutorial/tutorial_widgets.h"
 
 namespace sequora {
 namespace {
@@ -71,6 +72,22 @@ TEST_F(MoneyPopups, APopupSlidesDownAsItFades) {
     const float start = popup.LocalPosition().y;
     RunFor(3.45f);
     EXPECT_NEAR(popup.LocalPosition().y, start - 200, 1);
+}
+
+TEST_F(MoneyPopups, TheFinishWindowSendsThePopupAwayAndTheRestWaitForItToClose) {
+    RunFrames(1);
+    GlobalEventsManager::Earn(ProfitTypes::ComboBonus, CurrencyData::Soft(100));
+    GlobalEventsManager::Earn(ProfitTypes::DetectSymptom, CurrencyData::Soft(15));
+    RunFor(0.5f);
+    ASSERT_NE(Shown(), "");
+    LessonWindow::OnShowLessonWindow.Raise();
+    RunFor(ChangeMoneyPanelSpawner::HideTime + ChangeMoneyPanelSpawner::GapAfterHide + 0.1f);
+    EXPECT_EQ(Shown(), "") << "gone at once, not after its three seconds";
+    EXPECT_TRUE(Watch(3).empty()) << "the next waits";
+    LessonWindow::OnHideLessonWindow.Raise();
+    const auto seen = Watch(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, "Symptom found +15$");
 }
 
 TEST_F(MoneyPopups, ABookingWhileTheSpawnerIsOffIsNeverShown) {
