@@ -76,6 +76,7 @@ void Script::RunLine(std::string_view line) {
     if (arguments.IsEmpty()) return;
     const std::string command = arguments.Word();
     if (command == "start-from") return _session.StartFrom(arguments.Rest());
+    if (command == "restart-from") return _session.RestartFrom(arguments.Rest());
     _session.Start();
     const bool isKnown = TryToSteer(command, arguments) || TryToTouch(command, arguments) ||
                          TryToPlay(command, arguments) || TryToCheck(command, arguments) ||

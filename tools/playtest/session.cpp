@@ -59,6 +59,12 @@ void Session::Restart(std::optional<DateTime> date) {
     Start();
 }
 
+void Session::RestartFrom(std::string_view json) {
+    _world.reset();
+    StartFrom(json);
+    Restart();
+}
+
 void Session::Frame() {
     Start();
     _figures.AddFrame(MillisecondsOf([this] { _world->Step(FrameTime); }));

@@ -28,6 +28,8 @@ public:
     void Start();
     /// Ends the process as a kill would, with no last save. The next run begins at `date`, or straight away.
     void Restart(std::optional<engine::DateTime> date = {});
+    /// Kills the game and starts it again from a root record in place of its data.
+    void RestartFrom(std::string_view json);
 
     /// Throws Failure if the game has logged an error.
     void Frame();

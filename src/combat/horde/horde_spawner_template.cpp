@@ -1,14 +1,23 @@
 #include "combat/horde/horde_settings.h"
 #include "combat/horde/horde_spawner.h"
 #include "combat/horde/horde_zombie.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/settings.h"
+#include "foundation/layers.h"
 
 using namespace engine;
 
 namespace sequora {
 
 HordeSpawner& HordeSpawner::Build(Object& object, std::vector<Handle<Object>> spawnPoints, const Sounds& sounds) {
+    // A zombie's hit volume is for what hurts it and what it stands among. Thirty of them crowding past the gate, a
+    // health kit or a pickup would otherwise be tried against each of their zones at every step, for nothing: none of
+    // them opens, heals or gives for the horde.
+    physics::SetLayersCollide(
+        Layers::Enemy,
+        LayerMask::Of(Layers::Trigger, Layers::MiniGame, Layers::Interactable, Layers::Collectable, Layers::Baggage),
+        false);
     HordeSpawner& spawner = object.Add<HordeSpawner>();
     spawner._settings = &HordeSpawnerSettingsSO::Load();
     spawner._spawnPoints = std::move(spawnPoints);

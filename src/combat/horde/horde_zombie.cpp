@@ -55,7 +55,9 @@ Routine HordeZombieAgent::AttackRoutine() {
         const Vec3 target = _target->Position();
         _agent->SetDestination(target);
         if (SqrDistance(Owner().Position(), target) <= _settings.DistanceToAttack) {
+            // Held in place, it neither looks round at its neighbours nor gives way to them: those behind go round.
             _agent->SetSpeed(0);
+            _agent->SetStopped(true);
             if (!std::exchange(_isAttackSignalSended, true)) {
                 OnReadyToAttack.Raise();
                 _lookRoutine.Stop();
@@ -63,6 +65,7 @@ Routine HordeZombieAgent::AttackRoutine() {
             }
         } else {
             if (std::exchange(_isAttackSignalSended, false)) OnBreakAttackDistance.Raise();
+            _agent->SetStopped(false);
             _agent->SetSpeed(RandomSpeed());
             _lookRoutine.Stop();
         }
@@ -107,7 +110,7 @@ void HordeZombieAgent::Pause() {
 }
 
 void HordeZombieAgent::Unpause() {
-    if (_isMoving) _agent->SetStopped(false);
+    if (_isMoving) _agent->SetStopped(_isAttackSignalSended);
 }
 
 void HordeZombieAgent::Die() {

@@ -8,6 +8,7 @@
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/ads_system.h"
 #include "player/carrying/ragdoll_grabber.h"
+#include "player/controls/joystick.h"
 #include "player/stations/mini_game.h"
 #include "player/tools/tool_handler.h"
 
@@ -125,6 +126,29 @@ void ShotUIPanel::OnUngrabRagdoll(NPC& /*npc*/) {
         Show();
         Activate();
     }
+}
+
+ShotButton::ShotButton(ShotUIPanel& panel, int number, Joystick* lookPad)
+    : _panel(panel), _lookPad(lookPad), _number(number) {}
+
+void ShotButton::OnPointerDown(const PointerEvent& pointer) {
+    _isPressing = !_panel->IsLocked();
+    _panel->OnTouchShotButton();
+    if (_lookPad) _lookPad->PointerDown(&pointer);
+}
+
+void ShotButton::OnPointerUp(const PointerEvent& pointer) {
+    _panel->OnReleaseShotButton();
+    if (std::exchange(_isPressing, false)) _panel->OnPressShotButton(_number);
+    if (_lookPad) _lookPad->PointerUp(&pointer);
+}
+
+void ShotButton::OnDrag(const PointerEvent& pointer) {
+    if (_lookPad) _lookPad->Drag(&pointer);
+}
+
+void ShotButton::OnEndDrag(const PointerEvent& /*pointer*/) {
+    if (_lookPad) _lookPad->EndDrag();
 }
 
 WeaponAnimatorSignalHandler& WeaponAnimatorSignalHandler::Build(Object& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/weapons_list.h"
+#include "engine/canvas/pointer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/tween.h"
 
@@ -13,6 +14,7 @@ class Image;
 
 namespace sequora {
 
+class Joystick;
 class NPC;
 enum class MiniGames;
 enum class ToolTypes;
@@ -26,7 +28,8 @@ public:
     static inline engine::Event<> OnPressShotButtonEvent;
     static inline engine::Event<> OnReleaseShotButtonEvent;
 
-    static ShotUIPanel& Build(engine::Object& object);
+    /// The buttons hand their fingers on to `lookPad`, so that a thumb that fires can turn the view as well.
+    static ShotUIPanel& Build(engine::Object& object, Joystick* lookPad);
 
     // What the buttons call.
     void OnTouchShotButton();
@@ -61,6 +64,26 @@ private:
     bool _isActive = false;
     bool _isMiniGameActive = false;
     bool _isGrabbing = false;
+};
+
+/// One shot button. It takes the finger first and hands the same finger on to the look pad beneath, so that the thumb
+/// that fires also aims: going down touches, lifting releases, and lifting completes the press, wherever the finger
+/// went meanwhile. A finger that came down while the panel was locked presses nothing.
+class ShotButton final : public engine::Behaviour, public engine::PointerHandler {
+public:
+    ShotButton(ShotUIPanel& panel, int number, Joystick* lookPad);
+
+private:
+    void OnPointerDown(const engine::PointerEvent& pointer) override;
+    void OnPointerUp(const engine::PointerEvent& pointer) override;
+    bool TakesDrags() const override { return true; }
+    void OnDrag(const engine::PointerEvent& pointer) override;
+    void OnEndDrag(const engine::PointerEvent& pointer) override;
+
+    engine::Handle<ShotUIPanel> _panel;
+    engine::Handle<Joystick> _lookPad;
+    int _number;
+    bool _isPressing = false;
 };
 
 /// On a weapon's animated rig: turns the shot frame of its clips into the signal that makes the weapon in hand

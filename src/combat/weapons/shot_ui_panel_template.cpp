@@ -2,7 +2,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/pointer.h"
 #include "ui/kit/kit.h"
 
 using namespace engine;
@@ -24,7 +23,7 @@ const ShotButtonPlace Places[] = {
 
 } // namespace
 
-ShotUIPanel& ShotUIPanel::Build(Object& object) {
+ShotUIPanel& ShotUIPanel::Build(Object& object, Joystick* lookPad) {
     kit::MakeScreen(object, kit::Order::Hud);
     Group& panel = kit::AddGroup(object, "ShotButtons", box::Fill());
     std::vector<Handle<Object>> buttons;
@@ -37,11 +36,8 @@ ShotUIPanel& ShotUIPanel::Build(Object& object) {
                                          .Look = kit::Look::Round,
                                          .Box = box::Around(place.Anchor, place.Centre, Vec2(place.Size))});
         if (number == 0) kit::BindKey(button.Owner(), Key::F);
-        // Down touches, a finished press presses, and lifting releases, wherever the finger went meanwhile.
-        auto& touches = button.Owner().Add<PointerEvents>();
-        shotPanel.ListenForLife(touches.OnDown, [&shotPanel] { shotPanel.OnTouchShotButton(); });
-        shotPanel.ListenForLife(touches.OnUp, [&shotPanel] { shotPanel.OnReleaseShotButton(); });
-        shotPanel.ListenForLife(button.OnClick, [&shotPanel, number] { shotPanel.OnPressShotButton(number); });
+        // The button keeps only its look: its finger is the shot button's, and the look pad's.
+        button.Owner().Add<ShotButton>(shotPanel, number, lookPad);
         buttons.emplace_back(button.Owner());
         images.emplace_back(kit::IconOf(button));
     }

@@ -14,6 +14,8 @@
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
+#include "player/controls/control_ui.h"
+#include "player/controls/joystick.h"
 #include "player/world/door.h"
 #include "scenes/game/sections.h"
 #include "zones/checkpoint/guard.h"
@@ -30,13 +32,13 @@ struct Hold {
     std::string_view Controller;
 };
 
-/// By WeaponTypes. Handguns low on the right, long guns further out and tucked in, blades raised over the shoulder,
-/// the bow upright before the left of the chest.
+/// By WeaponTypes. Handguns low on the right, long guns further out and tucked in, blades upright on the right, ready
+/// to sweep across, the bow upright before the left of the chest.
 constexpr Hold Holds[] = {
     {{0.12f, -0.15f, 0.56f}, {-2, -5, 0}, "weapon_pistol"},
     {{0.12f, -0.15f, 0.56f}, {-2, -5, 0}, "weapon_deagle"},
-    {{0.3f, -0.34f, 0.45f}, {-5, -4, -35}, ""},
-    {{0.2f, -0.32f, 0.5f}, {-5, -4, -12}, ""},
+    {{0.28f, -0.34f, 0.45f}, {25, -4, -15}, ""},
+    {{0.26f, -0.33f, 0.46f}, {25, -4, -12}, ""},
     {{0.12f, -0.16f, 0.42f}, {-2, -4, 0}, "weapon_sawoff"},
     {{0.14f, -0.2f, 0.42f}, {-2, -3, 0}, "weapon_shotgun"},
     {{0.15f, -0.21f, 0.52f}, {-2, -3, 0}, "weapon_rifle"},
@@ -91,7 +93,7 @@ WeaponsHandler& BuildWeaponSlot(GameScene& scene, Camera& handsCamera) {
 
 /// The fight's flow after its arena, spawner and panel, so that they hear its events in that order.
 void BuildCombatSection(GameScene& scene) {
-    ShotUIPanel::Build(scene.Add(Section::Combat, "ShotPanel"));
+    ShotUIPanel::Build(scene.Add(Section::Combat, "ShotPanel"), &scene.Require<ControlUI>().RotateJoystick());
     Object& header = scene.AddAt(Section::Combat, "WeaponStandSign", "ArmouryLamp");
     header.SetPosition(header.Position() + Vec3{0, 0.12f, 0});
     BuildWeaponStand(scene.AddAt(Section::Combat, "WeaponStand", "WeaponStand"), header, scene.Anchors("WeaponSlot"));

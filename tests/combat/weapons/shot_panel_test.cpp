@@ -19,7 +19,8 @@ using namespace engine;
 class ShotPanelTest : public SaveTest {
 protected:
     ShotPanelTest() {
-        _panel = Instantiate(Template<ShotUIPanel>{"ShotPanel", ShotUIPanel::Build});
+        _panel = Instantiate(Template<ShotUIPanel>{
+            "ShotPanel", [](Object& object) -> ShotUIPanel& { return ShotUIPanel::Build(object, nullptr); }});
         RunFrames();
     }
     const Group& Buttons() const { return *_panel->Owner().Require("ShotButtons").Get<Group>(); }

@@ -46,7 +46,10 @@ protected:
         Camera& camera = eye.AddChild("HandsCamera").Add<Camera>();
         std::vector<Handle<Weapon>> weapons;
         for (const WeaponSettings& config : WeaponsList::Load().Weapons) {
-            Object& model = eye.AddChild(std::string(EnumName(config.Type)), {0.1f, -0.1f, 0.3f});
+            // A blade is carried upright at the right, as the game carries it, for its swing to sweep across.
+            Object& model = config.IsGun() ? eye.AddChild(std::string(EnumName(config.Type)), {0.1f, -0.1f, 0.3f})
+                                           : eye.AddChild(std::string(EnumName(config.Type)), {0.26f, -0.33f, 0.46f},
+                                                          {25, -4, -12});
             model.SetActive(false);
             weapons.emplace_back(BuildWeaponModel(model, config, Controller(config.Type)));
         }

@@ -1,0 +1,93 @@
+#include "combat/weapons/shot_ui_panel.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapons_handler.h"
+#include "engine/canvas/rect.h"
+#include "player/player_test.h"
+#include "player/tools/tool_handler.h"
+#include "support/recorder.h"
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+/// The game's pads with the shot buttons over them, and a finger that fires.
+class ShotAimTest : public PlayerTest {
+protected:
+    ShotAimTest() {
+        _panel = Instantiate(Template<ShotUIPanel>{"ShotPanel", [this](Object& object) -> ShotUIPanel& {
+                                                       return ShotUIPanel::Build(object, &Controls().RotateJoystick());
+                                                   }});
+        RunFrames();
+    }
+    void TakeWeapon(WeaponTypes type) {
+        ToolHandler::OnActivateToolType.Raise(ToolTypes::Weapon);
+        WeaponsHandler::OnUpdateActiveWeapon.Raise(WeaponsList::Load().Get(type));
+        RunFrames();
+    }
+    Vec2 ButtonCentre() const {
+        Rect::LayOutNow();
+        return Rect::Of(_panel->Owner().Require("ShotButton0")).ScreenArea().Center();
+    }
+    /// Down on the main shot button, then so many pixels in steps of a frame each; the finger stays down.
+    void PressAndDrag(Vec2 pixels, int steps) {
+        Vec2 point = ButtonCentre();
+        Input::Current().PressFinger(Finger, point);
+        RunFrames();
+        for (int step = 0; step < steps; ++step) {
+            point += pixels / static_cast<float>(steps);
+            Input::Current().MoveFinger(Finger, point);
+            RunFrames();
+        }
+    }
+    void Lift() {
+        Input::Current().LiftFinger(Finger);
+        RunFrames(2);
+    }
+
+    static constexpr int Finger = 5;
+    Handle<ShotUIPanel> _panel;
+    Recorder<> _touches{ShotUIPanel::OnTouchShotButtonEvent};
+    Recorder<> _presses{ShotUIPanel::OnPressShotButtonEvent};
+    Recorder<> _releases{ShotUIPanel::OnReleaseShotButtonEvent};
+};
+
+TEST_F(ShotAimTest, AHeldWeaponFiresWhileTheSameFingerTurnsTheView) {
+    TakeWeapon(WeaponTypes::Rifle_AK47);
+    PressAndDrag({160, 0}, 8);
+    EXPECT_EQ(_touches.Count(), 1) << "firing began as the finger came down";
+    EXPECT_EQ(_releases.Count(), 0) << "and goes on while it drags";
+    EXPECT_GT(DeltaAngle(0, Character().Yaw()), 10) << "a drag to the right from the button turns right";
+    const float yaw = Character().Yaw();
+    Lift();
+    EXPECT_EQ(_releases.Count(), 1);
+    EXPECT_EQ(_presses.Count(), 0) << "a held weapon is never pressed";
+    EXPECT_FLOAT_EQ(Character().Yaw(), yaw) << "the view stops with the finger";
+}
+
+TEST_F(ShotAimTest, APressedWeaponFiresWhereTheDragLeftTheViewAndALockedPanelPassesTheFingerOn) {
+    TakeWeapon(WeaponTypes::Pistol_Default);
+    PressAndDrag({-240, 60}, 8);
+    EXPECT_EQ(_presses.Count(), 0) << "the press completes only as the finger lifts";
+    EXPECT_LT(DeltaAngle(0, Character().Yaw()), -10);
+    EXPECT_LT(Character().Pitch(), -2) << "and up looks up";
+    Lift();
+    EXPECT_EQ(_presses.Count(), 1) << "lifting well away from the button still fires";
+    EXPECT_TRUE(_panel->IsLocked());
+
+    // Until the reload, a finger there is the look pad's alone.
+    const float yaw = Character().Yaw();
+    PressAndDrag({160, 0}, 8);
+    Lift();
+    EXPECT_EQ(_touches.Count(), 1);
+    EXPECT_EQ(_presses.Count(), 1);
+    EXPECT_GT(DeltaAngle(yaw, Character().Yaw()), 10);
+
+    Weapon::OnReloadWeapon.Raise();
+    PressAndDrag({}, 0);
+    Lift();
+    EXPECT_EQ(_presses.Count(), 2) << "a plain tap fires once reloaded";
+}
+
+} // namespace
+} // namespace sequora
