@@ -3,14 +3,18 @@
 #include "combat/boss/boss_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/global_constants.h"
+#include "foundation/global_game_tags.h"
 #include "foundation/layers.h"
 #include "foundation/save/save_system.h"
 #include "foundation/settings/settings.h"
 #include "npc/appearance/bone_reactions.h"
+#include "npc/npc_scanner_capsule.h"
 
 #include <algorithm>
 
@@ -43,15 +47,33 @@ BossMeshHandler::BossMeshHandler(const GiantBossSettingsSO& settings, Animator& 
     : _settings(settings), _animator(animator), _reactions(reactions) {}
 
 void BossMeshHandler::FindRagdoll(Object& figure) {
-    for (const Handle<RigidBody>& body : engine::AddRagdoll(figure, _settings.Mass)) {
-        body->SetDrag(_settings.DefaultDrag);
-        body->SetAngularDrag(_settings.DefaultAngularDrag);
-        body->Owner().SetLayer(Layers::Body);
-        body->Owner().SetTag("ScannerCapsule");
-        _ragdollRb.push_back(body);
-        if (Collider* collider = body->Owner().Get<Collider>()) _ragdollCol.emplace_back(*collider);
-    }
+    if (_ragdollRb.empty())
+        for (const Handle<RigidBody>& body : engine::AddRagdoll(figure, _settings.Mass)) {
+            body->SetDrag(_settings.DefaultDrag);
+            body->SetAngularDrag(_settings.DefaultAngularDrag);
+            body->Owner().SetLayer(Layers::Body);
+            body->Owner().SetTag(GlobalGameTags::ScannerCapsuleTag);
+            _ragdollRb.push_back(body);
+            if (Collider* collider = body->Owner().Get<Collider>()) _ragdollCol.emplace_back(*collider);
+        }
     if (Object* head = figure.Find("head")) _headCollider = head->Get<Collider>();
+}
+
+void BossMeshHandler::DeleteRagdoll() {
+    for (const Handle<Collider>& collider : _ragdollCol)
+        if (collider) collider->SetEnabled(false);
+    for (const Handle<RigidBody>& body : _ragdollRb) {
+        if (!body) continue;
+        Object& bone = body->Owner();
+        bone.SetTag(GlobalGameTags::UntaggedTag);
+        if (Joint* joint = bone.Get<Joint>()) joint->SetEnabled(false);
+        if (NPCScannerCapsule* mark = bone.Get<NPCScannerCapsule>()) mark->SetEnabled(false);
+        body->SetEnabled(false);
+    }
+    _ragdollRb.clear();
+    _ragdollCol.clear();
+    _headCollider = {};
+    _isLoose = false;
 }
 
 void BossMeshHandler::Start() { DisableRagdoll(); }
@@ -93,6 +115,12 @@ void BossMeshHandler::AddForceToRagdoll(Collider& collider, Vec3 direction, floa
     const Vec3 push = direction * impulse * _settings.ImpulseCoefficient;
     for (const Handle<RigidBody>& body : _ragdollRb) body->AddImpulse(push);
     if (RigidBody* own = collider.Owner().Get<RigidBody>()) own->AddImpulse(push);
+}
+
+// The legs
+
+BossAgent::BossAgent(NavAgent* agent) {
+    if (agent) _animator = *agent;
 }
 
 // The sounds

@@ -8,6 +8,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class Collider;
+class NavAgent;
 class RigidBody;
 } // namespace engine
 
@@ -38,8 +39,12 @@ class BossMeshHandler final : public engine::Behaviour {
 public:
     BossMeshHandler(const GiantBossSettingsSO& settings, engine::Animator& animator, BoneReactions& reactions);
 
-    /// Gives every bone collider of the figure below `figure` a body.
+    /// Gives every bone collider of the figure below `figure` a body, listing each once, however often it is asked.
     void FindRagdoll(engine::Object& figure);
+    /// Takes the ragdoll off for good: every listed collider, body and joint, and the scanner's mark on each bone,
+    /// stop, the bones lose their tag and the lists are emptied; the bones stay, for the animation.
+    void DeleteRagdoll();
+    std::size_t RagdollSize() const { return _ragdollRb.size(); }
 
     bool IsHeadShot(const engine::Collider& collider) const { return _headCollider == &collider; }
     float GetBoneDamage(std::string_view boneName) const;
@@ -61,6 +66,22 @@ private:
     std::vector<engine::Handle<engine::Collider>> _ragdollCol;
     engine::Handle<engine::Collider> _headCollider;
     bool _isLoose = false;
+};
+
+/// A boss's legs over the navigation mesh. The giant stands where it arrives, so its agent is absent and none of
+/// these is asked; a boss that walks would fill them in.
+class BossAgent final : public engine::Behaviour {
+public:
+    explicit BossAgent(engine::NavAgent* agent = nullptr);
+
+    void StartFight() {}
+    void TryToMoveAway(engine::Vec3 /*direction*/) {}
+    void OnDeath() {}
+    bool HasLegs() const { return static_cast<bool>(_animator); }
+
+private:
+    /// The navigation agent; so named for what drives the legs.
+    engine::Handle<engine::NavAgent> _animator;
 };
 
 /// One-shot sounds from the boss's body; silent while the Sound switch is off.
@@ -113,6 +134,7 @@ protected:
 
     const BossSettingsSO* _bossSettings = nullptr;
     engine::Handle<engine::Animator> _animator;
+    engine::Handle<BossAgent> _agent;
     engine::Handle<BossView> _view;
     engine::Handle<BossMeshHandler> _meshHandler;
     engine::Handle<engine::Object> _headBone;

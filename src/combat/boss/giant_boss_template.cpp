@@ -15,8 +15,8 @@ namespace sequora {
 namespace {
 
 /// The capsule with which the giant's bulk stops the player.
-constexpr float BulkRadius = 0.8f;
-constexpr float BulkHeight = 3.4f;
+constexpr float BulkRadius = 0.95f;
+constexpr float BulkHeight = 4.1f;
 constexpr AudioRange VoiceRange{4, 45};
 
 /// Sparks that rise from marked ground while the giant winds up.
@@ -70,6 +70,7 @@ GiantBoss& GiantBoss::Build(Object& object) {
     giant._settings = &settings;
     giant._bossSettings = &settings.Boss;
     giant._animator = animator;
+    giant._agent = object.Add<BossAgent>();
     giant._view = object.Add<BossView>();
     giant._meshHandler = object.Add<BossMeshHandler>(settings, animator, reactions);
     giant._meshHandler->FindRagdoll(body);

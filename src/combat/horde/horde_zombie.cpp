@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/tween.h"
 #include "foundation/global_constants.h"
 #include "player/player_manager.h"
 
@@ -22,6 +23,8 @@ constexpr std::string_view GaitParameter = "Gait";
 constexpr std::string_view HitTrigger = "HitTrigger";
 /// The longest wait before a killed zombie falls, so that a crowd does not drop as one.
 constexpr float MaxDeathDelay = 0.2f;
+/// Seconds in which a zombie that has walked to its point turns as the point faces.
+constexpr float ArrivalTurnDuration = 0.5f;
 
 } // namespace
 
@@ -29,6 +32,10 @@ constexpr float MaxDeathDelay = 0.2f;
 
 HordeZombieAgent::HordeZombieAgent(const HordeZombieSettingsSO& settings, NavAgent& agent)
     : _settings(settings), _agent(agent) {}
+
+void HordeZombieAgent::OnEnable() {
+    if (auto* zombie = Owner().Get<HordeZombie>()) Listen(zombie->OnStartMoving, &HordeZombieAgent::MoveTo);
+}
 
 float HordeZombieAgent::RandomSpeed() const { return _settings.MoveSpeed * Random().Range(0.8f, 1.2f); }
 
@@ -41,9 +48,17 @@ void HordeZombieAgent::Spawn() {
     _attackRoutine = StartRoutine(AttackRoutine());
 }
 
+void HordeZombieAgent::AttackPlayer() {
+    _isAttackPlayer = true;
+    _attackRoutine.Stop();
+    _attackRoutine = StartRoutine(AttackRoutine());
+}
+
 Routine HordeZombieAgent::AttackRoutine() {
+    _targetType = HordeNavigationTarget::Player;
     _isMoving = true;
     if (const auto player = PlayerManager::Instance()) _target = player->Owner();
+    _moveRoutine.Stop();
     _moveAwayRoutine.Stop();
     _agent->SetEnabled(true);
     _agent->SetStopped(false);
@@ -71,6 +86,49 @@ Routine HordeZombieAgent::AttackRoutine() {
         }
         co_await Seconds(_settings.UpdateAttackCooldown);
     }
+}
+
+void HordeZombieAgent::MoveTo(HordeNavigationTarget type, Object& point) {
+    // Sent walking, it leaves the chase, which would keep it going for ever.
+    _isAttackPlayer = false;
+    _attackRoutine.Stop();
+    _lookRoutine.Stop();
+    _targetType = type;
+    _target = point;
+    _isMoving = true;
+    _agent->SetEnabled(true);
+    _agent->SetStopped(false);
+    // It walks right up to the point, unlike the chase, which halts short of the player.
+    _agent->SetStoppingDistance(0);
+    _agent->SetDestination(point.Position());
+    _agent->SetSpeed(_settings.MoveSpeed);
+    _agent->SetAngularSpeed(_settings.RotationSpeed);
+    _moveRoutine.Stop();
+    _moveRoutine = StartRoutine(MoveRoutine());
+}
+
+Routine HordeZombieAgent::MoveRoutine() {
+    while (_target) {
+        co_await Seconds(_settings.UpdateTargetCooldown);
+        if (!_target) break;
+        const Vec3 point = _target->Position();
+        if (SqrDistance(Owner().Position(), point) > _settings.MovePrecision || _isAttackPlayer) {
+            _agent->SetDestination(point);
+            continue;
+        }
+        StopMove();
+        OnReachDestination.Raise(_targetType);
+        break;
+    }
+}
+
+void HordeZombieAgent::StopMove() {
+    _isMoving = false;
+    _isAttackPlayer = false;
+    _agent->SetStopped(true);
+    _agent->SetEnabled(false);
+    const float turn = _target->Euler().y;
+    tween::Rotate(Owner(), {0, turn, 0}, ArrivalTurnDuration).SetEase(Ease::Linear);
 }
 
 Routine HordeZombieAgent::LookAtPlayerRoutine() {
@@ -121,6 +179,7 @@ void HordeZombieAgent::Die() {
         _agent->SetEnabled(false);
     }
     _lookRoutine.Stop();
+    _moveRoutine.Stop();
 }
 
 // The view
@@ -139,6 +198,8 @@ void HordeZombieView::OnSpawn() {
     _animator->SetInteger(StateParameter, _settings.MoveState);
     _animator->SetInteger(GaitParameter, Random().Range(0, _settings.GaitCount));
 }
+
+void HordeZombieView::SetAnimatorState(int state) { _animator->SetInteger(StateParameter, state); }
 
 void HordeZombieView::OnReadyToAttack() { _animator->SetInteger(StateParameter, _settings.AttackState); }
 
@@ -160,7 +221,11 @@ void HordeZombieView::Unpause() { _animator->SetSpeed(1); }
 void HordeZombie::OnEnable() {
     Listen(_agent->OnReadyToAttack, [this] { _view->OnReadyToAttack(); });
     Listen(_agent->OnBreakAttackDistance, [this] { _view->MoveToAttackPlayer(); });
+    Listen(_agent->OnReachDestination,
+           [this](HordeNavigationTarget type) { OnReachDestinationEvent.Raise(*this, type); });
 }
+
+void HordeZombie::UpdateAgent(float distance) { _agent->UpdateAgent(distance); }
 
 void HordeZombie::Spawn(Vec3 position, float health) {
     _isAlive = true;

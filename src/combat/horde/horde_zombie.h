@@ -15,11 +15,16 @@ namespace sequora {
 struct HordeZombieSettingsSO;
 class HordeZombie;
 
+/// Where a zombie is sent in its walk mode: the player is the only place there is.
+enum class HordeNavigationTarget { Player };
+
 /// Runs the zombie at the player over the navigation mesh and says when the player is within reach.
 class HordeZombieAgent final : public engine::Behaviour {
 public:
     engine::Event<> OnReadyToAttack;
     engine::Event<> OnBreakAttackDistance;
+    /// The walk mode has brought it to its point.
+    engine::Event<HordeNavigationTarget> OnReachDestination;
 
     HordeZombieAgent(const HordeZombieSettingsSO& settings, engine::NavAgent& agent);
 
@@ -27,6 +32,11 @@ public:
     bool IsAttackPlayer() const { return _isAttackPlayer; }
 
     void Spawn();
+    /// Starts the chase again, leaving any walk.
+    void AttackPlayer();
+    /// The walk mode: to `point`, refreshed every few steps, until it stands there, turned as the point is; the horde
+    /// never walks, but a fight that leads its zombies somewhere would.
+    void MoveTo(HordeNavigationTarget type, engine::Object& point);
     /// With the squared horizontal distance to the player: far zombies steer round one another more cheaply.
     void UpdateAgent(float distance);
     /// Shoved along the ground by a hit; harder hits shove farther.
@@ -36,7 +46,10 @@ public:
     void Die();
 
 private:
+    void OnEnable() override;
     engine::Routine AttackRoutine();
+    engine::Routine MoveRoutine();
+    void StopMove();
     engine::Routine LookAtPlayerRoutine();
     engine::Routine MoveAway(engine::Vec3 target, float seconds);
     float RandomSpeed() const;
@@ -44,7 +57,9 @@ private:
     const HordeZombieSettingsSO& _settings;
     engine::Handle<engine::NavAgent> _agent;
     engine::Handle<engine::Object> _target;
+    HordeNavigationTarget _targetType = HordeNavigationTarget::Player;
     engine::RoutineHandle _attackRoutine;
+    engine::RoutineHandle _moveRoutine;
     engine::RoutineHandle _lookRoutine;
     engine::RoutineHandle _moveAwayRoutine;
     bool _isMoving = false;
@@ -62,8 +77,10 @@ public:
     HordeZombieView(const HordeZombieSettingsSO& settings, engine::Animator& animator);
 
     void OnSpawn();
+    void SetAnimatorState(int state);
     void OnReadyToAttack();
     void MoveToAttackPlayer();
+    void OnBreakAttackDistance() { MoveToAttackPlayer(); }
     void OnHit();
     void OnDeath();
     void Pause();
@@ -80,6 +97,10 @@ private:
 class HordeZombie final : public engine::Behaviour, public IHittable {
 public:
     static inline engine::Event<HordeZombie&> OnDeath;
+    /// Its walk has brought it where it was sent.
+    static inline engine::Event<HordeZombie&, HordeNavigationTarget> OnReachDestinationEvent;
+    /// Sends it walking to a point; its agent hears this.
+    engine::Event<HordeNavigationTarget, engine::Object&> OnStartMoving;
 
     /// `model` is a person of the cast, such as "horde_zombie_1".
     static HordeZombie& Build(engine::Object& object, std::string_view model);
@@ -91,6 +112,7 @@ public:
     bool IsAlive() const { return _isAlive; }
 
     void Spawn(engine::Vec3 position, float health);
+    void UpdateAgent(float distance);
     /// One of the few nearest the player: it shows its eyes and casts a shadow.
     void SetIsNear(bool isNear);
     void Pause();

@@ -2,6 +2,7 @@
 #include "combat/boss/giant_boss.h"
 #include "combat/fight/boss_info_panel.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/storage/settings.h"
 #include "player/player_test.h"
 #include "player/stations/mini_game.h"
@@ -121,6 +122,33 @@ TEST_F(Giant, ThePanelShowsTheBossAfterItsArrivalLosesTheArmourBarAndHidesBehind
     EXPECT_LT(panel.HealthFill(), 1);
     TheGiant().Kill(true);
     EXPECT_FALSE(panel.IsShownNow());
+}
+
+} // namespace
+
+namespace {
+
+// Taking the ragdoll off, as a body prepared for another use would: the bones stay for the animation, and nothing of
+// the ragdoll answers hits, holds the bones together or shows to the scanner any more.
+TEST_F(Giant, ItsRagdollCanBeTakenOffForGoodAndItsLegsAreNeverAsked) {
+    BossMeshHandler& body = *TheGiant().Owner().Get<BossMeshHandler>();
+    const std::size_t bones = body.RagdollSize();
+    ASSERT_GE(bones, 14u) << "the trunk, the head and both arms and legs";
+    Collider& head = Bone("head");
+    EXPECT_TRUE(body.IsHeadShot(head));
+    body.FindRagdoll(TheGiant().Owner().Require("Body"));
+    EXPECT_EQ(body.RagdollSize(), bones) << "a second look lists nothing twice";
+
+    body.DeleteRagdoll();
+    EXPECT_EQ(body.RagdollSize(), 0u);
+    EXPECT_FALSE(head.IsEnabled());
+    EXPECT_FALSE(body.IsHeadShot(head));
+    EXPECT_FALSE(body.IsRagdollCollider(head));
+    EXPECT_EQ(head.Owner().Tag(), "Untagged");
+    EXPECT_FALSE(head.Owner().Get<RigidBody>()->IsEnabled());
+
+    const BossAgent& legs = *TheGiant().Owner().Get<BossAgent>();
+    EXPECT_FALSE(legs.HasLegs()) << "the giant stands where it arrives";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "combat/horde/horde_settings.h"
 #include "combat/horde/horde_spawner.h"
 #include "combat/horde/horde_zombie.h"
+#include "engine/navigation/nav_mesh_builder.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/storage/settings.h"
@@ -148,6 +150,38 @@ TEST_F(Horde, AZombieDiesOnceAtAHitAsStrongAsItsHealthAndAHardShoveThrowsItTwice
     zombie.AddForceToRagdoll(body, {0, 0.5f, 1}, 17);
     RunFor(0.3f);
     EXPECT_THAT(zombie.Owner().Position(), IsNear(Vec3(0, 0, 1), 0.02f)) << "the upward part of a shove is dropped";
+}
+
+// The walk mode that no fight uses yet: sent to a point, a zombie walks there over the mesh, stops, turns as the point
+// faces, and says so; the chase, started again, takes it back to the player.
+TEST_F(Horde, AZombieSentToAPointWalksThereTurnsAsItFacesAndSaysSo) {
+    const std::vector<Vec3> floor{{-15, 0, -15}, {-15, 0, 15}, {15, 0, 15}, {15, 0, -15}};
+    const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3};
+    navigation::Load(BuildNavMesh(floor, triangles, {.ReachableFrom = {{0, 0, 0}}}));
+    HordeZombie& zombie = Instantiate(Template<HordeZombie>{
+        "HordeZombie", [](Object& object) -> HordeZombie& { return HordeZombie::Build(object, "horde_zombie_1"); }});
+    zombie.Spawn({-8, 0, -8}, 10);
+    RunFrames();
+    Object& point = Object::Create("Gathering");
+    point.SetPose({6, 0, 4}, FromEuler({0, 90, 0}));
+
+    std::vector<std::pair<HordeZombie*, HordeNavigationTarget>> arrivals;
+    const Subscription hearing = HordeZombie::OnReachDestinationEvent.Subscribe(
+        [&](HordeZombie& arrived, HordeNavigationTarget type) { arrivals.emplace_back(&arrived, type); });
+    zombie.OnStartMoving.Raise(HordeNavigationTarget::Player, point);
+    EXPECT_TRUE(zombie.Agent().IsMoving());
+    ASSERT_TRUE(RunUntil([&] { return !arrivals.empty(); }, 15));
+    EXPECT_EQ(arrivals[0].first, &zombie);
+    EXPECT_LE(SqrDistance(zombie.Owner().Position(), point.Position()), HordeZombieSettingsSO::Load().MovePrecision);
+    EXPECT_FALSE(zombie.Agent().IsMoving());
+    RunFor(0.6f);
+    EXPECT_NEAR(DeltaAngle(zombie.Owner().Euler().y, 90), 0, 1) << "turned as the point faces";
+    RunFor(1);
+    EXPECT_EQ(arrivals.size(), 1u) << "it arrives once";
+
+    zombie.Agent().AttackPlayer();
+    EXPECT_TRUE(zombie.Agent().IsAttackPlayer());
+    EXPECT_TRUE(zombie.Agent().IsMoving());
 }
 
 } // namespace
