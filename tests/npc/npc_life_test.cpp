@@ -559,6 +559,29 @@ TEST_F(NPCLifeTest, SymptomsAreFoundByLookingAndTheFlagsFollowTheirPlaces) {
     EXPECT_TRUE(back.Health().Symptoms()[1]->IsDetected());
 }
 
+TEST_F(NPCLifeTest, NoSymptomIsPutWhereAnotherOfTheSameNPCAlreadyIs) {
+    StartScene();
+    NPC& npc = Live(0);
+    // Kinds whose places overlap: the cheeks, the forehead and the neck.
+    HealthStatusData health{.Status = Status::Infected};
+    health.FillSimptoms({Danger_GreenSkin, Danger_Necrosis, Danger_Blisters, Danger_UV_RedSpot, Danger_Temperature});
+    for (int spawn = 0; spawn < 40; ++spawn) {
+        npc.SetHealth(health);
+        std::vector<engine::Vec3> places;
+        for (const engine::Handle<SymptomObject>& symptom : npc.Health().Symptoms()) {
+            ASSERT_TRUE(symptom);
+            const engine::Vec3 place = symptom->Owner().Position();
+            for (const engine::Vec3 other : places)
+                EXPECT_GT(glm::distance(place, other), 0.01f) << "two symptoms in one place: one hides the other";
+            places.push_back(place);
+        }
+    }
+    // A place that the record already holds is kept, even if it is shared.
+    health.SymptomsPoints = {0, 0, 3, 1, 0};
+    npc.SetHealth(health);
+    EXPECT_EQ(npc.Data().Health->SymptomsPoints, (std::vector<int>{0, 0, 3, 1, 0}));
+}
+
 TEST_F(NPCLifeTest, ASprayedMarkGlowsForGoodAndSparklesAtTheCheckPoint) {
     StartScene();
     NPC& npc = Live(0);

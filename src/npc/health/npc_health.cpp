@@ -131,15 +131,15 @@ void NPCHealth::Rebuild() {
     if (!_body) return;
     PaintSkinAndEyes();
     PlaceOldSymptomPoints();
+    const std::vector<engine::Object*> points = ChoosePoints();
     for (int number = 0; number < std::ssize(_data->Symptoms); ++number) {
         const SymptomTypes kind = _data->Symptoms[number];
         // Fingerprints are found on the bag's items, never on the body, and have no flag of their own here.
         if (kind == Danger_UV_VirusFingerprints) continue;
         const int placed = static_cast<int>(_symptoms.size());
         const SymptomSettings* settings = _settings->GetSpecificSymptom(kind);
-        int& storedPoint = _data->SymptomsPoints.at(number);
-        engine::Object* point = settings ? GetPointToSpawn(kind, storedPoint) : nullptr;
-        if (!point) {
+        engine::Object* point = points[number];
+        if (!settings || !point) {
             engine::log::Warning("{} has nowhere to show {}", _body->Settings().Key, engine::EnumName(kind));
             _symptoms.emplace_back();
             continue;
@@ -161,6 +161,26 @@ void NPCHealth::Rebuild() {
     }
 }
 
+std::vector<engine::Object*> NPCHealth::ChoosePoints() {
+    const int count = static_cast<int>(_data->Symptoms.size());
+    std::vector<engine::Object*> chosen(count, nullptr);
+    // Two symptoms in one place share one look volume, and the nearer hides the other from every look. So the
+    // places that the record holds are kept, and new ones are drawn among the rest, those with the fewest places
+    // first.
+    std::vector<engine::Vec3> taken = StoredPlaces();
+    std::vector<int> order;
+    for (int number = 0; number < count; ++number)
+        if (_data->Symptoms[number] != Danger_UV_VirusFingerprints &&
+            _settings->GetSpecificSymptom(_data->Symptoms[number]))
+            order.push_back(number);
+    std::ranges::stable_sort(order, {}, [&](int number) { return _body->Points(_data->Symptoms[number]).size(); });
+    for (const int number : order) {
+        chosen[number] = GetPointToSpawn(_data->Symptoms[number], _data->SymptomsPoints.at(number), taken);
+        if (chosen[number]) taken.push_back(chosen[number]->Position());
+    }
+    return chosen;
+}
+
 void NPCHealth::PaintSkinAndEyes() {
     // Today's symptoms alone decide, so a healed or cured NPC looks well again.
     const NPCSkinSettingsSO& skin = *_skinSettings;
@@ -168,13 +188,39 @@ void NPCHealth::PaintSkinAndEyes() {
     _body->UpdateEyesMaterial(skin.ShaderTextName, skin.GetEyeTexture(_data->Symptoms));
 }
 
-engine::Object* NPCHealth::GetPointToSpawn(SymptomTypes kind, int& stored) const {
+namespace {
+
+bool IsTaken(const std::vector<engine::Vec3>& taken, engine::Vec3 place) {
+    constexpr float SamePlace = 0.005f;
+    return std::ranges::any_of(taken, [&](engine::Vec3 other) { return glm::distance(other, place) < SamePlace; });
+}
+
+} // namespace
+
+engine::Object* NPCHealth::GetPointToSpawn(SymptomTypes kind, int& stored,
+                                           const std::vector<engine::Vec3>& taken) const {
     const std::vector<engine::Handle<engine::Object>> points = _body->Points(kind);
     if (points.empty()) return nullptr;
-    if (stored < 0 || stored >= std::ssize(points))
-        // The last point is drawn only when it is the only one.
-        stored = engine::Random().Range(0, std::max(1, static_cast<int>(points.size()) - 1));
+    if (stored >= 0 && stored < std::ssize(points)) return points[stored].Get();
+    // The last point is drawn only when it is the only one.
+    const int drawable = std::max(1, static_cast<int>(points.size()) - 1);
+    std::vector<int> free;
+    for (int index = 0; index < drawable; ++index)
+        if (!IsTaken(taken, points[index]->Position())) free.push_back(index);
+    stored = free.empty() ? engine::Random().Range(0, drawable) : engine::Random().Pick(free);
     return points[stored].Get();
+}
+
+std::vector<engine::Vec3> NPCHealth::StoredPlaces() const {
+    std::vector<engine::Vec3> places;
+    for (int number = 0; number < std::ssize(_data->Symptoms); ++number) {
+        const SymptomTypes kind = _data->Symptoms[number];
+        const int stored = _data->SymptomsPoints[number];
+        if (kind == Danger_UV_VirusFingerprints || stored < 0) continue;
+        const std::vector<engine::Handle<engine::Object>> points = _body->Points(kind);
+        if (stored < std::ssize(points)) places.push_back(points[stored]->Position());
+    }
+    return places;
 }
 
 void NPCHealth::ProccessHealthEvolution() {

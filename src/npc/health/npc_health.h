@@ -91,8 +91,13 @@ private:
     void ClearOldSymptomPoints();
     void PlaceOldSymptomPoints();
     void PaintSkinAndEyes();
-    /// Null if the body has no point for the kind. A stored point that the body no longer has is drawn again.
-    engine::Object* GetPointToSpawn(SymptomTypes kind, int& stored) const;
+    /// Null if the body has no point for the kind. A stored point that the body no longer has is drawn again. A new
+    /// draw passes over the places in `taken` while the kind has others, so that no symptom hides another.
+    engine::Object* GetPointToSpawn(SymptomTypes kind, int& stored, const std::vector<engine::Vec3>& taken = {}) const;
+    /// Where today's symptoms that already have their points sit.
+    std::vector<engine::Vec3> StoredPlaces() const;
+    /// Each of today's symptoms' point, by its number in the record; null for one that cannot be shown.
+    std::vector<engine::Object*> ChoosePoints();
 
     const SymptomsList* _settings = nullptr; ///< Lives as long as the world.
     const NPCSkinSettingsSO* _skinSettings = nullptr;
