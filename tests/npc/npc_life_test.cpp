@@ -4,10 +4,12 @@
 #include "engine/core/localization.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "foundation/day_manager.h"
+#include "foundation/layers.h"
 #include "foundation/save/save_data.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
@@ -580,6 +582,45 @@ TEST_F(NPCLifeTest, NoSymptomIsPutWhereAnotherOfTheSameNPCAlreadyIs) {
     health.SymptomsPoints = {0, 0, 3, 1, 0};
     npc.SetHealth(health);
     EXPECT_EQ(npc.Data().Health->SymptomsPoints, (std::vector<int>{0, 0, 3, 1, 0}));
+}
+
+TEST_F(NPCLifeTest, ALookAtAMarkFindsThatMarkEvenWhereTheFaceHasSeveralCloseTogether) {
+    StartScene();
+    // The symptom whose look volume a ray from the eye meets first, if any.
+    const auto seen = [](engine::Vec3 eye, engine::Vec3 target) -> const SymptomObject* {
+        for (const engine::RayHit& hit : engine::physics::RaycastAll(
+                 eye, target - eye, 1, engine::LayerMask::Of(Layers::Interactable), engine::Triggers::Include))
+            if (const auto* symptom = hit.Collider->Owner().GetInParents<SymptomObject>()) return symptom;
+        return nullptr;
+    };
+    const auto lookAt = [&](const SymptomObject& symptom, engine::Vec2 aside) {
+        const engine::Object& mark = symptom.Owner();
+        const engine::Vec3 target = mark.Position() + mark.Right() * aside.x + mark.Up() * aside.y;
+        return seen(target - mark.Forward() * 0.6f, target);
+    };
+    for (const std::string_view body : {"tunde", "mei", "sofia"}) {
+        NPC& npc = Manager().GenerateExactMeshNPC(body);
+        HealthStatusData health{.Status = Status::Infected};
+        health.FillSimptoms({Danger_GreenSkin, Danger_RedEyes, Danger_BloodyLips});
+        health.SymptomsPoints = {0, 0, 0};
+        npc.SetHealth(health);
+        npc.Health().OnReachCheckZone();
+        RunFrames();
+        for (const engine::Handle<SymptomObject>& symptom : npc.Health().Symptoms())
+            for (const engine::Vec2 aside : {engine::Vec2{0, 0}, engine::Vec2{0.008f, 0}, engine::Vec2{-0.008f, 0},
+                                             engine::Vec2{0, 0.008f}, engine::Vec2{0, -0.008f}})
+                EXPECT_EQ(lookAt(*symptom, aside), symptom.Get())
+                    << body << ": " << engine::EnumName(symptom->Symptom().Type) << " looked at " << aside.x << ", "
+                    << aside.y << " aside";
+
+        // Alone on the face, a mark is as easy to look at as anywhere else.
+        health = HealthStatusData{.Status = Status::Infected};
+        health.FillSimptoms({Danger_RedEyes});
+        npc.SetHealth(health);
+        npc.Health().OnReachCheckZone();
+        RunFrames();
+        EXPECT_EQ(lookAt(*npc.Health().Symptoms().front(), {0, 0.035f}), npc.Health().Symptoms().front().Get()) << body;
+    }
 }
 
 TEST_F(NPCLifeTest, ASprayedMarkGlowsForGoodAndSparklesAtTheCheckPoint) {

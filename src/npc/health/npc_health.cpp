@@ -21,7 +21,8 @@ namespace {
 
 using enum SymptomTypes;
 
-/// The box by which a mark is looked at, in metres; it stands out of the skin by half its depth.
+/// The box by which a mark is looked at, in metres; it stands out of the skin by half its depth. It is made narrower
+/// where another symptom of the same person sits close by.
 constexpr engine::Vec3 LookSize{0.1f, 0.1f, 0.05f};
 /// A mark's picture across, and the depth into the body that it colours.
 constexpr engine::Vec3 MarkSize{0.07f, 0.07f, 0.04f};
@@ -155,10 +156,31 @@ void NPCHealth::Rebuild() {
             // Marks that only ultraviolet light shows appear inside the scanner's stencil.
             if (settings->IsRequireUVMode && !_data->GetDetectedBySpray(placed)) mark.ShowOnlyInsideStencil();
         }
-        SymptomObject& symptom = SymptomObject::Build(object, *settings, LookSize);
+        const LookVolume volume = LookVolumeAmong(*point, points);
+        SymptomObject& symptom = SymptomObject::Build(object, *settings, volume.Size, volume.Center);
         symptom.LoadDetectedState(_data->GetDetected(placed), _data->GetDetectedBySpray(placed));
         _symptoms.emplace_back(symptom);
     }
+}
+
+NPCHealth::LookVolume NPCHealth::LookVolumeAmong(const engine::Object& point,
+                                                 const std::vector<engine::Object*>& others) {
+    // Volumes that overlap take the look in turns as the head moves, and each turn starts the look again. So each
+    // one reaches no more than halfway to a neighbour, on the side that faces it, and keeps its reach elsewhere.
+    engine::Vec3 low = -LookSize / 2.0f;
+    engine::Vec3 high = LookSize / 2.0f;
+    const engine::Quat toPoint = glm::inverse(point.Rotation());
+    for (const engine::Object* other : others) {
+        if (!other || other == &point) continue;
+        const engine::Vec3 offset = toPoint * (other->Position() - point.Position());
+        const int axis = std::abs(offset.x) >= std::abs(offset.y) ? 0 : 1;
+        if (std::abs(offset[axis]) < 1e-3f) continue;
+        if (offset[axis] > 0)
+            high[axis] = std::min(high[axis], offset[axis] / 2);
+        else
+            low[axis] = std::max(low[axis], offset[axis] / 2);
+    }
+    return {.Size = high - low, .Center = (high + low) / 2.0f};
 }
 
 std::vector<engine::Object*> NPCHealth::ChoosePoints() {

@@ -98,6 +98,12 @@ private:
     std::vector<engine::Vec3> StoredPlaces() const;
     /// Each of today's symptoms' point, by its number in the record; null for one that cannot be shown.
     std::vector<engine::Object*> ChoosePoints();
+    struct LookVolume {
+        engine::Vec3 Size;
+        engine::Vec3 Center;
+    };
+    /// The look volume of a symptom at `point`, in its space, kept clear of those at the other points.
+    static LookVolume LookVolumeAmong(const engine::Object& point, const std::vector<engine::Object*>& others);
 
     const SymptomsList* _settings = nullptr; ///< Lives as long as the world.
     const NPCSkinSettingsSO* _skinSettings = nullptr;

@@ -45,14 +45,15 @@ void SymptomCheckSettings::Check(const engine::JsonIn& in) const {
                "SprayRenderQueue", "must reach queue::Unmasked, and DefaultRenderQueue stay below it");
 }
 
-SymptomObject& SymptomObject::Build(engine::Object& object, const SymptomSettings& symptom, engine::Vec3 size) {
+SymptomObject& SymptomObject::Build(engine::Object& object, const SymptomSettings& symptom, engine::Vec3 size,
+                                    engine::Vec3 center) {
     SymptomObject& self = object.Add<SymptomObject>();
     self._symptom = &symptom;
     self._settings = &SymptomCheckSettings::Load();
     if (object.ChildCount() > 0) self._visibleObject = object.Child(0);
     static const engine::ParticleLook sprayGlow = engine::LoadSettings<engine::ParticleLook>("effects/spray_glow");
     self._detectedSprayFx = object.AddChild("SprayGlow").Add<engine::ParticleSystem>(sprayGlow);
-    self._collider = AddLookVolume(object, Layers::Interactable, size);
+    self._collider = AddLookVolume(object, Layers::Interactable, size, center);
     self.Disable();
     return self;
 }

@@ -56,7 +56,9 @@ public:
 
     SymptomObject() : Interactable(InteractableTypes::SymptomObject) {}
     /// `object` already holds the mark, if the kind has one; `size` is the box that is looked at.
-    static SymptomObject& Build(engine::Object& object, const SymptomSettings& symptom, engine::Vec3 size);
+    /// The look volume is `size` across, with its middle at `center` in the object's space.
+    static SymptomObject& Build(engine::Object& object, const SymptomSettings& symptom, engine::Vec3 size,
+                                engine::Vec3 center = {});
 
     const SymptomSettings& Symptom() const { return *_symptom; }
     bool IsDetected() const { return _isDetected; }
