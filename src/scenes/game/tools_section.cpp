@@ -44,8 +44,9 @@ namespace {
 constexpr Vec3 HatLampPlace{0, 0.12f, 0.05f};
 constexpr Color HatLampTint = Color::Hex(0xFFF1D6);
 
-/// Where the right hand holds a tool before the hands camera: low on the right, clear of the crosshair.
-constexpr Vec3 RightHand{0.17f, -0.27f, 0.44f};
+/// Where the right hand holds a tool before the hands camera: low on the right, clear of the crosshair and of the
+/// crouch button.
+constexpr Vec3 RightHand{0.12f, -0.22f, 0.44f};
 constexpr Vec3 RightHandTurn{-10, -14, 0};
 constexpr Vec3 ScannerHand{0.07f, -0.19f, 0.46f};
 constexpr Vec3 ScannerHandTurn{-6, -10, 0};
