@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 /// Where a running job puts what it makes. Names are relative to the baked content folder.
 class Output {
 public:
-    explicit Output(fs::path folder) : _folder(std::move(folder)) {}
+    explicit Output(fs::path folder, fs::path content = {}) : _folder(std::move(folder)), _content(std::move(content)) {}
 
     /// For a file that another program or library writes; its folder exists on return.
     fs::path PathOf(std::string_view name) const;
@@ -23,8 +23,12 @@ public:
         Write(name, engine::ToBinary(record));
     }
 
+    /// The content that the other jobs made, for a job that `ReadsContent`; empty for the others.
+    const fs::path& Content() const { return _content; }
+
 private:
     fs::path _folder;
+    fs::path _content;
 };
 
 /// One cached piece of work. It runs on any thread, with the project's root as the working folder, and reports
@@ -40,6 +44,8 @@ struct Job {
     std::string Key;
     /// A rough running time in seconds; the longest jobs start first.
     float Cost = 0;
+    /// It reads what the other jobs made, so it runs once their results are in the content folder, on its own.
+    bool ReadsContent = false;
 };
 
 using Plan = std::vector<Job>;

@@ -64,17 +64,17 @@ struct Batch {
     fs::path Result;
 };
 
-void Run(const Batch& batch) {
+void Run(const Batch& batch, const fs::path& content) {
     const FileLock lock(batch.Result.string() + ".lock");
     if (fs::exists(batch.Result)) return;
     const fs::path unfinished = batch.Result.string() + ".unfinished";
     fs::remove_all(unfinished);
     fs::create_directories(unfinished);
-    batch.Work->Run(Output(unfinished));
+    batch.Work->Run(batch.Work->ReadsContent ? Output(unfinished, content) : Output(unfinished));
     fs::rename(unfinished, batch.Result);
 }
 
-void RunAll(const std::vector<Batch>& batches, int threadCount) {
+void RunAll(const std::vector<Batch>& batches, int threadCount, const fs::path& content) {
     std::atomic<std::size_t> next = 0;
     std::mutex mutex;
     std::size_t done = 0;
@@ -84,7 +84,7 @@ void RunAll(const std::vector<Batch>& batches, int threadCount) {
         for (std::size_t index = next++; index < batches.size(); index = next++) {
             const std::string& name = batches[index].Work->Name;
             try {
-                Run(batches[index]);
+                Run(batches[index], content);
                 const std::lock_guard lock(mutex);
                 if (isTerminal) fmt::print(stderr, "\r\033[KBaking [{}/{}] {}", ++done, batches.size(), name);
             } catch (const std::exception& error) {
@@ -120,21 +120,24 @@ void Bake(Plan plan, const OvenOptions& options) {
     fs::create_directories(options.CacheFolder);
 
     Fingerprints fingerprints;
-    std::vector<Batch> all;
-    std::vector<Batch> due;
-    for (const Job& job : plan) {
-        all.push_back({&job, options.CacheFolder / fingerprints.Of(job)});
-        if (!fs::exists(all.back().Result)) due.push_back(all.back());
-    }
-    if (!due.empty()) RunAll(due, std::max(options.Threads, 1));
-
     std::set<fs::path> published;
-    for (const Batch& batch : all) {
-        for (const fs::path& file : FilesIn(batch.Result)) {
-            const fs::path target = options.ContentFolder / file.lexically_relative(batch.Result);
-            if (!published.insert(target).second)
-                throw std::runtime_error(batch.Work->Name + ": another job also makes " + target.string());
-            Publish(file, target);
+    // First what is made from the recipes, then what is made from that.
+    for (const bool readsContent : {false, true}) {
+        std::vector<Batch> all;
+        std::vector<Batch> due;
+        for (const Job& job : plan) {
+            if (job.ReadsContent != readsContent) continue;
+            all.push_back({&job, options.CacheFolder / fingerprints.Of(job)});
+            if (!fs::exists(all.back().Result)) due.push_back(all.back());
+        }
+        if (!due.empty()) RunAll(due, readsContent ? 1 : std::max(options.Threads, 1), options.ContentFolder);
+        for (const Batch& batch : all) {
+            for (const fs::path& file : FilesIn(batch.Result)) {
+                const fs::path target = options.ContentFolder / file.lexically_relative(batch.Result);
+                if (!published.insert(target).second)
+                    throw std::runtime_error(batch.Work->Name + ": another job also makes " + target.string());
+                Publish(file, target);
+            }
         }
     }
     if (!options.Only.empty()) return;

@@ -7,6 +7,7 @@
 #include "bake/people/cast_plan.h"
 #include "bake/people/lungs.h"
 #include "bake/people/symptom_art.h"
+#include "bake/pictures/pictures_plan.h"
 #include "bake/props/props_plan.h"
 #include "bake/sound/sound_jobs.h"
 #include "bake/surfaces/surfaces_plan.h"
@@ -43,6 +44,7 @@ Plan PlanContent() {
     PlanLevel(plan);
     PlanSounds(plan);
     PlanEffectTextures(plan);
+    PlanPictures(plan);
     return plan;
 }
 

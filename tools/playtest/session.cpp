@@ -56,6 +56,7 @@ void Session::Restart(std::optional<DateTime> date) {
     constexpr std::uint64_t NextRun = 1'000'003;
     _options.Seed += NextRun;
     _world.reset();
+    _decliner = {};
     Start();
 }
 
@@ -69,6 +70,7 @@ void Session::Frame() {
     Start();
     _figures.AddFrame(MillisecondsOf([this] { _world->Step(FrameTime); }));
     if (_isDrawing) Draw();
+    if (_isDecliningOffers && _isReady) _decliner.Step();
     if (!_firstError.empty()) throw Failure("the game logged an error: {}", std::exchange(_firstError, {}));
 }
 

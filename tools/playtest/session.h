@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/world.h"
 #include "playtest/figures.h"
+#include "playtest/interruptions.h"
 
 namespace playtest {
 
@@ -40,6 +41,8 @@ public:
     void WaitUntilReady();
 
     void SetDrawing(bool isDrawingEveryFrame) { _isDrawing = isDrawingEveryFrame; }
+    /// On by default: offers that come up are turned down as they appear.
+    void SetDecliningOffers(bool isDeclining) { _isDecliningOffers = isDeclining; }
     void Shot(const std::filesystem::path& file);
     Report TakeReport() { return _figures.Take(); }
 
@@ -52,6 +55,8 @@ private:
     SessionOptions _options;
     Figures _figures;
     bool _isDrawing = false;
+    bool _isDecliningOffers = true;
+    OfferDecliner _decliner;
     bool _isReady = false;
     std::string _firstError;
     engine::Subscription _errorWatch;
