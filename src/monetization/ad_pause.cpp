@@ -9,6 +9,7 @@
 #include "foundation/money/player_resource_data.h"
 #include "foundation/save/save_system.h"
 #include "monetization/ads_system.h"
+#include "monetization/offers/offer_settings.h"
 #include "ui/pause/pause_ui.h"
 
 namespace sequora {
@@ -30,7 +31,7 @@ void AdPause::OnEnable() {
 }
 
 void AdPause::TryToShowAdPause() {
-    if (!_isActive && !_isPauseActive) Show();
+    if (!_isActive && !_isPauseActive && OfferPromptsSO::IsPrompting()) Show();
 }
 
 void AdPause::Show() {

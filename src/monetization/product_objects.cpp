@@ -51,7 +51,8 @@ void ProductObjectsSO::Check(const JsonIn& in) const {
     for (const NativeIAPObjectSO& product : Products) {
         in.Require(product.Price >= 1, "Products", "a product costs at least a dollar");
         in.Require(product.Amount >= 0, "Products", "a pack's amount must not be negative");
-        const bool isPack = product.Product == ShopProductNames::Sprays || product.Product == ShopProductNames::Syringes;
+        const bool isPack =
+            product.Product == ShopProductNames::Sprays || product.Product == ShopProductNames::Syringes;
         in.Require(!isPack || product.Amount >= 1, "Products", "a pack of sprays or syringes holds at least one");
     }
     in.Require(LabelScale > 0, "LabelScale", "must be above 0");
@@ -76,8 +77,9 @@ bool NativeIAPObject::IsOwned(const SaveData& data, ShopProductNames product) {
 
 void NativeIAPObject::OnEnable() {
     const auto refresh = [this] { Initialize(); };
-    Listen(IAP::OnInApp, [this](const std::string&, float, const std::string&, const std::string&,
-                                const std::string&) { Initialize(); });
+    Listen(IAP::OnInApp, [this](const std::string&, float, const std::string&, const std::string&, const std::string&) {
+        Initialize();
+    });
     Listen(SaveSystem::OnLoadSave, &NativeIAPObject::OnLoadSave);
     Listen(Tutorial::OnFinishTutorial, refresh);
     Listen(CollectableOpenableTool::OnOpenTool, [this](ToolTypes) { Initialize(); });
@@ -181,8 +183,9 @@ void SpecialOfferObject::OnEnable() {
     const auto refresh = [this] { Refresh(); };
     Listen(SaveSystem::OnLoadSave, [this](SaveData&) { Refresh(); });
     Listen(Tutorial::OnFinishTutorial, refresh);
-    Listen(IAP::OnInApp,
-           [this](const std::string&, float, const std::string&, const std::string&, const std::string&) { Refresh(); });
+    Listen(IAP::OnInApp, [this](const std::string&, float, const std::string&, const std::string&, const std::string&) {
+        Refresh();
+    });
     StartRoutine(VLQLibrary::DelayedCall(refresh, RefreshDelay));
 }
 

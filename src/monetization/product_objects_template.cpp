@@ -41,8 +41,8 @@ NativeIAPObject& NativeIAPObject::Build(Object& object, const NativeIAPObjectSO&
     product._textContainer = label;
     Object& column = kit::AddWorldSign(label, "ProductLabel", {.Metres = {0.62f, 0.2f}, .UnitsPerMetre = 400});
     product._iapName = kit::AddValue(column, "", {.Name = "ProductName", .Size = kit::theme::BodySize});
-    product._parameter = kit::AddLabel(column, "", {.Name = "ProductParameter", .Size = kit::theme::SmallSize,
-                                                    .Color = kit::theme::Accent});
+    product._parameter = kit::AddLabel(
+        column, "", {.Name = "ProductParameter", .Size = kit::theme::SmallSize, .Color = kit::theme::Accent});
     return product;
 }
 

@@ -53,14 +53,23 @@ TEST_F(RealWindow, ThePlayerUsesTheBedTurnsCrouchesAndWalksByMouseAndKeys) {
     std::this_thread::sleep_for(5s);
     engine::Picture last = Look(window, "bedside");
     // Still across a second and a half, since a slow build can draw the loading screen's walker that seldom.
-    ASSERT_TRUE(LookUntil(window, "bedside", [&](const engine::Picture& seen) {
-        const bool isStill = Change(last, seen) < 0.01f && Brightness(seen) > 40;
-        last = seen;
-        if (!isStill) return false;
-        std::this_thread::sleep_for(1500ms);
-        last = Look(window, "bedside");
-        return Change(seen, last) < 0.01f;
-    })) << "the view settles by the bed";
+    const auto settles = [&] {
+        return LookUntil(window, "bedside", [&](const engine::Picture& seen) {
+            const bool isStill = Change(last, seen) < 0.01f && Brightness(seen) > 40;
+            last = seen;
+            if (!isStill) return false;
+            std::this_thread::sleep_for(1500ms);
+            last = Look(window, "bedside");
+            return Change(seen, last) < 0.01f;
+        });
+    };
+    // A starter offer comes up a few seconds after the load, its buy button shining; Escape turns it down.
+    bool isSettled = settles();
+    if (!isSettled) {
+        Tool({"key", "Escape"});
+        isSettled = settles();
+    }
+    ASSERT_TRUE(isSettled) << "the view settles by the bed";
     const engine::Picture bedside = last;
 
     // E is the interaction button: the bed's sleep screen darkens the view, and Escape leaves it.

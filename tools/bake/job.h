@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 /// Where a running job puts what it makes. Names are relative to the baked content folder.
 class Output {
 public:
-    explicit Output(fs::path folder, fs::path content = {}) : _folder(std::move(folder)), _content(std::move(content)) {}
+    explicit Output(fs::path folder, fs::path content = {})
+        : _folder(std::move(folder)), _content(std::move(content)) {}
 
     /// For a file that another program or library writes; its folder exists on return.
     fs::path PathOf(std::string_view name) const;

@@ -1,6 +1,5 @@
 #include "playtest/interruptions.h"
 
-#include "engine/input/input.h"
 #include "playtest/failure.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
@@ -32,18 +31,6 @@ const std::vector<Interruption> Interruptions = {
     {"HintWindow", "HintGotIt"},
 };
 
-/// What comes up by itself in the middle of play.
-const std::vector<Interruption> Offers = {
-    {"SpecialOffer", "SpecialOfferClose"},     {"SpecialOffer", "SpecialOfferNoThanks"},
-    {"StarterOffer", "StarterOfferClose"},     {"SmartOffer", "SmartOfferClose"},
-    {"InitialOffer", "InitialOfferClose"},     {"SubscriptionOffer", "SubscriptionOfferClose"},
-    {"AdPause", "AdPauseContinue"},
-};
-
-constexpr int DecliningFinger = 104;
-/// Long enough for the press and the release to fall in frames of their own.
-constexpr int HeldFrames = 2;
-
 constexpr float LongestInterruption = 60;
 
 bool IsUp(const Interruption& interruption) { return FindShown(interruption.Window) != nullptr; }
@@ -62,24 +49,6 @@ bool CloseInterruptions(Session& session) {
         for (const Interruption& interruption : Interruptions)
             if (IsUp(interruption)) TryToTap(session, interruption.Dismiss);
         session.Wait(Glance);
-    }
-}
-
-void OfferDecliner::Step() {
-    if (_heldFrames >= 0) {
-        if (++_heldFrames < HeldFrames) return;
-        engine::Input::Current().LiftFinger(DecliningFinger);
-        _heldFrames = -1;
-        return;
-    }
-    for (const Interruption& offer : Offers) {
-        if (!IsUp(offer)) continue;
-        const engine::Object* control = FindShown(offer.Dismiss);
-        const auto point = control ? ReachablePoint(*control) : std::nullopt;
-        if (!point) continue;
-        engine::Input::Current().PressFinger(DecliningFinger, *point);
-        _heldFrames = 0;
-        return;
     }
 }
 

@@ -10,14 +10,4 @@ bool CloseInterruptions(Session& session);
 /// Whether a hint, offer or ad is up now.
 bool IsInterrupted();
 
-/// Between frames, turns down each offer that comes up, by a tap on its way out, as a player who wants none would.
-/// Scripts that look at offers switch it off.
-class OfferDecliner {
-public:
-    void Step();
-
-private:
-    int _heldFrames = -1;
-};
-
 } // namespace playtest

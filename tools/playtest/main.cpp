@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
     command.add_option("--data-dir", options.DataFolder, "Where the save is kept; by default a fresh folder");
     command.add_option("--seed", options.Seed, "The seed of the game's random numbers");
     command.add_option("--language", options.Language, "The device's language, such as German");
+    command.add_option("--country", "The device's country, such as RU")->check([](const std::string& text) {
+        // As a desktop says it: the territory of the locale.
+        if (text.size() != 2) return "must be two capital letters";
+        setenv("LC_ALL", ("en_" + text + ".UTF-8").c_str(), 1);
+        return "";
+    });
     command.add_option("--size", "The screen's size, such as 1280x720")->check([&](const std::string& text) {
         return sequora::TryToParseScreenSize(text, options.Width, options.Height) ? "" : "must be like 1280x720";
     });

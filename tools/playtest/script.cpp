@@ -146,11 +146,8 @@ bool Script::TryToPlay(std::string_view command, Arguments& arguments) {
         Autoplay(arguments);
     else if (command == "dismiss")
         CloseInterruptions(_session);
-    else if (command == "offers") {
-        const std::string mode(arguments.Word());
-        if (mode != "stay" && mode != "decline") throw Failure("offers is followed by stay or decline");
-        _session.SetDecliningOffers(mode == "decline");
-    }
+    else if (command == "offers")
+        _session.SetPrompting(true);
     else if (command == "goto")
         GoTo(_session, FindTarget(arguments.Word()));
     else if (command == "face") {

@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/settings.h"
 #include "foundation/save/save_system.h"
+#include "monetization/offers/offer_settings.h"
 #include "playtest/failure.h"
 
 #include <chrono>
@@ -47,7 +49,14 @@ void Session::Start() {
     _isReady = false;
     _world.emplace(std::move(options));
     Screen::Resize(_options.Width, _options.Height);
+    SetPrompting(_isPrompting);
     sequora::StartGame(_options.Language);
+}
+
+void Session::SetPrompting(bool isPrompting) {
+    _isPrompting = isPrompting;
+    if (HasStarted())
+        OverrideSettings("monetization/offers/prompts", sequora::OfferPromptsSO{.IsPromptingEnabled = isPrompting});
 }
 
 void Session::Restart(std::optional<DateTime> date) {
@@ -56,7 +65,6 @@ void Session::Restart(std::optional<DateTime> date) {
     constexpr std::uint64_t NextRun = 1'000'003;
     _options.Seed += NextRun;
     _world.reset();
-    _decliner = {};
     Start();
 }
 
@@ -70,7 +78,6 @@ void Session::Frame() {
     Start();
     _figures.AddFrame(MillisecondsOf([this] { _world->Step(FrameTime); }));
     if (_isDrawing) Draw();
-    if (_isDecliningOffers && _isReady) _decliner.Step();
     if (!_firstError.empty()) throw Failure("the game logged an error: {}", std::exchange(_firstError, {}));
 }
 

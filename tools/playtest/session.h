@@ -3,7 +3,6 @@
 #include "engine/core/event.h"
 #include "engine/scene/world.h"
 #include "playtest/figures.h"
-#include "playtest/interruptions.h"
 
 namespace playtest {
 
@@ -41,8 +40,8 @@ public:
     void WaitUntilReady();
 
     void SetDrawing(bool isDrawingEveryFrame) { _isDrawing = isDrawingEveryFrame; }
-    /// On by default: offers that come up are turned down as they appear.
-    void SetDecliningOffers(bool isDeclining) { _isDecliningOffers = isDeclining; }
+    /// Off by default, so that scripts are not interrupted: offers and the idle ad break come up only when asked.
+    void SetPrompting(bool isPrompting);
     void Shot(const std::filesystem::path& file);
     Report TakeReport() { return _figures.Take(); }
 
@@ -55,8 +54,7 @@ private:
     SessionOptions _options;
     Figures _figures;
     bool _isDrawing = false;
-    bool _isDecliningOffers = true;
-    OfferDecliner _decliner;
+    bool _isPrompting = false;
     bool _isReady = false;
     std::string _firstError;
     engine::Subscription _errorWatch;

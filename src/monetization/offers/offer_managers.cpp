@@ -115,6 +115,7 @@ void SpecialOffers::Start() {
 void SpecialOffers::OnEnable() {
     OfferManager::OnEnable();
     Listen(SaveSystem::OnLoadSave, [this](SaveData&) {
+        if (!OfferPromptsSO::IsPrompting()) return;
         StartRoutine(VLQLibrary::DelayedCall([this] { TryToShowRemoveAdsExtraOffer(); },
                                              _offersSettings->DelayToShowSpecialOfferOnStart));
     });
@@ -127,11 +128,11 @@ void SpecialOffers::OnEnable() {
     });
     Listen(ShopStation::OnExitShop, [this](ShopTypes) {
         _isShopActive = false;
-        TryToShowRemoveAdsExtraOffer();
+        if (OfferPromptsSO::IsPrompting()) TryToShowRemoveAdsExtraOffer();
     });
     Listen(StaminaHandler::OnFullRestoreUVStamina, &SpecialOffers::OnFullRestoreUVStamina);
     Listen(HealthKitInteractable::OnHeal, [this] {
-        if (!SaveSystem::Data().IAP.IsSpecialOfferBuyed(SpecialOfferType::Armor))
+        if (OfferPromptsSO::IsPrompting() && !SaveSystem::Data().IAP.IsSpecialOfferBuyed(SpecialOfferType::Armor))
             TryToShowOffer(SpecialOfferType::Armor, true);
     });
     Listen(Spray::OnUseSpray, &SpecialOffers::OnUseConsumable);
@@ -139,7 +140,8 @@ void SpecialOffers::OnEnable() {
     Listen(Weapon::OnKillHittable, &SpecialOffers::OnKillHittable);
     Listen(Projectile::OnKillHittable, &SpecialOffers::OnKillHittable);
     Listen(DestroyRagdollZone::OnDestroyNPC, &SpecialOffers::TryToShowBloodLater);
-    Listen(OfferPopupButton::OnOfferPopupCallSpecialOffer, [this](SpecialOfferType type) { TryToShowOffer(type, false); });
+    Listen(OfferPopupButton::OnOfferPopupCallSpecialOffer,
+           [this](SpecialOfferType type) { TryToShowOffer(type, false); });
     Listen(SpecialOfferObject::OnClick, [this](SpecialOfferType type) { TryToShowOffer(type, false); });
     Listen(SpecialOffersUI::OnShowSpecialOffer, [this](SpecialOfferType) { _isSpecialOfferShowed = true; });
     Listen(SpecialOffersUI::OnHideSpecialOffer, [this](SpecialOfferType, float) { _isSpecialOfferShowed = false; });
@@ -194,7 +196,7 @@ void SpecialOffers::BuyClick() {
 }
 
 void SpecialOffers::OnInterstitialClosed() {
-    if (!IsTutorialCompleted(SaveSystem::Data())) return;
+    if (!IsTutorialCompleted(SaveSystem::Data()) || !OfferPromptsSO::IsPrompting()) return;
     if (_adsCount++ % _offersSettings->RemoveAdsEvery() != 0) return;
     StartRoutine([](SpecialOffers& self, float delay) -> engine::Routine {
         co_await engine::RealSeconds(delay);
@@ -222,11 +224,13 @@ void SpecialOffers::TryToShowRemoveAdsExtraOffer() {
 }
 
 void SpecialOffers::OnFullRestoreUVStamina() {
+    if (!OfferPromptsSO::IsPrompting()) return;
     if (++_emptyUVStaminaCount % _offersSettings->InfiniteUVEvery() == 0)
         TryToShowOffer(SpecialOfferType::InfiniteUV, true);
 }
 
 void SpecialOffers::OnUseConsumable() {
+    if (!OfferPromptsSO::IsPrompting()) return;
     const SaveData& data = SaveSystem::Data();
     if (!data.Tools.IsOpen(ToolTypes::Spray) || !data.Tools.IsOpen(ToolTypes::Syringe)) return;
     if (SprayStock(data) > 0 || SyringeStock(data) > 0) return;
@@ -240,7 +244,7 @@ void SpecialOffers::OnKillHittable(IHittable& target) {
 }
 
 void SpecialOffers::TryToShowBloodLater() {
-    if (SaveSystem::Data().IsBloodMode) return;
+    if (SaveSystem::Data().IsBloodMode || !OfferPromptsSO::IsPrompting()) return;
     StartRoutine(VLQLibrary::DelayedCall([this] { TryToShowOffer(SpecialOfferType::Blood, true); },
                                          GlobalConstants::AnimationDuration20));
 }
@@ -260,9 +264,10 @@ void StarterOffers::OnEnable() {
     OfferManager::OnEnable();
     Listen(_offerUI->OnCloseButton, &StarterOffers::Close);
     Listen(SaveSystem::OnLoadSave, [this](SaveData&) {
-        StartRoutine(BehaviourDelayExtensions::DoAfterSeconds(
-            [this] { TryToShowStarterOffer(SaveSystem::Data()); }, _offersSettings->DelayToShowStarterOffer,
-            "StarterOffers"));
+        if (!OfferPromptsSO::IsPrompting()) return;
+        StartRoutine(BehaviourDelayExtensions::DoAfterSeconds([this] { TryToShowStarterOffer(SaveSystem::Data()); },
+                                                              _offersSettings->DelayToShowStarterOffer,
+                                                              "StarterOffers"));
     });
     Listen(SmartOffers::OnShowSmartOffer, [this] { _isSmartOfferShowed = true; });
     Listen(OfferPopupButton::OnOfferPopupCallStarterOffer, &StarterOffers::OnPopupOfferClick);
@@ -308,7 +313,9 @@ bool StarterOffers::IsReadyToShow(const SaveData& data, const StarterOfferDataOb
     const PurchasesData& purchases = data.IAP;
     const auto owns = [&](WeaponTypes weapon) { return data.Weapons.IsOpen(weapon); };
     const auto hasRented = analytics.GetRewarded(RewardedPlacementTypes::WeaponRent) > 0;
-    const auto isPoorer = [&] { return HasCurrencyLessThan(data, ResourceTypes::SoftCurrency, offer.GameCurrencyBonus); };
+    const auto isPoorer = [&] {
+        return HasCurrencyLessThan(data, ResourceTypes::SoftCurrency, offer.GameCurrencyBonus);
+    };
     const auto hasPlayedPast = [&](std::size_t index) {
         const auto& thresholds = _offersSettings->MinPlaytimeToShowStarterCurrencies;
         return index < thresholds.size() && analytics.Playtime > thresholds[index];
@@ -334,8 +341,7 @@ bool StarterOffers::IsReadyToShow(const SaveData& data, const StarterOfferDataOb
                areToolsOpen;
     case Autorifles: return !owns(WeaponTypes::Rifle_AK47) && !owns(WeaponTypes::Rifle_M4) && hasRented;
     case Shotguns: return !owns(WeaponTypes::Shotgun_SawOff) && !owns(WeaponTypes::Shotgun_Shotgun) && hasRented;
-    case Flamethrowers:
-        return !owns(WeaponTypes::Flamethrower) && !owns(WeaponTypes::Flamethrower_Extra) && hasRented;
+    case Flamethrowers: return !owns(WeaponTypes::Flamethrower) && !owns(WeaponTypes::Flamethrower_Extra) && hasRented;
     case Archers: return !owns(WeaponTypes::Bow_Bow) && !owns(WeaponTypes::Bow_Crossbow) && hasRented;
     case Melees: return !owns(WeaponTypes::Melee_Bat) && !owns(WeaponTypes::Melee_Katana) && hasRented;
     case AutoCampResources: return data.Day.Number > 10 && !purchases.AutoResourceCampMode;
@@ -421,6 +427,7 @@ SmartOffers& SmartOffers::Build(engine::Object& object, SmartOffersUI& window, B
 void SmartOffers::OnEnable() {
     OfferManager::OnEnable();
     Listen(SaveSystem::OnLoadSave, [this](SaveData&) {
+        if (!OfferPromptsSO::IsPrompting()) return;
         StartRoutine(BehaviourDelayExtensions::DoAfterSeconds(
             [this] {
                 if (!_isSpecialOfferShowed) TryToShowSmartOffer(SaveSystem::Data());
@@ -471,7 +478,7 @@ void SmartOffers::BuyClick() {
 void SmartOffers::OnExitShop(ShopTypes type) {
     if (type == ShopTypes::Currency) return;
     ++_exitShopCounter;
-    TryToShowSmartOffer(SaveSystem::Data());
+    if (OfferPromptsSO::IsPrompting()) TryToShowSmartOffer(SaveSystem::Data());
 }
 
 void SmartOffers::OnPopupOfferClick(SmartOfferType type) {
@@ -502,6 +509,7 @@ bool InitialOffer::IsReadyToShowOffer(InitialOfferType type) const {
 }
 
 void InitialOffer::OnFinishLoad(SaveData& data) {
+    if (!OfferPromptsSO::IsPrompting()) return;
     if (IsTutorialCompleted(data)) return engine::log::Info("Инишиал не показывается - тутор уже пройден");
     if (data.IAP.InitialOffers[IndexOf(InitialOfferType::Premium)] > 0)
         return engine::log::Info("Инишиал не показывается - он уже куплен");
@@ -511,6 +519,7 @@ void InitialOffer::OnFinishLoad(SaveData& data) {
 }
 
 void InitialOffer::OnFinishTutorial() {
+    if (!OfferPromptsSO::IsPrompting()) return;
     const SaveData& data = SaveSystem::Data();
     if (data.IAP.IsSubsctiptionActive) return engine::log::Info("Инишиал не показывается - куплена подписка");
     if (data.IAP.InitialOffers[IndexOf(InitialOfferType::Premium)] > 0)
@@ -552,7 +561,9 @@ void SubscriptionOffer::OnEnable() {
 }
 
 void SubscriptionOffer::OnFinishLoad(SaveData& data) {
-    if (IsTutorialCompleted(data) || data.IAP.IsSubsctiptionActive || IsPlayerInRussia()) return;
+    if (!OfferPromptsSO::IsPrompting() || IsTutorialCompleted(data) || data.IAP.IsSubsctiptionActive ||
+        IsPlayerInRussia())
+        return;
     StartRoutine(VLQLibrary::DelayedCall([this] { TryToShowOffer(SubscriptionOfferType::Premium); },
                                          _offersSettings->DelayToShowSubscriptionOfferOnStart));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "economy/shop/shop_types.h"
+#include "engine/scene/behaviour.h"
 #include "foundation/money/currency_data.h"
 #include "monetization/offer_types.h"
 #include "monetization/offers/offer_data.h"
 #include "monetization/offers/offer_settings.h"
-#include "engine/scene/behaviour.h"
 
 #include <functional>
 

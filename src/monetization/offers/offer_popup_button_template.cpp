@@ -17,11 +17,14 @@ OfferPopupButton& OfferPopupButton::Build(Object& object) {
     Group& group = AddGroup(object, "OfferPopup", box::Around(anchor::TopLeft, centre + Vec2(150, 0), {384, 96}));
     OfferPopupButton& popup = object.Add<OfferPopupButton>();
     popup._group = group;
-    Object& pulse = AddBox(group.Owner(), "OfferPopupPulse", box::Around(anchor::Left, {42, 0}, Vec2(theme::ThumbSize)));
+    Object& pulse =
+        AddBox(group.Owner(), "OfferPopupPulse", box::Around(anchor::Left, {42, 0}, Vec2(theme::ThumbSize)));
     popup._attention = pulse;
-    popup._button = AddButton(pulse, "OfferPopupButton", {.Icon = "ads/store", .Look = Look::Round, .Box = box::Fill()});
-    Object& chip = AddChip(group.Owner(), {.Name = "OfferPopupLabel", .Box = box::Around(anchor::Left, {198, 0}, {220, 52}),
-                                           .Color = theme::Panel});
+    popup._button =
+        AddButton(pulse, "OfferPopupButton", {.Icon = "ads/store", .Look = Look::Round, .Box = box::Fill()});
+    Object& chip = AddChip(
+        group.Owner(),
+        {.Name = "OfferPopupLabel", .Box = box::Around(anchor::Left, {198, 0}, {220, 52}), .Color = theme::Panel});
     popup._label = AddLabel(chip, "", {.Name = "OfferPopupName", .Size = theme::SmallSize, .Color = theme::Accent});
     popup._settings = &OfferPopupSettings::Load();
     popup._specialOffers = &SpecialOffersList::Load();

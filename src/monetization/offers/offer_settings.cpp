@@ -9,6 +9,10 @@
 
 namespace sequora {
 
+const OfferPromptsSO& OfferPromptsSO::Load() {
+    return engine::LoadSettings<OfferPromptsSO>("monetization/offers/prompts");
+}
+
 const SpecialOfferSettings& SpecialOfferSettings::Load() {
     return engine::LoadSettings<SpecialOfferSettings>("monetization/offers/special_settings");
 }
@@ -55,7 +59,8 @@ int SmartOfferSettings::ShowEveryNShopExit() const { return std::max(CallToShowE
 
 SmartOfferType SmartOfferSettings::GetNextOffer(const SmartOfferShowResult* result) const {
     if (!result) return SmartOfferType::Smart_Offer_Start_1;
-    const auto row = std::ranges::find_if(Conditions, [&](const auto& row) { return row.IsShowed(result->ShowedType); });
+    const auto row =
+        std::ranges::find_if(Conditions, [&](const auto& row) { return row.IsShowed(result->ShowedType); });
     return row == Conditions.end() ? SmartOfferType::Smart_Offer_Start_1 : row->GetType(result->IsPurchased);
 }
 
@@ -72,8 +77,7 @@ const SubscriptionOfferSettings& SubscriptionOfferSettings::Load() {
 }
 
 void SubscriptionOfferSettings::Check(const engine::JsonIn& in) const {
-    in.Require(DelayToShowSubscriptionOfferOnStart >= 0, "DelayToShowSubscriptionOfferOnStart",
-               "must not be negative");
+    in.Require(DelayToShowSubscriptionOfferOnStart >= 0, "DelayToShowSubscriptionOfferOnStart", "must not be negative");
 }
 
 const OfferPopupSettings& OfferPopupSettings::Load() {

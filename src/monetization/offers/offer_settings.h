@@ -14,6 +14,16 @@ class JsonIn;
 
 namespace sequora {
 
+/// settings/monetization/offers/prompts.json: whether offers and the idle ad break come up by themselves. What the
+/// player asks for, from a button or a pickup, comes up either way.
+struct OfferPromptsSO {
+    bool IsPromptingEnabled = true;
+    ENGINE_FIELDS(IsPromptingEnabled)
+
+    static const OfferPromptsSO& Load();
+    static bool IsPrompting() { return Load().IsPromptingEnabled; }
+};
+
 struct SpecialOfferSettings {
     /// After the saved game is loaded, before the ad-free player is offered supplies.
     float DelayToShowSpecialOfferOnStart = 2;

@@ -5,10 +5,10 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/time.h"
-#include "engine/core/enum.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/sound/sound_system.h"
@@ -41,7 +41,9 @@ std::string PriceText(ShopProductNames product, float price) {
 std::string CurrencyLine(int amount) { return engine::Format("{0}: {1}$", Localize("Offer_CurencyAmount"), amount); }
 
 std::string HexOf(engine::Color color) {
-    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
     return text;
@@ -178,9 +180,9 @@ void FadingOfferWindow::Hide() {
     RaiseHide();
     ResumeGame();
     _fade.Kill();
-    _fade = engine::tween::Fade(*_panelGroup, 0, FadeTime).OnComplete(*this, [this] {
-        _panelGroup->SetTakesInput(false);
-    });
+    // A window on its way out lets touches through at once: what lies under it can be used while it fades.
+    _panelGroup->SetTakesInput(false);
+    _fade = engine::tween::Fade(*_panelGroup, 0, FadeTime);
 }
 
 void StarterOffersUI::Init(const StarterOfferDataObject& data) {
@@ -277,14 +279,18 @@ void SubscriptionOfferUI::Init(SubscriptionOfferType type, const SubscriptionOff
     _name->SetText(Localize("Subscription_Header"));
     _secondHeader->SetText(Localize("Subscription_Desc"));
     _buyAction->SetText(Localize("Subscription_SubForFree"));
-    _description->SetText(Localize("Subscription_FullInfo_1") + " " + price + " " + Localize("Subscription_FullInfo_2") +
-                          " " + price + ". " + Localize("Subscription_FullInfo_3"));
+    _description->SetText(Localize("Subscription_FullInfo_1") + " " + price + " " +
+                          Localize("Subscription_FullInfo_2") + " " + price + ". " +
+                          Localize("Subscription_FullInfo_3"));
     _privacyText->SetText(Localize("Subscription_PrivacyPolicy"));
     _price->SetText(Localize("Subscription_Info_Prefix") + " " + price + " " + Localize("Subscription_Info_Suffix"));
-    const auto colour = [this](int index) { return "<color=#" + HexOf(_colors[static_cast<std::size_t>(index)]) + ">"; };
+    const auto colour = [this](int index) {
+        return "<color=#" + HexOf(_colors[static_cast<std::size_t>(index)]) + ">";
+    };
     _bonusLines[0]->SetText(colour(0) + Localize("Subscription_Bonus_1") + "</color>");
-    _bonusLines[1]->SetText(Localize("Subscription_Bonus_2_Prefix") + colour(1) + " " + Localize("Subscription_Bonus_2_Mid") +
-                            "</color> " + Localize("Subscription_Bonus_2_Suffix"));
+    _bonusLines[1]->SetText(Localize("Subscription_Bonus_2_Prefix") + colour(1) + " " +
+                            Localize("Subscription_Bonus_2_Mid") + "</color> " +
+                            Localize("Subscription_Bonus_2_Suffix"));
     _bonusLines[2]->SetText("+" + colour(2) + Localize("Subscription_Bonus_3_Prefix") + "</color> " +
                             Localize("Subscription_Bonus_3_Suffix"));
     _bonusLines[3]->SetText(colour(3) + Localize("Subscription_Bonus_4_Prefix") + "</color> " +

@@ -39,19 +39,26 @@ Object& BuildFrame(Object& object, const FrameSpec& spec, OfferWindow::Parts& pa
 
     Object& row = AddRow(window.Body, {.Name = spec.Name + "Content", .Gap = theme::Padding, .Align = anchor::Top});
     if (spec.HasPicture) {
-        Object& well = AddCard(row, {.Name = spec.Name + "PictureWell", .Box = box::Sized(PictureSize, PictureSize),
-                                     .Padding = Insets(6), .Color = theme::Well});
+        Object& well = AddCard(row, {.Name = spec.Name + "PictureWell",
+                                     .Box = box::Sized(PictureSize, PictureSize),
+                                     .Padding = Insets(6),
+                                     .Color = theme::Well});
         Image& picture = AddImage(well, spec.Name + "Picture", "", Color::White(), box::Grow());
         picture.SetKeepsAspect(true);
         parts.Picture = &picture;
     }
-    Object& column = AddColumn(row, {.Name = spec.Name + "Text", .Box = box::Sized(spec.HasPicture ? TextWidth : Auto, Auto),
-                                     .Gap = theme::Gap, .Align = anchor::TopLeft});
+    Object& column = AddColumn(row, {.Name = spec.Name + "Text",
+                                     .Box = box::Sized(spec.HasPicture ? TextWidth : Auto, Auto),
+                                     .Gap = theme::Gap,
+                                     .Align = anchor::TopLeft});
     if (spec.HasDescription)
         parts.Description = &AddLabel(column, "", {.Name = spec.Name + "Description", .Align = anchor::TopLeft});
     if (spec.HasBonusList) {
-        parts.BonusHeader = &AddHeading(column, "", {.Name = spec.Name + "BonusHeader", .Size = theme::BodySize,
-                                                    .Color = theme::Accent, .Align = anchor::TopLeft});
+        parts.BonusHeader = &AddHeading(column, "",
+                                        {.Name = spec.Name + "BonusHeader",
+                                         .Size = theme::BodySize,
+                                         .Color = theme::Accent,
+                                         .Align = anchor::TopLeft});
         parts.BonusList = &AddLabel(column, "", {.Name = spec.Name + "BonusList", .Align = anchor::TopLeft});
     }
 
@@ -61,15 +68,16 @@ Object& BuildFrame(Object& object, const FrameSpec& spec, OfferWindow::Parts& pa
     parts.SaleText = &AddValue(sale, "", {.Name = spec.Name + "SaleText", .Size = theme::BodySize});
     sale.SetActive(false);
     AddSpacer(footer);
-    Button& buy = AddButton(footer, spec.Name + "Buy",
-                            {.Look = Look::Primary, .Box = box::Sized(360, theme::ButtonHeight + 12), .Key = Key::Enter,
-                             .IsStacked = spec.HasBuyAction});
+    // A window that names its action on the button gives the price beside it.
+    if (spec.HasBuyAction)
+        parts.Price =
+            &AddValue(footer, "", {.Name = spec.Name + "Price", .Size = theme::BodySize, .Color = theme::Money});
+    Button& buy =
+        AddButton(footer, spec.Name + "Buy",
+                  {.Look = Look::Primary, .Box = box::Sized(360, theme::ButtonHeight + 12), .Key = Key::Enter});
     parts.BuyButton = &buy;
     parts.Shine = &FaceOf(buy);
-    parts.Price = &CaptionOf(buy);
-    if (spec.HasBuyAction)
-        parts.BuyAction = &AddLabel(buy.Owner(), "", {.Name = spec.Name + "BuyAction", .Size = theme::SmallSize,
-                                                     .Color = theme::OnAccent});
+    (spec.HasBuyAction ? parts.BuyAction : parts.Price) = &CaptionOf(buy);
     return column;
 }
 
@@ -96,13 +104,14 @@ SpecialOffersUI& SpecialOffersUI::Build(Object& object) {
     noThanks.Owner().SetActive(false);
     // Sparks over the frame while an offer is up.
     Object& effect = AddIcon(*group->Owner().Find("SpecialOfferPictureWell"), "kit/star",
-                             {.Name = "SpecialOfferEffect", .Box = box::At(anchor::TopRight, {-8, -8}, {48, 48}),
+                             {.Name = "SpecialOfferEffect",
+                              .Box = box::At(anchor::TopRight, {-8, -8}, {48, 48}),
                               .Color = theme::Accent})
                          .Owner();
     window._effect = effect;
     effect.SetActive(false);
-    window._pictures = {"offers/no_ads",  "offers/no_ads_supplies", "offers/money", "offers/money_big",
-                        "offers/infinite_uv", "offers/armor", "offers/sprays_syringes", "offers/blood"};
+    window._pictures = {"offers/no_ads",      "offers/no_ads_supplies", "offers/money",           "offers/money_big",
+                        "offers/infinite_uv", "offers/armor",           "offers/sprays_syringes", "offers/blood"};
     return window;
 }
 
@@ -128,8 +137,8 @@ InitialOfferUI& InitialOfferUI::Build(Object& object) {
         BuildFrame(object, {.Name = "InitialOffer", .HasBonusList = false, .HasBuyAction = true}, parts, group);
     std::vector<Handle<Text>> bonusLines;
     for (int index = 0; index < lines; ++index)
-        bonusLines.emplace_back(AddLabel(column, "", {.Name = Format("InitialOfferBonus{0}", index),
-                                                      .Align = anchor::TopLeft}));
+        bonusLines.emplace_back(
+            AddLabel(column, "", {.Name = Format("InitialOfferBonus{0}", index), .Align = anchor::TopLeft}));
     InitialOfferUI& window = AddOfferWindow<InitialOfferUI>(*group, parts);
     window._bonusLines = std::move(bonusLines);
     window._picture->SetSprite("offers/premium");
@@ -141,8 +150,11 @@ SubscriptionOfferUI& SubscriptionOfferUI::Build(Object& object) {
     Group* group = nullptr;
     Object& column =
         BuildFrame(object, {.Name = "SubscriptionOffer", .HasBonusList = false, .HasBuyAction = true}, parts, group);
-    Text& secondHeader = AddHeading(column, "", {.Name = "SubscriptionSecondHeader", .Size = theme::BodySize,
-                                                 .Color = theme::Accent, .Align = anchor::TopLeft});
+    Text& secondHeader = AddHeading(column, "",
+                                    {.Name = "SubscriptionSecondHeader",
+                                     .Size = theme::BodySize,
+                                     .Color = theme::Accent,
+                                     .Align = anchor::TopLeft});
     // The description, in small print, goes under the lines of what the subscription gives.
     Object& description = parts.Description->Owner();
     std::array<Handle<Text>, 4> bonusLines;
@@ -151,8 +163,9 @@ SubscriptionOfferUI& SubscriptionOfferUI::Build(Object& object) {
             AddLabel(column, "", {.Name = Format("SubscriptionBonus{0}", index), .Align = anchor::TopLeft});
     description.SetSiblingIndex(description.Parent()->ChildCount() - 1);
     parts.Description->SetFontSize(theme::SmallSize);
-    Button& privacy = AddButton(column, "SubscriptionPrivacy", {.Label = "Subscription_PrivacyPolicy", .Look = Look::Quiet,
-                                                               .Box = box::Sized(Auto, 44)});
+    Button& privacy =
+        AddButton(column, "SubscriptionPrivacy",
+                  {.Label = "Subscription_PrivacyPolicy", .Look = Look::Quiet, .Box = box::Sized(Auto, 44)});
     SubscriptionOfferUI& window = AddOfferWindow<SubscriptionOfferUI>(*group, parts);
     window._secondHeader = secondHeader;
     window._bonusLines = bonusLines;

@@ -20,15 +20,15 @@ void BuildMonetizationSection(GameScene& scene) {
     AdPause::Build(scene.Add(Section::Monetization, "AdPauseScreen"));
 
     // The offer families, each a window and the manager that brings it up and sells it.
-    SpecialOffers::Build(scene.Add(Section::Monetization, "SpecialOffers"),
+    SpecialOffers::Build(scene.Add(Section::Monetization, "SpecialOffersManager"),
                          SpecialOffersUI::Build(scene.Add(Section::Monetization, "SpecialOfferScreen")), buyInfo);
-    StarterOffers::Build(scene.Add(Section::Monetization, "StarterOffers"),
+    StarterOffers::Build(scene.Add(Section::Monetization, "StarterOffersManager"),
                          StarterOffersUI::Build(scene.Add(Section::Monetization, "StarterOfferScreen")), buyInfo);
-    SmartOffers::Build(scene.Add(Section::Monetization, "SmartOffers"),
+    SmartOffers::Build(scene.Add(Section::Monetization, "SmartOffersManager"),
                        SmartOffersUI::Build(scene.Add(Section::Monetization, "SmartOfferScreen")), buyInfo);
-    InitialOffer::Build(scene.Add(Section::Monetization, "InitialOffer"),
+    InitialOffer::Build(scene.Add(Section::Monetization, "InitialOfferManager"),
                         InitialOfferUI::Build(scene.Add(Section::Monetization, "InitialOfferScreen")), buyInfo);
-    SubscriptionOffer::Build(scene.Add(Section::Monetization, "SubscriptionOffer"),
+    SubscriptionOffer::Build(scene.Add(Section::Monetization, "SubscriptionOfferManager"),
                              SubscriptionOfferUI::Build(scene.Add(Section::Monetization, "SubscriptionOfferScreen")),
                              buyInfo);
     OfferPopupButton::Build(scene.Add(Section::Monetization, "OfferPopupScreen"));
@@ -37,11 +37,13 @@ void BuildMonetizationSection(GameScene& scene) {
     const ProductObjectsSO& products = ProductObjectsSO::Load();
     for (const NativeIAPObjectSO& product : products.Products)
         NativeIAPObject::Build(scene.AddAt(Section::Monetization,
-                                           "Product" + std::string(engine::EnumName(product.Product)), product.Look.Place),
+                                           "Product" + std::string(engine::EnumName(product.Product)),
+                                           product.Look.Place),
                                product, products.LabelScale);
     for (const SpecialOfferObjectSO& offer : products.Offers)
         SpecialOfferObject::Build(scene.AddAt(Section::Monetization,
-                                              "OfferObject" + std::string(engine::EnumName(offer.Type)), offer.Look.Place),
+                                              "OfferObject" + std::string(engine::EnumName(offer.Type)),
+                                              offer.Look.Place),
                                   offer);
 }
 

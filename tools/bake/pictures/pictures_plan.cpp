@@ -73,8 +73,8 @@ void StandInRow(Object& stage, const PictureRecipe& recipe) {
         const BoundingBox own = ShownBounds(object);
         if (row.IsEmpty() || own.IsEmpty()) continue;
         if (recipe.IsStacked)
-            object.SetLocalPosition({row.Center().x - own.Center().x, row.Max.y - own.Min.y + recipe.Gap,
-                                     row.Center().z - own.Center().z});
+            object.SetLocalPosition(
+                {row.Center().x - own.Center().x, row.Max.y - own.Min.y + recipe.Gap, row.Center().z - own.Center().z});
         else
             object.SetLocalPosition({row.Min.x - own.Max.x - recipe.Gap, 0, 0});
     }

@@ -1,0 +1,219 @@
+#include "engine/canvas/group.h"
+#include "engine/canvas/text.h"
+#include "engine/core/enum.h"
+#include "engine/core/localization.h"
+#include "engine/storage/settings.h"
+#include "monetization/monetization_fixture.h"
+#include "monetization/offers/buy_information_ui.h"
+#include "monetization/offers/offer_managers.h"
+#include "monetization/offers/offer_popup_button.h"
+#include "monetization/offers/offer_windows.h"
+#include "player/controls/control_ui.h"
+#include "support/recorder.h"
+#include "ui/pause/pause_ui.h"
+
+namespace sequora {
+namespace {
+
+/// The five families with their windows and one confirmation, as the game scene has them.
+class OffersTest : public MonetizationTest {
+protected:
+    OffersTest() { Build(); }
+
+    void Build() {
+        BuyInformationUI& buyInfo = Built("BuyInformationUI", BuyInformationUI::Build);
+        _buyInfo = buyInfo;
+        _special = Built("SpecialOfferScreen", SpecialOffersUI::Build);
+        _starter = Built("StarterOfferScreen", StarterOffersUI::Build);
+        _smart = Built("SmartOfferScreen", SmartOffersUI::Build);
+        _specials = Built("SpecialOffers", [&](engine::Object& object) -> SpecialOffers& {
+            return SpecialOffers::Build(object, *_special, buyInfo);
+        });
+        Built("StarterOffers", [&](engine::Object& object) -> StarterOffers& {
+            return StarterOffers::Build(object, *_starter, buyInfo);
+        });
+        Built("SmartOffers",
+              [&](engine::Object& object) -> SmartOffers& { return SmartOffers::Build(object, *_smart, buyInfo); });
+        _popup = Built("OfferPopupScreen", OfferPopupButton::Build);
+        RunFrames();
+    }
+    /// A new run whose special offers follow `settings`.
+    void Rebuild(const SpecialOfferSettings& settings) {
+        Restart();
+        engine::OverrideSettings("monetization/offers/special_settings", settings);
+        Build();
+    }
+    /// An interstitial has been shown and closed.
+    static void InterstitialClosed() { AdsSystem::OnInterstitialClosed.Raise(); }
+    static engine::Group& GroupOf(const OfferWindow& window) { return *window.Owner().Get<engine::Group>(); }
+    static std::string TextOf(std::string_view name) {
+        return engine::World::Current().FindObject(name)->Get<engine::Text>()->GetText();
+    }
+
+    engine::Handle<BuyInformationUI> _buyInfo;
+    engine::Handle<SpecialOffersUI> _special;
+    engine::Handle<StarterOffersUI> _starter;
+    engine::Handle<SmartOffersUI> _smart;
+    engine::Handle<SpecialOffers> _specials;
+    engine::Handle<OfferPopupButton> _popup;
+};
+
+TEST(OfferSettings, CountsBelowOneAreReadAsOne) {
+    for (const int value : {-2, 0, 1}) {
+        SpecialOfferSettings special;
+        special.RemoveAdsOfferEveryXAds = value;
+        special.InfiniteUVStaminaEveryXEmptyState = value;
+        SmartOfferSettings smart;
+        smart.CallToShowEveryNShopExit = value;
+        EXPECT_EQ(special.RemoveAdsEvery(), 1) << value;
+        EXPECT_EQ(special.InfiniteUVEvery(), 1) << value;
+        EXPECT_EQ(smart.ShowEveryNShopExit(), 1) << value;
+    }
+}
+
+TEST_F(OffersTest, TheRemoveAdsOfferFollowsEveryFewInterstitialsAndZeroMeansEveryOne) {
+    const std::pair<int, std::vector<bool>> cases[] = {
+        {3, {true, false, false, true}},
+        {1, {true, true, true}},
+        {0, {true, true, true}},
+    };
+    for (const auto& [every, offered] : cases) {
+        SpecialOfferSettings settings = SpecialOfferSettings::Load();
+        settings.RemoveAdsOfferEveryXAds = every;
+        settings.CooldownBetweenSpecialOffers = 0;
+        Rebuild(settings);
+        std::vector<bool> seen;
+        for (std::size_t ad = 0; ad < offered.size(); ++ad) {
+            Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+            InterstitialClosed();
+            RunFor(settings.DelayToShowRemoveAdsOffer + 0.2f);
+            seen.push_back(shown.Count() == 1);
+            if (_special->IsActive()) _special->OnCloseClick();
+            RunFor(0.6f);
+        }
+        EXPECT_EQ(seen, offered) << every;
+    }
+}
+
+TEST_F(OffersTest, OwnCooldownsKeepTheGameplayOffersFromComingBackAtEveryTrigger) {
+    using enum SpecialOfferType;
+    for (const SpecialOfferType type : {Blood, InfiniteUV, Armor}) {
+        EXPECT_TRUE(_specials->IsReadyToShowOffer(type, true)) << engine::EnumName(type);
+        _specials->ShowSpecialOffer(type);
+        _special->OnCloseClick();
+        RunFor(1);
+        EXPECT_FALSE(_specials->IsReadyToShowOffer(type, true)) << engine::EnumName(type);
+        // Only the removal of ads restarts the overall cooldown.
+        EXPECT_TRUE(_specials->IsReadyToShowOffer(RemoveAds, true)) << engine::EnumName(type);
+    }
+}
+
+TEST_F(OffersTest, ThePauseMenusRemoveAdsButtonWorksAgainOnceTheOverallCooldownIsOver) {
+    const int cooldown = SpecialOfferSettings::Load().CooldownBetweenSpecialOffers;
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    for (int press = 0; press < 3; ++press) {
+        PauseUI::OnRemoveAds.Raise();
+        if (_special->IsActive()) _special->OnCloseClick();
+        RunFor(static_cast<float>(cooldown) + 1);
+    }
+    EXPECT_EQ(shown.Count(), 3);
+    // Within the cooldown it waits; the banner's close button does not.
+    PauseUI::OnRemoveAds.Raise();
+    _special->OnCloseClick();
+    RunFor(1);
+    PauseUI::OnRemoveAds.Raise();
+    EXPECT_EQ(shown.Count(), 4);
+    ControlUI::OnCloseBannerButtonClick.Raise();
+    EXPECT_EQ(shown.Count(), 5);
+}
+
+TEST_F(OffersTest, AStarterWindowOnItsWayOutTakesNoPressAndAReopenedOneStaysUp) {
+    Recorder closed(StarterOffersUI::OnCloseStarterOffer);
+    OfferPopupButton::OnOfferPopupCallStarterOffer.Raise(StarterOfferType::Sprays);
+    RunFor(1);
+    Tap("StarterOfferClose");
+    RunFor(0.2f);
+    // The fade is still running and the button still under the finger.
+    Tap("StarterOfferClose");
+    Tap("StarterOfferBuy");
+    RunFor(1);
+    EXPECT_EQ(closed.Count(), 1);
+    EXPECT_EQ(Data().IAP.StarterOffersRejects[static_cast<std::size_t>(StarterOfferType::Sprays)], -1);
+    EXPECT_TRUE(Store().Asked.empty());
+
+    Tap("StarterOfferClose");
+    RunFor(0.2f);
+    OfferPopupButton::OnOfferPopupCallStarterOffer.Raise(StarterOfferType::Syringes);
+    RunFor(1.5f);
+    EXPECT_TRUE(_starter->IsActive());
+    EXPECT_FLOAT_EQ(GroupOf(*_starter).Alpha(), 1);
+    EXPECT_TRUE(GroupOf(*_starter).IsInteractable());
+}
+
+TEST_F(OffersTest, AConfirmedPurchaseClosesOnlyTheWindowThatSoldIt) {
+    Recorder starterHidden(StarterOffersUI::OnHideStarterOffer);
+    Recorder smartHidden(SmartOffersUI::OnHideSmartOffer);
+    Recorder closed(StarterOffersUI::OnCloseStarterOffer);
+    OfferPopupButton::OnOfferPopupCallStarterOffer.Raise(StarterOfferType::Sprays);
+    RunFor(1);
+    Tap("StarterOfferBuy");
+    RunFor(0.5f);
+    EXPECT_TRUE(_buyInfo->IsShown());
+    EXPECT_TRUE(_starter->IsActive()) << "the offer stays behind the confirmation";
+    Tap("BuyInformationClaim");
+    RunFor(1);
+    EXPECT_FALSE(_starter->IsActive());
+    EXPECT_EQ(starterHidden.Count(), 1);
+    EXPECT_EQ(smartHidden.Count(), 0);
+    EXPECT_EQ(closed.Count(), 0);
+    EXPECT_EQ(Stored().IAP.StarterOffers[static_cast<std::size_t>(StarterOfferType::Sprays)], 1);
+}
+
+TEST_F(OffersTest, ThePopupButtonBringsBackWhatWasTurnedDownButNotTheSmallMoneyPack) {
+    _specials->ShowSpecialOffer(SpecialOfferType::Money);
+    _special->OnCloseClick();
+    RunFor(1);
+    EXPECT_FALSE(_popup->IsShowed());
+
+    _specials->ShowSpecialOffer(SpecialOfferType::MoneyKing);
+    _special->OnCloseClick();
+    RunFor(1);
+    EXPECT_TRUE(_popup->IsShowed());
+    EXPECT_EQ(TextOf("OfferPopupName"), engine::Localize("SpecialOffer_MoneyKing_Name"));
+
+    // A press reopens it at once, without cooldowns; closing that one leaves the button away until its pause ends.
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    Tap("OfferPopupButton");
+    RunFrames();
+    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_FALSE(_popup->IsShowed());
+    _special->OnCloseClick();
+    RunFor(1);
+    EXPECT_FALSE(_popup->IsShowed());
+    RunFor(OfferPopupSettings::Load().RecallCooldown);
+    EXPECT_TRUE(_popup->IsShowed());
+    EXPECT_EQ(_popup->CurrentOfferType(), OfferTypes::Special);
+}
+
+TEST_F(OffersTest, BonusLinesShowTheirCountsFromTheThresholdAndTheMoneyLast) {
+    const std::string sprays = engine::Localize("Offer_Bonus_Sprays");
+    const std::string syringes = engine::Localize("Offer_Bonus_Syringes");
+    const std::string money = engine::Localize("Offer_CurencyAmount");
+    const struct {
+        std::vector<int> Counts;
+        int Threshold;
+        int Money;
+        std::string List;
+    } cases[] = {
+        {{1, 5}, 1, 0, sprays + ": 1\n" + syringes + ": 5\n"},
+        {{1, 5}, 2, 0, sprays + "\n" + syringes + ": 5\n"},
+        {{0}, 1, 300, sprays + "\n" + syringes + "\n" + money + ": 300$"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(BonusList({"Offer_Bonus_Sprays", "Offer_Bonus_Syringes"}, test.Counts, test.Threshold, test.Money),
+                  test.List);
+    EXPECT_EQ(BonusList({}, {}, 1, 50), money + ": 50$");
+}
+
+} // namespace
+} // namespace sequora
