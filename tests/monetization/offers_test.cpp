@@ -1,13 +1,16 @@
+#include "economy/shop/shop_station.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
 #include "engine/core/localization.h"
 #include "engine/storage/settings.h"
+#include "monetization/ad_pause.h"
 #include "monetization/monetization_fixture.h"
 #include "monetization/offers/buy_information_ui.h"
 #include "monetization/offers/offer_managers.h"
 #include "monetization/offers/offer_popup_button.h"
 #include "monetization/offers/offer_windows.h"
+#include "monetization/product_objects.h"
 #include "player/controls/control_ui.h"
 #include "support/recorder.h"
 #include "ui/pause/pause_ui.h"
@@ -133,9 +136,10 @@ TEST_F(OffersTest, AStarterWindowOnItsWayOutTakesNoPressAndAReopenedOneStaysUp) 
     RunFor(1);
     Tap("StarterOfferClose");
     RunFor(0.2f);
-    // The fade is still running and the button still under the finger.
-    Tap("StarterOfferClose");
-    Tap("StarterOfferBuy");
+    // The fade is still running: the window lets touches through, and its controls answer none that reach them.
+    EXPECT_FALSE(GroupOf(*_starter).IsInteractable());
+    _starter->OnCloseClick();
+    _starter->OnBuyClick();
     RunFor(1);
     EXPECT_EQ(closed.Count(), 1);
     EXPECT_EQ(Data().IAP.StarterOffersRejects[static_cast<std::size_t>(StarterOfferType::Sprays)], -1);
@@ -144,7 +148,14 @@ TEST_F(OffersTest, AStarterWindowOnItsWayOutTakesNoPressAndAReopenedOneStaysUp) 
     Tap("StarterOfferClose");
     RunFor(0.2f);
     OfferPopupButton::OnOfferPopupCallStarterOffer.Raise(StarterOfferType::Syringes);
-    RunFor(1.5f);
+    // Nothing of the old fade pulls the new one back.
+    float alpha = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        EXPECT_GE(GroupOf(*_starter).Alpha(), alpha) << frame;
+        alpha = GroupOf(*_starter).Alpha();
+    }
+    RunFor(1);
     EXPECT_TRUE(_starter->IsActive());
     EXPECT_FLOAT_EQ(GroupOf(*_starter).Alpha(), 1);
     EXPECT_TRUE(GroupOf(*_starter).IsInteractable());
@@ -213,6 +224,171 @@ TEST_F(OffersTest, BonusLinesShowTheirCountsFromTheThresholdAndTheMoneyLast) {
         EXPECT_EQ(BonusList({"Offer_Bonus_Sprays", "Offer_Bonus_Syringes"}, test.Counts, test.Threshold, test.Money),
                   test.List);
     EXPECT_EQ(BonusList({}, {}, 1, 50), money + ": 50$");
+}
+
+TEST_F(OffersTest, TheListsHoldEveryOfferOfEachFamilyInTheOrderOfItsTypes) {
+    const auto counts = [](const auto& offer) { return offer.Counts.size(); };
+    const SpecialOffersList& specials = SpecialOffersList::Load();
+    const StarterOffersList& starters = StarterOffersList::Load();
+    EXPECT_EQ(specials.SpecialOffers.size(), 8u);
+    EXPECT_EQ(starters.StarterOffers.size(), 17u);
+    EXPECT_EQ(SmartOffersList::Load().SmartOffers.size(), 15u);
+    EXPECT_EQ(SmartOfferSettings::Load().Conditions.size(), 15u);
+    EXPECT_EQ(InitialOffersList::Load().InitialOffers.size(), 1u);
+    EXPECT_EQ(SubscriptionOffersList::Load().SubscriptionOffers.size(), 1u);
+    // The grants read a spray count and a syringe count where the offer gives both.
+    EXPECT_EQ(counts(*specials.GetOffer(SpecialOfferType::RemoveAdsExtra)), 2u);
+    EXPECT_EQ(counts(*specials.GetOffer(SpecialOfferType::SpraysAndSyringes)), 2u);
+    EXPECT_EQ(counts(*starters.GetOffer(StarterOfferType::SpraysAndSyringes)), 2u);
+    EXPECT_EQ(counts(*starters.GetOffer(StarterOfferType::Sprays)), 1u);
+    EXPECT_EQ(counts(*starters.GetOffer(StarterOfferType::Syringes)), 1u);
+    for (const StarterOfferDataObject& offer : starters.StarterOffers)
+        EXPECT_TRUE(engine::Localization::HasKey(offer.NameCode) && engine::Localization::HasKey(offer.DescCode))
+            << offer.NameCode;
+}
+
+TEST_F(OffersTest, TheSmartChainFollowsTheLastAnswerAndStartsOverWithoutOne) {
+    const SmartOfferSettings& settings = SmartOfferSettings::Load();
+    using enum SmartOfferType;
+    EXPECT_EQ(settings.GetNextOffer(nullptr), Smart_Offer_Start_1);
+    const SmartOfferShowResult bought{Smart_Offer_Start_1, true};
+    const SmartOfferShowResult refused{Smart_Offer_Start_1, false};
+    EXPECT_EQ(settings.GetNextOffer(&bought), Smart_Offer_Base_1);
+    EXPECT_EQ(settings.GetNextOffer(&refused), Smart_Offer_Low_1);
+    SmartOfferSettings without = settings;
+    std::erase_if(without.Conditions, [](const auto& row) { return row.Type == Smart_Offer_High_2; });
+    const SmartOfferShowResult unknown{Smart_Offer_High_2, true};
+    EXPECT_EQ(without.GetNextOffer(&unknown), Smart_Offer_Start_1);
+}
+
+TEST_F(OffersTest, SmartOffersComeOnEverySecondShopExitAndNotTwiceWithinTheirCooldown) {
+    Data().Analytics.Playtime = 900;
+    Recorder shown(SmartOffersUI::OnShowSmartOffer);
+    const auto exit = [](ShopTypes type) { ShopStation::OnExitShop.Raise(type); };
+    exit(ShopTypes::Currency);
+    exit(ShopTypes::Tools);
+    EXPECT_EQ(shown.Count(), 0) << "the first exit of a load, and a currency shop's, bring nothing";
+    exit(ShopTypes::Consumables);
+    EXPECT_EQ(shown.Count(), 1);
+    _smart->OnCloseClick();
+    RunFor(1);
+    EXPECT_EQ(Data().IAP.SmartOfferResult->ShowedType, SmartOfferType::Smart_Offer_Start_1);
+    EXPECT_FALSE(Data().IAP.SmartOfferResult->IsPurchased);
+    exit(ShopTypes::Tools);
+    exit(ShopTypes::Tools);
+    EXPECT_EQ(shown.Count(), 1);
+}
+
+TEST_F(OffersTest, AStarterOfferIsOfferedToThoseItFits) {
+    using enum StarterOfferType;
+    StarterOffers& starters = *engine::World::Current().FindObject("StarterOffers")->Get<StarterOffers>();
+    const StarterOffersList& list = StarterOffersList::Load();
+    const StarterOfferSettings& settings = StarterOfferSettings::Load();
+    const auto fits = [&](StarterOfferType type) { return starters.IsReadyToShow(Data(), *list.GetOffer(type)); };
+    const int money = list.GetOffer(Money1)->GameCurrencyBonus;
+    const struct {
+        std::function<void(SaveData&)> Set;
+        StarterOfferType Type;
+        bool Fits;
+    } cases[] = {
+        {[&](SaveData& data) { data.Analytics.Playtime = settings.MinPlaytimeToShowStarterCurrencies[0] + 1; }, Money1,
+         true},
+        {[&](SaveData& data) { data.Analytics.Playtime = settings.MinPlaytimeToShowStarterCurrencies[0]; }, Money1,
+         false},
+        {[&](SaveData& data) {
+             data.Analytics.Playtime = 99999;
+             data.Resources.AddCurrency(money, ResourceTypes::SoftCurrency);
+         },
+         Money1, false},
+        {[&](SaveData& data) {
+             data.Analytics.Playtime = 99999;
+             data.IAP.MoneyIAPAmount = 1;
+         },
+         Money1, false},
+        {[&](SaveData& data) {
+             data.Analytics.Playtime = 99999;
+             data.IAP.MoneyIAPAmount = 1;
+         },
+         Money4, true},
+        {[](SaveData& data) { data.Day.Number = 10; }, AutoCampResources, false},
+        {[](SaveData& data) { data.Day.Number = 11; }, AutoCampResources, true},
+        {[](SaveData& data) { data.Day.Number = 8; }, BloodAndArmor, false},
+        {[](SaveData& data) { data.Day.Number = 9; }, BloodAndArmor, true},
+        {[&](SaveData& data) {
+             data.Day.Number = 9;
+             data.Analytics.Revenue = 3 * list.GetOffer(BloodAndArmor)->Price;
+         },
+         BloodAndArmor, true},
+        {[&](SaveData& data) {
+             data.Day.Number = 9;
+             data.Analytics.Revenue = 3 * list.GetOffer(BloodAndArmor)->Price + 1;
+         },
+         BloodAndArmor, false},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Data() = SaveData{};
+        cases[index].Set(Data());
+        EXPECT_EQ(fits(cases[index].Type), cases[index].Fits) << index;
+    }
+}
+
+TEST_F(OffersTest, TheIdleBreakPaysForAnAcceptedAdAfterSavingAndNeverShowsOverThePauseMenu) {
+    AdPause& pause = Built("AdPauseScreen", AdPause::Build);
+    RunFrames();
+    PauseUI::OnEnterPauseUI.Raise();
+    AdsSystem::OnNeedToShowAdPause.Raise();
+    EXPECT_FALSE(pause.IsActive());
+    PauseUI::OnExitPauseUI.Raise();
+    AdsSystem::OnNeedToShowAdPause.Raise();
+    AdsSystem::OnNeedToShowAdPause.Raise();
+    EXPECT_TRUE(pause.IsActive());
+
+    std::vector<int> savedMoney;
+    const engine::Subscription saves =
+        SaveSystem::OnSave.Subscribe([&](bool) { savedMoney.push_back(Data().Resources.Money()); });
+    const int before = Data().Resources.Money();
+    Tap("AdPauseContinue");
+    EXPECT_FALSE(pause.IsActive());
+    EXPECT_EQ(Data().Resources.Money(), before + AdPause::Reward);
+    ASSERT_EQ(savedMoney.size(), 1u);
+    EXPECT_EQ(savedMoney[0], before) << "saved before the payment";
+
+    // Any interstitial that goes out elsewhere puts the break away, unpaid.
+    RunFor(2);
+    AdsSystem::OnNeedToShowAdPause.Raise();
+    ASSERT_TRUE(pause.IsActive());
+    EXPECT_TRUE(System().TryToShowInterstitial(InterstitialPlacementTypes::OnCallNext, 0));
+    EXPECT_FALSE(pause.IsActive());
+    EXPECT_EQ(Data().Resources.Money(), before + AdPause::Reward);
+}
+
+TEST_F(OffersTest, AProductOnShowIsAwayWhileItsThingIsOwned) {
+    using Products = ShopProductNames;
+    const struct {
+        std::function<void(SaveData&)> Set;
+        Products Product;
+        bool IsOwned;
+    } cases[] = {
+        {[](SaveData&) {}, Products::EliteScanner, false},
+        {[](SaveData& data) { data.Shop.Scanners.SetIsOpenForModel(1, true); }, Products::EliteScanner, true},
+        {[](SaveData& data) { data.Tools.Tools.clear(); }, Products::EliteThemometer, true},
+        {[](SaveData& data) { data.Tools.OpenTool(ToolTypes::Thermometer); }, Products::EliteThemometer, false},
+        {[](SaveData& data) { data.Weapons.OpenWeapon(WeaponTypes::Rifle_M4); }, Products::Weapon_AutoRifle_M4, true},
+        {[](SaveData&) {}, Products::Weapon_AutoRifle_M4, false},
+        {[](SaveData& data) {
+             data.Tools.OpenTool(ToolTypes::Spray);
+             data.Shop.Sprays.Add(0, 1);
+         },
+         Products::Sprays, true},
+        {[](SaveData& data) { data.Tools.OpenTool(ToolTypes::Spray); }, Products::Sprays, false},
+        {[](SaveData& data) { data.Tools.OpenTool(ToolTypes::Syringe); }, Products::Syringes, false},
+        {[](SaveData&) {}, Products::Money1, false},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Data() = SaveData{};
+        cases[index].Set(Data());
+        EXPECT_EQ(NativeIAPObject::IsOwned(Data(), cases[index].Product), cases[index].IsOwned) << index;
+    }
 }
 
 } // namespace
