@@ -37,9 +37,9 @@ NativeIAPObject& NativeIAPObject::Build(Object& object, const NativeIAPObjectSO&
     glow.Radius = std::max(config.Look.LookSize.x, config.Look.LookSize.z) * 0.45f;
     product._glowFx = object.AddChild("Glow", {0, config.Look.LookSize.y * 0.5f, 0}).Add<ParticleSystem>(glow);
 
-    Object& label = object.AddChild("Label", {0, config.Look.LookSize.y + 0.16f, 0});
+    Object& label = object.AddChild("Label", {0, config.Look.LookSize.y + 0.1f, 0});
     product._textContainer = label;
-    Object& column = kit::AddWorldSign(label, "ProductLabel", {.Metres = {0.62f, 0.2f}, .UnitsPerMetre = 400});
+    Object& column = kit::AddWorldSign(label, "ProductLabel", {.Metres = {0.4f, 0.12f}, .UnitsPerMetre = 700});
     product._iapName = kit::AddValue(column, "", {.Name = "ProductName", .Size = kit::theme::BodySize});
     product._parameter = kit::AddLabel(
         column, "", {.Name = "ProductParameter", .Size = kit::theme::SmallSize, .Color = kit::theme::Accent});
