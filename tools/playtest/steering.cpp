@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "foundation/layers.h"
 #include "player/controls/joystick.h"
 #include "player/movement/first_person_character.h"
 #include "player/movement/first_person_character_look_input.h"
@@ -16,6 +18,10 @@
 #include "playtest/failure.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -29,7 +35,7 @@ constexpr float PitchTolerance = 2;
 constexpr float LongestStep = 0.8f;
 /// While walking the view turns at a stroll.
 constexpr float WalkingTurnStep = 0.12f;
-constexpr float CornerReach = 0.45f;
+constexpr float CornerReach = 0.25f;
 constexpr float ArrivalReach = 0.3f;
 constexpr float SlowingDistance = 1.2f;
 constexpr float SlowestTilt = 0.3f;
@@ -125,6 +131,21 @@ private:
 
 Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
+/// The objects whose colliders are within a stride of `point`, but for the player's own, for a failure to name.
+std::string WhatBlocks(Vec3 point) {
+    std::vector<std::string> names;
+    for (const Handle<Collider>& collider : physics::OverlapSphere(point, 0.6f)) {
+        const Object& owner = collider->Owner();
+        if (owner.GetLayer() == Layer(sequora::Layers::Player)) continue;
+        const Object* parent = owner.Parent();
+        names.push_back(parent ? fmt::format("{}/{}", parent->Name(), owner.Name()) : owner.Name());
+    }
+    if (names.empty()) return "nothing near";
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 } // namespace
 
 void Face(Session& session, Object& target, float height) {
@@ -151,23 +172,23 @@ void Face(Session& session, Object& target, float height) {
     }
 }
 
-void GoTo(Session& session, Object& target) {
-    const Handle<Object> goal(target);
-    const Vec3 start = Player().Position();
-    NavPath path = navigation::FindPath(start, goal->Position());
-    if (path.Corners.empty()) path.Corners = {start, goal->Position()};
-    const PadPlace pad = PlaceOf(Player().Controller().MoveJoystick());
-    LookFinger look;
+namespace {
+
+enum class Walk { Arrived, Stuck };
+
+/// Follows one planned path to `goal` with the movement pad, the view turning along. Stuck if it makes no headway
+/// for a while.
+Walk FollowPath(Session& session, const Handle<Object>& goal, const PadPlace& pad, LookFinger& look) {
+    NavPath path = navigation::FindPath(Player().Position(), goal->Position());
+    if (path.Corners.empty()) path.Corners = {Player().Position(), goal->Position()};
     Input::Current().PressFinger(finger::Moving, pad.Centre);
     session.Frame();
-
-    float sinceProgress = 0;
-    float nearest = std::numeric_limits<float>::max();
     for (std::size_t corner = 1; corner < path.Corners.size(); ++corner) {
         const bool isLast = corner + 1 == path.Corners.size();
         const Vec3 point = isLast ? goal->Position() : path.Corners[corner];
         const float reach = isLast ? ArrivalReach : CornerReach;
-        nearest = std::numeric_limits<float>::max();
+        float sinceProgress = 0;
+        float nearest = std::numeric_limits<float>::max();
         for (;;) {
             const sequora::FirstPersonCharacter& character = Player().Character();
             const Vec3 way = Flat(point - character.Position());
@@ -186,9 +207,7 @@ void GoTo(Session& session, Object& target) {
                 nearest = distance;
                 sinceProgress = 0;
             } else if ((sinceProgress += Session::FrameTime) > StuckSeconds) {
-                Input::Current().LiftFinger(finger::Moving);
-                throw Failure("the player is stuck at ({:.1f}, {:.1f}), {:.1f} m short of {}", character.Position().x,
-                              character.Position().z, distance, target.Name());
+                return Walk::Stuck;
             }
             const Vec3 direction = way / distance;
             const float tilt = isLast ? std::clamp(distance / SlowingDistance, SlowestTilt, 1.0f) : 1.0f;
@@ -198,8 +217,30 @@ void GoTo(Session& session, Object& target) {
             session.Frame();
         }
     }
-    Input::Current().LiftFinger(finger::Moving);
-    session.Frame();
+    return Walk::Arrived;
+}
+
+} // namespace
+
+void GoTo(Session& session, Object& target) {
+    // A player pushed off the way, or caught on a corner, looks again for a way from where they stand.
+    constexpr int Plans = 3;
+    const Handle<Object> goal(target);
+    const PadPlace pad = PlaceOf(Player().Controller().MoveJoystick());
+    LookFinger look;
+    for (int plan = 1;; ++plan) {
+        const Walk walk = FollowPath(session, goal, pad, look);
+        Input::Current().LiftFinger(finger::Moving);
+        session.Frame();
+        if (walk == Walk::Arrived) return;
+        if (plan == Plans) {
+            const Vec3 at = Player().Position();
+            const Vec3 way = Flat(goal->Position() - at);
+            throw Failure("the player is stuck at ({:.1f}, {:.1f}), {:.1f} m short of {}, against {}", at.x, at.z,
+                          glm::length(way), target.Name(),
+                          WhatBlocks(at + glm::normalize(way) * 0.5f + Vec3(0, 0.9f, 0)));
+        }
+    }
 }
 
 } // namespace playtest
