@@ -1,5 +1,6 @@
 #include "ui/feedback/inspection_feedback_ui.h"
 
+#include "combat/fight/boss_fight_handler.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
@@ -43,6 +44,9 @@ void InspectionFeedbackUI::OnEnable() {
     Listen(SaveSystem::OnLoadSave, [this] { ShowComboLine(); });
     // Yesterday's line stays out of the new morning: today's shows with its first decision.
     Listen(DayManager::OnNewDay, [this](int) { _comboInfoContainer->SetActive(false); });
+    // The arena's own panel takes the top of the screen while a fight runs; the day's line comes back after it.
+    Listen(BossFightHandler::OnStartBossFight, [this] { _comboInfoContainer->SetActive(false); });
+    Listen(BossFightHandler::OnExitBossFightMode, [this] { ShowComboLine(); });
 }
 
 void InspectionFeedbackUI::Start() {

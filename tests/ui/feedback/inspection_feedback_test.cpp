@@ -1,3 +1,4 @@
+#include "combat/fight/boss_fight_handler.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
@@ -170,6 +171,16 @@ TEST_F(DecisionFeedback, WithNoQueueTheLineIsOneLong) {
         RunFor(settings.DelayToShowFeedback + 0.1f);
         EXPECT_THAT(finished.Calls, ElementsAre(std::tuple(true)));
     }
+}
+
+TEST_F(DecisionFeedback, TheDaysLineMakesWayForTheArenasPanelWhileAFightRuns) {
+    Decide(Healthy, ZoneTypes::Camp);
+    ASSERT_TRUE(IsShown("ComboInfo"));
+    BossFightHandler::OnStartBossFight.Raise();
+    EXPECT_FALSE(IsShown("ComboInfo"));
+    BossFightHandler::OnExitBossFightMode.Raise();
+    EXPECT_TRUE(IsShown("ComboInfo"));
+    EXPECT_EQ(DrawnEntries(), 1);
 }
 
 } // namespace
