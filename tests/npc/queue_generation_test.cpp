@@ -214,7 +214,6 @@ TEST_F(QueueGenerationTest, ClothesHideSymptomsAndRecentPiecesWaitTheirTurn) {
 TEST_F(QueueGenerationTest, TheChristmasHatIsTheLastAndComesInItsTurnOrByItsChance) {
     NPCClothesListSO list = ClothesGeneratorSO::Load().ClothesList;
     ASSERT_EQ(list.Hats.back(), "clothes/hat_christmas");
-    ASSERT_TRUE(list.ChristmasHatConfig.has_value());
     const int christmas = static_cast<int>(list.Hats.size()) - 1;
     struct Case {
         std::optional<float> Chance;

@@ -53,10 +53,10 @@ void ClothesGeneratorSO::Check(const engine::JsonIn& in) const {
                    "must lie in [0, 1)");
 }
 
-ClothesGenerator::ClothesGenerator(const ClothesGeneratorSO& settings)
-    : _settings(settings), _lastUsedHats(MemorySize(GlobalConstants::HatsCount, settings.ClothesList.Hats)),
-      _lastUsedGlasses(MemorySize(GlobalConstants::GlassesCount, settings.ClothesList.Glasses)),
-      _lastUsedMasks(MemorySize(GlobalConstants::MasksCount, settings.ClothesList.Masks)) {}
+ClothesGenerator::ClothesGenerator(ClothesGeneratorSO settings)
+    : _settings(std::move(settings)), _lastUsedHats(MemorySize(GlobalConstants::HatsCount, _settings.ClothesList.Hats)),
+      _lastUsedGlasses(MemorySize(GlobalConstants::GlassesCount, _settings.ClothesList.Glasses)),
+      _lastUsedMasks(MemorySize(GlobalConstants::MasksCount, _settings.ClothesList.Masks)) {}
 
 std::vector<ClothesData> ClothesGenerator::GenerateClothes(const std::vector<HealthStatusData>& statuses) {
     std::vector<ClothesData> clothes;

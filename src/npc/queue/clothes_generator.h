@@ -27,7 +27,7 @@ struct NPCClothesListSO {
     std::vector<std::string> Hats;
     std::vector<std::string> Glasses;
     std::vector<std::string> Masks;
-    /// Unset, the Christmas hat comes only in its turn among the others.
+    /// Unset, the Christmas hat comes only in its turn among the others. The queue sets it in the Christmas season.
     std::optional<ChristmasHatSettings> ChristmasHatConfig;
     ENGINE_FIELDS(Hats, Glasses, Masks, ChristmasHatConfig)
 
@@ -58,7 +58,7 @@ struct ClothesGeneratorSO {
 /// reason. Recent pieces are not given again soon.
 class ClothesGenerator {
 public:
-    explicit ClothesGenerator(const ClothesGeneratorSO& settings);
+    explicit ClothesGenerator(ClothesGeneratorSO settings);
 
     std::vector<ClothesData> GenerateClothes(const std::vector<HealthStatusData>& statuses);
     /// The first days wear what was authored, in pieces of any kind.
@@ -67,7 +67,7 @@ public:
 private:
     int GenerateNumber(RecentPicks<int>& memory, float chance, int (NPCClothesListSO::*draw)() const);
 
-    const ClothesGeneratorSO& _settings;
+    ClothesGeneratorSO _settings;
     /// Each refuses at most one piece fewer than its list has, so that something is always left to give.
     RecentPicks<int> _lastUsedHats;
     RecentPicks<int> _lastUsedGlasses;

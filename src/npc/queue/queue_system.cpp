@@ -1,5 +1,6 @@
 #include "npc/queue/queue_system.h"
 
+#include "economy/seasons/season_settings.h"
 #include "engine/core/random.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/save/save_data.h"
@@ -21,7 +22,11 @@ QueueSystem& QueueSystem::Build(engine::Object& object, std::vector<engine::Hand
     queue._queueGenerator.emplace(SpawnSettingsSO::Load(), SymptomsList::Load(), PredefinedDaysSO::Load());
     queue._baggageGenerator.emplace(BaggageGeneratorSO::Load(), BaggageItemsList::Load());
     queue._bribeGenerator.emplace(BribeGeneratorSO::Load());
-    queue._clothesGenerator.emplace(ClothesGeneratorSO::Load());
+    // The season, not the wardrobe, says whether the Christmas hat is in fashion.
+    ClothesGeneratorSO clothes = ClothesGeneratorSO::Load();
+    if (const std::optional<float> chance = SeasonalHatChance())
+        clothes.ClothesList.ChristmasHatConfig = ChristmasHatSettings{*chance};
+    queue._clothesGenerator.emplace(std::move(clothes));
     return queue;
 }
 

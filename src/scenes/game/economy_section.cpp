@@ -9,11 +9,50 @@
 #include "economy/levels/player_level_panel.h"
 #include "economy/levels/player_level_system.h"
 #include "economy/notices/new_day_events_handler.h"
+#include "economy/seasons/christmas_tree_collectable.h"
+#include "economy/seasons/season_event_handler.h"
+#include "economy/seasons/season_panels.h"
+#include "economy/seasons/season_targets.h"
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
 #include "engine/core/enum.h"
+#include "engine/render/add_model.h"
 
 namespace sequora {
+namespace {
+
+/// Where the gift lies, before the tree.
+constexpr engine::Vec3 TreeGiftPosition{0.15f, 0, 0.95f};
+constexpr engine::Vec3 TreeGiftEuler{0, 25, 0};
+
+/// The season's hunt: its targets at the yard's target anchors, and at Christmas the tree with its gift.
+void BuildSeason(GameScene& scene) {
+    const SeasonTypes season = SeasonSettings::Load().Season;
+    if (season == SeasonTypes::None) return;
+    const auto anchors = scene.Anchors("SeasonTarget");
+    const auto targetAt = [&](std::size_t number) -> engine::Object& {
+        return scene.AddAt(Section::Economy, "SeasonTarget" + std::to_string(number), anchors[number]->Name());
+    };
+    if (season == SeasonTypes::Christmas) {
+        engine::Object& tree = scene.AddAt(Section::Economy, "ChristmasTree", "SeasonTree");
+        AddModel(tree, "props/season/christmas_tree");
+        ChristmasTreeCollectable& gift =
+            ChristmasTreeCollectable::Build(tree.AddChild("TreeGift", TreeGiftPosition, TreeGiftEuler));
+        std::vector<engine::Handle<ChristmasDestroyableObject>> targets;
+        for (std::size_t number = 0; number < anchors.size(); ++number)
+            targets.emplace_back(ChristmasDestroyableObject::Build(targetAt(number)));
+        ChristmasEventHandler::Build(scene.Add(Section::Economy, "ChristmasEventHandler"), std::move(targets), gift);
+    } else {
+        std::vector<engine::Handle<HalloweenDestroyableObject>> targets;
+        for (std::size_t number = 0; number < anchors.size(); ++number)
+            targets.emplace_back(HalloweenDestroyableObject::Build(targetAt(number)));
+        HalloweenEventHandler::Build(scene.Add(Section::Economy, "HalloweenEventHandler"), std::move(targets));
+    }
+    SeasonCounterPanel::Build(scene.Add(Section::Economy, "SeasonCounterPanel"), season);
+    SeasonPrizeWindow::Build(scene.Add(Section::Economy, "SeasonPrizeWindow"), season);
+}
+
+} // namespace
 
 void BuildEconomySection(GameScene& scene) {
     NewDayEventsHandler::Build(scene.Add(Section::Economy, "NewDayEventsHandler"), UnlockDaysSettings::Load().Unlocks);
@@ -45,6 +84,8 @@ void BuildEconomySection(GameScene& scene) {
                                      pickups.Weapon);
     for (const SupplyCrateSO& crate : pickups.SupplyCrates)
         SupplyCrate::Build(scene.AddAt(Section::Economy, "SupplyCrate" + crate.Key, crate.Place), crate);
+
+    BuildSeason(scene);
 }
 
 } // namespace sequora

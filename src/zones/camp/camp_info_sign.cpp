@@ -1,5 +1,6 @@
 #include "zones/camp/camp_info_sign.h"
 
+#include "economy/seasons/christmas_tree_collectable.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
@@ -32,6 +33,7 @@ void CampInfoSign::OnEnable() {
     Listen(CampZone::OnUpdateCampInfo, redraw);
     Listen(CampResourceHouse::OnBuyCampResource, redraw);
     Listen(CampAutoResourceHandler::OnBuyCampResource, redraw);
+    Listen(ChristmasTreeCollectable::OnBuyCampResource, redraw);
     Listen(CampResourceHouse::OnUpgradeCampResource, redraw);
     Listen(SaveSystem::OnLoadSave, &CampInfoSign::OnLoadSave);
     Listen(CampZone::OnFirstCampTutorial, [this](Vec3) { OnOpenCamp(); });

@@ -1,6 +1,7 @@
 #include "zones/camp/camp_zone.h"
 
 #include "economy/notices/new_day_event_panel.h"
+#include "economy/seasons/christmas_tree_collectable.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -115,6 +116,7 @@ void CampZone::OnEnable() {
     Listen(Tutorial::OnFinishTutorial, &CampZone::OnFinishTutorial);
     Listen(CampLivingHouse::OnUpgradeCampLiving, &CampZone::RecalculateCampSize);
     Listen(CampAutoResourceHandler::OnBuyCampResource, &CampZone::OnCollectCampResource);
+    Listen(ChristmasTreeCollectable::OnBuyCampResource, &CampZone::OnCollectCampResource);
     Listen(NewDayEventPanel::OnEvacuationNow, &CampZone::OnManualEvacuation);
 }
 
