@@ -52,6 +52,11 @@ engine::Color CollectableSettingsSO::GetColor(CollectableRarity rarity) const {
     return found == RarityColors.end() ? engine::Color{} : found->Color;
 }
 
+engine::Color CollectableSettingsSO::GetColor(BaggageTypes type) const {
+    const auto found = std::ranges::find(BaggageColors, type, &CollectableBaggageColors::Type);
+    return found == BaggageColors.end() ? engine::Color{} : found->Color;
+}
+
 int DayToOpen(ToolTypes type) {
     const auto kind = Arrival(type);
     return kind ? DayOf(*kind) : -1;

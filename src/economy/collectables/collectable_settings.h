@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
+#include "npc/baggage/baggage_types.h"
 #include "player/tools/tool_types.h"
 
 #include <string>
@@ -20,6 +21,12 @@ struct CollectableRarityColors {
     CollectableRarity Rarity{};
     engine::Color Color;
     ENGINE_FIELDS(Rarity, Color)
+};
+
+struct CollectableBaggageColors {
+    BaggageTypes Type{};
+    engine::Color Color;
+    ENGINE_FIELDS(Type, Color)
 };
 
 /// How a pickup lies in the level.
@@ -61,16 +68,20 @@ struct SupplyCrateSO {
 struct CollectableSettingsSO {
     float UnscaleDuration = 0.3f;
     std::vector<CollectableRarityColors> RarityColors;
+    /// The outline of an item of a searched bag, by what it is.
+    std::vector<CollectableBaggageColors> BaggageColors;
     std::vector<OpenableToolSO> Tools;
     OpenableWeaponSO Weapon;
     std::vector<SupplyCrateSO> SupplyCrates;
-    ENGINE_FIELDS(UnscaleDuration, RarityColors, Tools, Weapon, SupplyCrates)
+    ENGINE_FIELDS(UnscaleDuration, RarityColors, BaggageColors, Tools, Weapon, SupplyCrates)
 
     static const CollectableSettingsSO& Load();
     void Check(const engine::JsonIn& in) const;
 
     /// Opaque white for a rarity that has no colour.
     engine::Color GetColor(CollectableRarity rarity) const;
+    /// Opaque white for a kind of baggage that has no colour.
+    engine::Color GetColor(BaggageTypes type) const;
 };
 
 /// The stored day, from 0, on which a tool kind's pickup comes; -1 for a kind that comes on no day of its own.

@@ -3,6 +3,7 @@
 #include "economy/collectables/collectable_settings.h"
 #include "engine/core/localization.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/add_model.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_system.h"
@@ -53,6 +54,15 @@ void Pickup::SetUp(Object& object, const Look& look) {
     _collectFx = object.AddChild("CollectFx", look.LookCenter).Add<ParticleSystem>(CollectSparkles);
     _collectSound = AudioClip(look.CollectSound);
     _name = look.Name;
+    if (look.Mass) {
+        // It lands on its solid, among the debris that the player walks through.
+        object.SetLayer(Layers::Debris);
+        _collider->Owner().SetLayer(Layers::Collectable);
+        _solid = object.Add<BoxCollider>(look.BodySize, Vec3(0, look.BodySize.y / 2, 0));
+        _rb = object.Add<RigidBody>(Motion::Kinematic, *look.Mass);
+        _rb->SetDrag(0.3f);
+        _rb->SetAngularDrag(1.5f);
+    }
 }
 
 void Pickup::Awake() {
@@ -98,6 +108,31 @@ void Pickup::EnableActiveState() {
     _collider->SetEnabled(true);
     EnableOutline();
     _isReady = true;
+}
+
+void Pickup::EnablePhysic(bool /*isLoaded*/) {
+    if (_solid) _solid->SetEnabled(true);
+    EnableRigidbody();
+}
+
+void Pickup::EnableRigidbody() {
+    if (!_rb) return;
+    _rb->SetKinematic(false);
+    _rb->SetUseGravity(true);
+}
+
+void Pickup::DisableRigidbody() {
+    if (!_rb) return;
+    _rb->SetKinematic(true);
+    _rb->SetUseGravity(false);
+}
+
+void Pickup::AddForce(Vec3 impulse) {
+    if (_rb) _rb->AddImpulse(impulse);
+}
+
+void Pickup::AddTorque(Vec3 impulse) {
+    if (_rb) _rb->AddTorqueImpulse(impulse);
 }
 
 void Pickup::Collect() {

@@ -4,12 +4,14 @@
 #include "economy/collectables/collectable_types.h"
 #include "engine/core/math.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
 class BoxCollider;
 class Outline;
 class ParticleSystem;
+class RigidBody;
 } // namespace engine
 
 namespace sequora {
@@ -34,6 +36,10 @@ public:
         std::string CollectSound = "ui/collect";
         /// A text key.
         std::string Name;
+        /// For a pickup that is thrown out in a heap: the kilograms of a body that falls and tumbles, and the box of
+        /// the solid that it lands on. None for one that lies still.
+        std::optional<float> Mass;
+        engine::Vec3 BodySize{0.2f, 0.05f, 0.1f};
     };
 
     bool IsActive() const { return _isActive; }
@@ -50,6 +56,16 @@ public:
     /// Takeable.
     void EnableActiveState();
 
+    // For a pickup with a body, which its owner throws out.
+
+    /// The body's solid on, and the body falling and tumbling.
+    virtual void EnablePhysic(bool isLoaded);
+    void EnableRigidbody();
+    void DisableRigidbody();
+    /// Pushes and spins the body at once.
+    void AddForce(engine::Vec3 impulse);
+    void AddTorque(engine::Vec3 impulse);
+
     engine::Object& Container() const { return *_container; }
 
 protected:
@@ -65,6 +81,8 @@ private:
 
     engine::Handle<engine::Object> _container;
     engine::Handle<engine::BoxCollider> _collider;
+    engine::Handle<engine::RigidBody> _rb;
+    engine::Handle<engine::BoxCollider> _solid;
     engine::Handle<engine::Outline> _outline;
     engine::Handle<engine::ParticleSystem> _collectFx;
     engine::Vec3 _defaultContainerScale{};

@@ -112,10 +112,10 @@ void ChristmasEventHandler::PrepareTreeGift(SaveData& data) {
     }
     const auto hasPlace = [&](CampResourceTypes type) { return data.Camp.GetResource(type) < CampPlaceLimit; };
     const ChristmasTreeGiftReward& reward = SeasonSettings::Load().Christmas.GetRandomReward(
-        data.FirstEnterCampTutorial, hasPlace(CampResourceTypes::Food), hasPlace(CampResourceTypes::Aid),
+        _giftRandom, data.FirstEnterCampTutorial, hasPlace(CampResourceTypes::Food), hasPlace(CampResourceTypes::Aid),
         hasPlace(CampResourceTypes::Water), data.Tools.IsOpen(ToolTypes::Spray), data.Tools.IsOpen(ToolTypes::Syringe));
     record.GiftType = reward.Type;
-    record.Amount = reward.GetRandomAmount();
+    record.Amount = reward.GetRandomAmount(_giftRandom);
     gift.Owner().SetActive(true);
     gift.EnableActiveState();
     gift.Activate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 
 #include <vector>
@@ -72,6 +73,8 @@ private:
     void PrepareTreeGift(SaveData& data);
     void SetMuted(bool isMuted);
 
+    /// The gifts draw from a source of their own, so that the tree changes nothing else that chance decides.
+    engine::RandomSource _giftRandom;
     engine::Handle<ChristmasTreeCollectable> _collectable;
     engine::Handle<engine::AudioSource> _christmasAudioSource;
     std::vector<engine::Handle<engine::AudioSource>> _fireworksAudioSource;

@@ -2,6 +2,7 @@
 #include "economy/seasons/season_event_handler.h"
 #include "economy/seasons/season_targets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
 
 using namespace engine;
 
@@ -12,6 +13,7 @@ namespace {
 constexpr Vec3 FireworksPoints[] = {{60, 30, -50}, {-70, 35, 20}, {20, 28, 80}};
 constexpr AudioRange FireworksRange{40, 160};
 constexpr AudioRange CarolsRange{3, 26};
+constexpr std::uint64_t GiftStream = 0x9E3779B97F4A7C15;
 
 } // namespace
 
@@ -19,6 +21,8 @@ ChristmasEventHandler& ChristmasEventHandler::Build(Object& object,
                                                     std::vector<Handle<ChristmasDestroyableObject>> targets,
                                                     ChristmasTreeCollectable& gift) {
     auto& handler = object.Add<ChristmasEventHandler>();
+    // From the game's seed, so that a seeded game draws the same gifts, but along a stream of its own.
+    handler._giftRandom = RandomSource(World::Current().Options().Seed ^ GiftStream);
     for (const Handle<ChristmasDestroyableObject>& target : targets) handler._targets.emplace_back(*target);
     handler._collectable = gift;
     // The carols play from the tree.

@@ -33,18 +33,19 @@ bool ChristmasTreeGiftReward::IsCampReward() const {
            Type == ChristmasTreeGiftTypes::Water;
 }
 
-int ChristmasTreeGiftReward::GetRandomAmount() const {
+int ChristmasTreeGiftReward::GetRandomAmount(RandomSource& random) const {
     if (Type != ChristmasTreeGiftTypes::SoftCurrency) return Range[0];
     // In whole tens, halves to the even ten: 25 gives 20, 35 gives 40.
-    const int drawn = Range[1] > Range[0] ? Random().Range(Range[0], Range[1]) : Range[0];
+    const int drawn = Range[1] > Range[0] ? random.Range(Range[0], Range[1]) : Range[0];
     return static_cast<int>(std::nearbyint(drawn / 10.0)) * 10;
 }
 
-const ChristmasTreeGiftReward& ChristmasEventSettings::GetRandomReward(bool isCampOpen, bool hasPlaceForFood,
-                                                                       bool hasPlaceForAid, bool hasPlaceForWater,
-                                                                       bool isSprayOpen, bool isSyringeOpen) const {
+const ChristmasTreeGiftReward& ChristmasEventSettings::GetRandomReward(RandomSource& random, bool isCampOpen,
+                                                                       bool hasPlaceForFood, bool hasPlaceForAid,
+                                                                       bool hasPlaceForWater, bool isSprayOpen,
+                                                                       bool isSyringeOpen) const {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const float drawn = Random().Value();
+        const float drawn = random.Value();
         float sum = 0;
         bool isReached = false;
         // Once the sum reaches the draw, the first allowed row from there on is given.

@@ -10,7 +10,8 @@
 
 namespace engine {
 class JsonIn;
-}
+class RandomSource;
+} // namespace engine
 
 namespace sequora {
 
@@ -26,7 +27,7 @@ struct ChristmasTreeGiftReward {
     ENGINE_FIELDS(Type, Chance, Range)
 
     bool IsCampReward() const;
-    int GetRandomAmount() const;
+    int GetRandomAmount(engine::RandomSource& random) const;
 };
 
 /// What the Christmas hunt pays and what lies under its tree.
@@ -38,8 +39,9 @@ struct ChristmasEventSettings {
     ENGINE_FIELDS(TreeGifts, QuestReward, ChristmasHatChance)
 
     /// A row whose kind is allowed, drawn by weight; the first row if none turns up in 100 attempts.
-    const ChristmasTreeGiftReward& GetRandomReward(bool isCampOpen, bool hasPlaceForFood, bool hasPlaceForAid,
-                                                   bool hasPlaceForWater, bool isSprayOpen, bool isSyringeOpen) const;
+    const ChristmasTreeGiftReward& GetRandomReward(engine::RandomSource& random, bool isCampOpen, bool hasPlaceForFood,
+                                                   bool hasPlaceForAid, bool hasPlaceForWater, bool isSprayOpen,
+                                                   bool isSyringeOpen) const;
 };
 
 /// settings/economy/seasons.json: the season in the scene, and what each hunt pays.

@@ -5,6 +5,8 @@
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "foundation/save/save_system.h"
+#include "monetization/ads_system.h"
+#include "monetization/offers/offer_windows.h"
 #include "ui/tutorial/tutorial.h"
 
 using namespace engine;
@@ -14,6 +16,9 @@ namespace {
 
 constexpr float SoundHolderLife = 1;
 constexpr float ColliderReturnDelay = 1;
+/// Real seconds after leaving before the interstitial is asked for, so that an offer shown on leaving comes first.
+constexpr float InterstitialCheckDelay = 0.4f;
+constexpr float InterstitialDelay = 0.2f;
 
 } // namespace
 
@@ -21,6 +26,7 @@ void ShopStation::OnEnable() {
     MiniGame::OnEnable();
     Listen(MiniGame::OnStartMiniGame, [this](MiniGames) { _isAnyStationInUse = true; });
     Listen(MiniGame::OnExitMiniGame, [this](MiniGames) { _isAnyStationInUse = false; });
+    Listen(SmartOffersUI::OnShowSmartOffer, [this](SmartOfferType) { OnShowSmartOffer(); });
 }
 
 void ShopStation::Start() {
@@ -48,7 +54,14 @@ void ShopStation::ExitShopStation() {
     OnExitShop.Raise(_shopType);
     FinishMiniGame(false, SoundHolderLife);
     Invoke("ActivateInteractionCollider", ColliderReturnDelay, [this] { ActivateInteractionCollider(); });
-    _isSmartOfferShowed = false;
+    StartRoutine([](ShopStation& station) -> Routine {
+        co_await RealSeconds(InterstitialCheckDelay);
+        // An offer shown on leaving takes the place of this exit's interstitial.
+        if (station._isSmartOfferShowed)
+            station._isSmartOfferShowed = false;
+        else if (const auto ads = AdsSystem::Instance())
+            ads->TryToShowInterstitial(InterstitialPlacementTypes::OnExitShop, InterstitialDelay);
+    }(*this));
 }
 
 void CurrencyShopStation::OnEnable() {

@@ -24,6 +24,9 @@ public:
     /// Refused while any station is in use, so that no two windows take the same press.
     bool TryToEnterMiniGame() override;
     virtual void ExitShopStation();
+    /// A smart offer came up: the next exit asks for no interstitial.
+    void OnShowSmartOffer() { _isSmartOfferShowed = true; }
+    bool IsSmartOfferShowed() const { return _isSmartOfferShowed; }
     /// The counter's kind under the crosshair, with the ring of things paid for.
     std::string GetCursorText() const override;
     CursorIconTypes GetCursorIconType() const override { return CursorIconTypes::IAP; }

@@ -1,3 +1,4 @@
+#include "economy/collectables/collectable_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
 #include "engine/render/decal.h"
@@ -17,9 +18,6 @@ namespace {
 /// The box by which an item on the table is looked at: about the size of the largest of them, a little raised.
 constexpr Vec3 LookSize{0.24f, 0.14f, 0.24f};
 constexpr Vec3 LookCentre{0, 0.06f, 0};
-/// Outline colours by kind: contraband in warning orange, the rest in plain white.
-constexpr Color ContrabandTint = Color::Hex(0xF28A1E);
-constexpr Color DefaultTint = Color::Hex(0xE8E4D8);
 /// The fingerprints lie on the top of the item.
 constexpr Vec3 MarkPoint{0, 0.09f, 0};
 constexpr Vec3 MarkSize{0.09f, 0.09f, 0.12f};
@@ -33,7 +31,8 @@ BaggageCollectable& BaggageCollectable::Build(Object& object, const BaggageColle
     auto& item = object.Add<BaggageCollectable>();
     item._config = &config;
     item._model = model;
-    item._outline = model.Add<Outline>(config.IsContraband() ? ContrabandTint : DefaultTint);
+    // Contraband glows in warning orange, the rest in plain white.
+    item._outline = model.Add<Outline>(CollectableSettingsSO::Load().GetColor(config.BaggageType));
     item._collider = AddLookVolume(object, Layers::Collectable, LookSize, LookCentre);
     item._collider->SetEnabled(false);
     item._collectSound = AudioClip("inspection/item_seize");

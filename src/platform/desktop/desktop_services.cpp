@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_haptics.h"
 #include "platform/desktop/desktop_link_opener.h"
 #include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_remote_config.h"
 #include "platform/desktop/desktop_screen_sleep.h"
 #include "platform/desktop/desktop_store.h"
 
@@ -33,6 +34,7 @@ void InstallDesktopServices(std::shared_ptr<const DesktopLooks> looks) {
     Install<AppUpdate, DesktopAppUpdate>();
     Install<DeviceRegion, DesktopRegion>();
     Install<ScreenSleep, DesktopScreenSleep>();
+    Install<RemoteConfig, DesktopRemoteConfig>(engine::LoadSettings<DesktopRemoteValues>("platform/remote_config"));
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "economy/seasons/season_event_handler.h"
 #include "economy/seasons/season_panels.h"
 #include "economy/seasons/season_targets.h"
+#include "economy/shop/shop_button.h"
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
 #include "engine/core/enum.h"
@@ -58,13 +59,17 @@ void BuildEconomySection(GameScene& scene) {
     NewDayEventsHandler::Build(scene.Add(Section::Economy, "NewDayEventsHandler"), UnlockDaysSettings::Load().Unlocks);
 
     // The money overlay comes first, so that it hears a buy press before any shop window does.
-    CurrencyShopUI::Build(scene.Add(Section::Economy, "CurrencyShopUI"));
-    ShopStation::Build(scene.AddAt(Section::Economy, "ToolsShop", "ShopTools"), ShopTypes::Tools,
-                       scene.Anchor("ShopToolsSign"));
+    CurrencyShopUI& overlay = CurrencyShopUI::Build(scene.Add(Section::Economy, "CurrencyShopUI"));
+    ShopStation& toolsShop = ShopStation::Build(scene.AddAt(Section::Economy, "ToolsShop", "ShopTools"),
+                                                ShopTypes::Tools, scene.Anchor("ShopToolsSign"));
     ShopStation::Build(scene.AddAt(Section::Economy, "ConsumablesShop", "ShopConsumables"), ShopTypes::Consumables,
                        scene.Anchor("ShopConsumablesSign"));
     CurrencyShopStation::Build(scene.AddAt(Section::Economy, "CurrencyShop", "ShopCurrency"),
                                scene.Anchor("ShopCurrencySign"));
+
+    // From anywhere, while the publisher allows it.
+    ShopButton::Build(scene.Add(Section::Economy, "ShopButton"), toolsShop);
+    ShopOfferButtons::Build(scene.Add(Section::Economy, "ShopOfferButtons"), overlay);
 
     PlayerLevelSystem::Build(scene.Add(Section::Economy, "PlayerLevelSystem"));
     PlayerLevelPanel::Build(scene.Add(Section::Economy, "PlayerLevelPanel"));

@@ -34,6 +34,7 @@ template <class Build> auto& Built(std::string name, Build build) {
 ChristmasEventSettings Table(std::vector<ChristmasTreeGiftReward> rows) { return {.TreeGifts = std::move(rows)}; }
 
 TEST(TreeGiftTableTest, PassesOverKindsThatAreClosedOrNotShortAndFallsBackToTheFirstRow) {
+    RandomSource random(5);
     const ChristmasEventSettings table = Table({{Food, 0.2f, {1, 1}},
                                                 {Spray, 0.2f, {2, 2}},
                                                 {Aid, 0.2f, {1, 1}},
@@ -52,27 +53,28 @@ TEST(TreeGiftTableTest, PassesOverKindsThatAreClosedOrNotShortAndFallsBackToTheF
         std::set<ChristmasTreeGiftTypes> drawn;
         for (int draw = 0; draw < 400; ++draw)
             drawn.insert(table
-                             .GetRandomReward(check.IsCampOpen, check.HasFood, check.HasAid, check.HasWater,
+                             .GetRandomReward(random, check.IsCampOpen, check.HasFood, check.HasAid, check.HasWater,
                                               check.IsSprayOpen, false)
                              .Type);
         EXPECT_EQ(drawn, check.Allowed);
     }
     // Weights that reach no allowed row: after a hundred attempts the first row is given, allowed or not.
     EXPECT_EQ(Table({{Spray, 0.5f, {2, 2}}, {Syringe, 0.5f, {1, 1}}})
-                  .GetRandomReward(true, true, true, true, false, false)
+                  .GetRandomReward(random, true, true, true, true, false, false)
                   .Type,
               Spray);
 }
 
 TEST(TreeGiftTableTest, MoneyComesInTensWithHalvesToTheEvenTenAndOtherKindsGiveTheFirstValue) {
-    EXPECT_EQ((ChristmasTreeGiftReward{SoftCurrency, 1, {25, 26}}).GetRandomAmount(), 20);
-    EXPECT_EQ((ChristmasTreeGiftReward{SoftCurrency, 1, {35, 36}}).GetRandomAmount(), 40);
-    EXPECT_EQ((ChristmasTreeGiftReward{SoftCurrency, 1, {47, 48}}).GetRandomAmount(), 50);
+    RandomSource random(5);
+    EXPECT_EQ((ChristmasTreeGiftReward{SoftCurrency, 1, {25, 26}}).GetRandomAmount(random), 20);
+    EXPECT_EQ((ChristmasTreeGiftReward{SoftCurrency, 1, {35, 36}}).GetRandomAmount(random), 40);
+    EXPECT_EQ((ChristmasTreeGiftReward{SoftCurrency, 1, {47, 48}}).GetRandomAmount(random), 50);
     std::set<int> amounts;
     for (int draw = 0; draw < 500; ++draw)
-        amounts.insert(ChristmasTreeGiftReward{SoftCurrency, 1, {20, 60}}.GetRandomAmount());
+        amounts.insert(ChristmasTreeGiftReward{SoftCurrency, 1, {20, 60}}.GetRandomAmount(random));
     EXPECT_EQ(amounts, (std::set<int>{20, 30, 40, 50, 60}));
-    EXPECT_EQ((ChristmasTreeGiftReward{Food, 1, {3, 9}}).GetRandomAmount(), 3);
+    EXPECT_EQ((ChristmasTreeGiftReward{Food, 1, {3, 9}}).GetRandomAmount(random), 3);
 }
 
 class SeasonSettingsTest : public WorldTest {};

@@ -9,6 +9,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/template.h"
 #include "monetization/monetization_fixture.h"
+#include "monetization/offers/offer_windows.h"
 #include "support/recorder.h"
 
 namespace sequora {
@@ -194,6 +195,36 @@ TEST_F(ShopTest, NoShopOpensWhileAnyStationIsInUse) {
     MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
     EXPECT_TRUE(station.TryToEnterMiniGame());
     EXPECT_FALSE(station.TryToEnterMiniGame()) << "a second press of the shop button";
+}
+
+TEST_F(ShopTest, ASmartOfferShownOnLeavingTakesThePlaceOfThatExitsInterstitialOnly) {
+    Network().Modes[platform::AdFormat::Interstitial] = Mode::Ready;
+    Object& sign = Instantiate(Template<Object>{"Sign", [](Object& object) -> Object& { return object; }});
+    ShopStation& station =
+        Instantiate(Template<ShopStation>{"Counter", [&sign](Object& object) -> ShopStation& {
+                                              return ShopStation::Build(object, ShopTypes::Tools, sign);
+                                          }});
+    RunFrames();
+    const Recorder shown(AdsSystem::OnShowInterstitial);
+    // The offers hear the exit and may show one at once.
+    Subscription offers =
+        ShopStation::OnExitShop.Subscribe([](ShopTypes) { SmartOffersUI::OnShowSmartOffer.Raise(SmartOfferType{}); });
+    ASSERT_TRUE(station.TryToEnterMiniGame());
+    RunFrames(2);
+    station.ExitShopStation();
+    RunFor(0.6f);
+    EXPECT_EQ(shown.Count(), 0);
+    EXPECT_FALSE(station.IsSmartOfferShowed());
+    RunFor(1.5f);
+    ASSERT_TRUE(station.TryToEnterMiniGame());
+    RunFrames(2);
+    offers = {};
+    station.ExitShopStation();
+    RunFor(0.3f);
+    EXPECT_EQ(shown.Count(), 0) << "asked for before 0.4 s";
+    RunFor(0.3f);
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(std::get<0>(shown.Calls.back()), InterstitialPlacementTypes::OnExitShop);
 }
 
 TEST_F(ShopTest, TheThirdAdOfARentLendsTheWeaponForItsDaysAndTheFirstTwoOnlyCount) {
