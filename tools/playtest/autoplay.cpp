@@ -1,5 +1,8 @@
 #include "playtest/autoplay.h"
 
+#include "economy/collectables/pickup.h"
+#include "economy/shop/good_data.h"
+#include "economy/shop/shop_prices.h"
 #include "engine/core/enum.h"
 #include "engine/core/localization.h"
 #include "foundation/bed_station.h"
@@ -103,6 +106,17 @@ bool LookForAction(Session& session, Object& target, std::span<const float> heig
     for (const float height : heights) {
         Face(session, target, height);
         if (session.WaitUntil([] { return CanTap("InteractionButton") && !TextOf("Action").empty(); }, 0.5f))
+            return true;
+    }
+    return false;
+}
+
+/// Turns to the target until the crosshair names it: a neighbour of it may take the look first.
+bool LookFor(Session& session, Object& target, std::span<const float> heights, std::string_view name) {
+    for (const float height : heights) {
+        CloseInterruptions(session);
+        Face(session, target, height);
+        if (session.WaitUntil([&] { return CanTap("InteractionButton") && TextOf("CursorText") == name; }, 0.5f))
             return true;
     }
     return false;
@@ -358,6 +372,67 @@ int FeedCamp(Session& session) {
     return spent;
 }
 
+/// What a player takes on the way: the tools and the pistol on their days, and the gift under a Christmas tree.
+constexpr std::array PickupNames = {"ThermometerPickup", "StethoscopePickup", "SprayPickup",
+                                    "SyringePickup",     "PistolPickup",      "TreeGift"};
+constexpr std::array PickupHeights = {0.1f, 0.25f, 0.02f};
+/// Over the middle of the counter's top.
+constexpr std::array CounterHeights = {0.15f, 0.4f, 0.0f};
+
+/// Takes every pickup that lies ready. Returns the money that came with them, which books no row.
+int CollectPickups(Session& session) {
+    int gained = 0;
+    for (const std::string_view name : PickupNames) {
+        Object* object = FindShown(name);
+        const Handle<sequora::Pickup> pickup = object ? object->Get<sequora::Pickup>() : nullptr;
+        if (!pickup || !pickup->IsActive() || !pickup->IsReadyToCollect()) continue;
+        WalkTo(session, name);
+        if (!LookFor(session, *object, PickupHeights, pickup->GetCollectableName()))
+            throw Failure("the {} cannot be taken", name);
+        const int wallet = Wallet();
+        // A hint that comes up as the player arrives may take the first press.
+        for (int press = 0; press < 3 && pickup->IsActive(); ++press) {
+            Tap(session, "InteractionButton");
+            session.WaitUntil([&] { return !pickup->IsActive(); }, 1);
+            CloseInterruptions(session);
+        }
+        if (pickup->IsActive()) throw Failure("the {} stays", name);
+        gained += Wallet() - wallet;
+        // A new tool brings its hint.
+        session.Wait(0.5f);
+        CloseInterruptions(session);
+    }
+    return gained;
+}
+
+/// Once the wallet holds twice its price, upgrades the basic scanner at the tools counter, once a visit. Returns
+/// what was paid, which books no row.
+int ShopForUpgrades(Session& session) {
+    const sequora::SaveData& data = sequora::SaveSystem::Data();
+    const sequora::ShopCategoryData& scanners = data.Shop.Scanners;
+    if (!data.Tutorial.IsCompleted || scanners.IsModelOnMax(0)) return 0;
+    const int level = scanners.GetModelLevel(0);
+    const sequora::GoodData& scanner = sequora::GoodsSettings::Load().Get("ScannerBasic");
+    if (Wallet() < 2 * sequora::ActualPrice(scanner.Upgrade.GetPriceForLevel(level)).Amount) return 0;
+    WalkTo(session, "ShopStand");
+    if (!LookFor(session, Place("ToolsShop"), CounterHeights, Localize("Cursor_Shop_Tools")))
+        throw Failure("the tools counter cannot be used");
+    Tap(session, "InteractionButton");
+    if (!session.WaitUntil([] { return CanTap("ShopClose"); }, 2)) throw Failure("the tools shop does not open");
+    session.Wait(0.6f);
+    const int wallet = Wallet();
+    Tap(session, "ScannerBasic/BuyButton");
+    const int spent = wallet - Wallet();
+    session.Wait(0.3f);
+    if (scanners.GetModelLevel(0) != level + 1) throw Failure("the scanner's upgrade was not bought");
+    Tap(session, "ShopClose");
+    if (!session.WaitUntil([] { return !FindShown("ShopClose"); }, 2)) throw Failure("the tools shop stays open");
+    // Leaving may bring an offer or an ad.
+    session.Wait(1);
+    CloseInterruptions(session);
+    return spent;
+}
+
 /// From one bedtime to the next, nothing but what the screen lists may move the wallet, as long as nothing is
 /// bought: a purchase books no row.
 std::string_view Refusal(std::optional<sequora::CantSleepReasonTypes> reason) {
@@ -423,6 +498,10 @@ void Sleep(Session& session) {
 
 void Camp(Session& session) { FeedCamp(session); }
 
+void Collect(Session& session) { CollectPickups(session); }
+
+void Shop(Session& session) { ShopForUpgrades(session); }
+
 void Days(Session& session, int days) {
     std::optional<int> walletAtLastBedtime;
     for (int day = 0; day < days; ++day) {
@@ -430,6 +509,10 @@ void Days(Session& session, int days) {
         Queue(session);
         const int spent = FeedCamp(session);
         if (walletAtLastBedtime) *walletAtLastBedtime -= spent;
+        // Pickups and purchases change the wallet with no row of the day's results.
+        const int found = CollectPickups(session);
+        const int paid = ShopForUpgrades(session);
+        if (walletAtLastBedtime) *walletAtLastBedtime += found - paid;
         // The chest's money goes straight into the wallet, with no row of the day's results.
         const int loot = Fight(session);
         if (walletAtLastBedtime) *walletAtLastBedtime += loot;

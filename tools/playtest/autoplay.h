@@ -30,15 +30,21 @@ void Sleep(Session& session);
 /// Once the camp is open, fills each of its stores that the coming night would empty, as far as the wallet goes.
 void Camp(Session& session);
 
+/// Takes every pickup that lies ready: the tools and the pistol from their days on, and the tree's gift.
+void Collect(Session& session);
+
+/// Once the wallet holds twice the price, upgrades the basic scanner at the tools counter.
+void Shop(Session& session);
+
 /// From wherever the tutorial stands to its finish window and past it, doing what each step asks. Fails at a
 /// step that a player could not get past. Restarted, the game is saved and started again as each step begins;
 /// with `until`, it stops as that step begins.
 void TutorialSteps(Session& session, bool isRestartedAtEachStep = false,
                    std::optional<sequora::TutorialStates> until = {});
 
-/// Whole days: re-checks, the queue, the camp's supplies, a fight on its day, and the night. From one bedtime to
-/// the next the wallet must move by just what the sleep screen lists and the fight's chest held, less what the
-/// camp's stores cost.
+/// Whole days: re-checks, the queue, the camp's supplies, the pickups, the shop, a fight on its day, and the night.
+/// From one bedtime to the next the wallet must move by just what the sleep screen lists, the pickups and the fight's
+/// chest held, less what the camp's stores and the shop cost.
 void Days(Session& session, int days);
 
 } // namespace autoplay

@@ -103,7 +103,10 @@ void Win(Session& session, const BossFightHandler& fight) {
             // It may run on while the view turns; near enough is worth a shot.
             TryToFace(session, *target, height);
             // Either shot button fires, once the weapon is ready again; the thumb takes whichever it can reach.
-            if (!session.WaitUntil([] { return CanTap("ShotButton0") || CanTap("ShotButton1"); }, ReadyPatience))
+            const auto isReady = [] { return CanTap("ShotButton0") || CanTap("ShotButton1"); };
+            // A hint that comes up in the fight, such as the first word on health, covers the buttons.
+            if (!session.WaitUntil(isReady, ReadyPatience) &&
+                !(CloseInterruptions(session) && session.WaitUntil(isReady, ReadyPatience)))
                 throw Failure("the weapon never gets ready to fire");
             Hold(session, CanTap("ShotButton0") ? "ShotButton0" : "ShotButton1", ShotPress);
         } else {

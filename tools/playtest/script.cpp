@@ -214,6 +214,10 @@ void Script::Autoplay(Arguments& arguments) {
         autoplay::Sleep(_session);
     else if (what == "camp")
         autoplay::Camp(_session);
+    else if (what == "collect")
+        autoplay::Collect(_session);
+    else if (what == "shop")
+        autoplay::Shop(_session);
     else if (what == "tutorial")
         AutoplayTutorial(arguments);
     else if (what == "days")

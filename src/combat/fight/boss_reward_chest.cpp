@@ -1,11 +1,10 @@
 #include "combat/fight/boss_reward_chest.h"
 
 #include "combat/fight/boss_fight_settings.h"
+#include "economy/collectables/money_collectable.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/localization.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/outline.h"
 #include "engine/scene/tween.h"
 #include "foundation/day_manager.h"
@@ -39,36 +38,16 @@ Vec3 RandomAngles() {
 
 } // namespace
 
-// The loot
+// The trophy
 
-const std::string& FightLootCollectable::TrophyKey() { return LabSettingsSO::Load().BossLabCollectable; }
+const std::string& BossLabCollectable::TrophyKey() { return LabSettingsSO::Load().BossLabCollectable; }
 
-std::string FightLootCollectable::GetCollectableName() const {
-    return _kind == Kinds::Trophy ? Localize("Fight_Trophy") : Localize("Fight_Money", _amount);
+void BossLabCollectable::Start() {
+    Activate();
+    EnableActiveState();
 }
 
-void FightLootCollectable::EnableOutline() {
-    if (_outline && _isActive) _outline->Activate();
-}
-
-void FightLootCollectable::DisableOutline() {
-    if (_outline) _outline->Deactivate();
-}
-
-void FightLootCollectable::Collect() {
-    if (!std::exchange(_isActive, false)) return;
-    DisableOutline();
-    AddToResources();
-    OnCollect.Raise(*this);
-    // Off it goes, up and away, before it is gone.
-    tween::Scale(Owner(), 0, 0.25f).OnComplete(*this, [this] { Owner().SetActive(false); });
-}
-
-void FightLootCollectable::AddToResources() const {
-    if (_kind == Kinds::Money) {
-        SaveSystem::Resources().AddCurrency(CurrencyData::Soft(_amount));
-        return;
-    }
+void BossLabCollectable::AddToResources() {
     SaveSystem::Resources().AddCollectable(TrophyKey());
     OnCollectBossLabCollectable.Raise();
 }
@@ -110,25 +89,26 @@ void BossRewardChest::StartOpenChest() {
 
 void BossRewardChest::OnOpenSignal() { StartRoutine(SpawnLoot()); }
 
-void BossRewardChest::Throw(FightLootCollectable& loot, Vec3 position) const {
+void BossRewardChest::Throw(Pickup& loot, Vec3 position) const {
     loot.Owner().SetPose(position, FromEuler(RandomAngles()));
+    loot.EnablePhysic(true);
     const Vec3 direction = Normalized(_pushForcePoint->Position() - _spawnPoint->Position());
     const float force = _settings->ForceAppliedToSpawn;
-    loot.Body().AddImpulse(direction * force * Random().Range(0.9f, 1.1f));
-    loot.Body().AddTorqueImpulse(direction * force * Random().Range(0.9f, 1.1f) * 0.02f);
+    loot.AddForce(direction * force * Random().Range(0.9f, 1.1f));
+    loot.AddTorque(direction * force * Random().Range(0.9f, 1.1f) * 0.02f);
 }
 
 Routine BossRewardChest::SpawnLoot() {
     const int count = _reward.Amount / _rewardPerObject;
     const Vec3 point = _spawnPoint->Position();
-    FightLootCollectable& trophy = Instantiate(_bossRewardTemplate);
+    BossLabCollectable& trophy = Instantiate(_bossRewardTemplate);
     Throw(trophy, point);
     _rewardObjects.emplace_back(trophy);
     if (IsSoundOn()) _audioSource->PlayOneShot(PopClip());
     co_await Seconds(_settings->DelayBetweenSpawn);
     const Vec2 scatter = _settings->SpawnRandomOffsetRange;
     for (int index = 0; index < count; ++index) {
-        FightLootCollectable& money = Instantiate(_rewardTemplate);
+        MoneyCollectable& money = Instantiate(_rewardTemplate);
         const Vec3 offset =
             Owner().Rotation() * Vec3(Random().Range(-scatter.x, scatter.x), 0, Random().Range(-scatter.y, scatter.y));
         Throw(money, point + offset);
@@ -142,14 +122,14 @@ Routine BossRewardChest::SpawnLoot() {
 
 void BossRewardChest::OnNewDay() {
     if (_isOpen) {
-        for (const Handle<FightLootCollectable>& loot : _rewardObjects)
+        for (const Handle<Pickup>& loot : _rewardObjects)
             if (loot && loot->IsActive()) loot->Collect();
     } else {
         // The rows are crossed, as they have always been: a horde's chest is booked as a boss, and a boss's as a
         // horde.
         GlobalEventsManager::Earn(_isHordeChest ? ProfitTypes::KillZombieBoss : ProfitTypes::DefeatHorde, _reward);
     }
-    for (const Handle<FightLootCollectable>& loot : _rewardObjects)
+    for (const Handle<Pickup>& loot : _rewardObjects)
         if (loot) loot->Owner().Destroy();
     _rewardObjects.clear();
     Owner().Destroy();

@@ -47,7 +47,7 @@ public:
                                             engine::Outline& outline, RewardedWeaponInfoPanel* panel);
 
     /// The rent check: ends a rent that has run out, and shows the weapon only while it can be rented.
-    void Initialize(SaveData& data);
+    void Initialize(SaveData& data) override;
     void UpdatePanelInfo();
     bool IsShown() const { return _isActive; }
     WeaponTypes Type() const;

@@ -6,6 +6,8 @@
 
 namespace sequora {
 
+struct SaveData;
+
 /// Base of everything that the player picks up.
 class Collectable : public engine::Behaviour {
 public:
@@ -27,6 +29,8 @@ public:
     virtual void Collect() {}
     virtual void EnableOutline() {}
     virtual void DisableOutline() {}
+    /// Reads what the pickup is today from the saved game, for an owner that sets its pickups up after a load.
+    virtual void Initialize(SaveData& /*data*/) {}
 
     /// Empty for a pickup that is collected silently.
     const engine::AudioClip& CollectSound() const { return _collectSound; }

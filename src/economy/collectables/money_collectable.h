@@ -8,6 +8,8 @@ namespace sequora {
 class MoneyCollectable : public Pickup {
 public:
     static MoneyCollectable& Build(engine::Object& object, int amount);
+    /// A bundle with a body of `mass` kilograms, which its owner throws out and then gives its amount.
+    static MoneyCollectable& BuildThrown(engine::Object& object, float mass);
 
     virtual void SetAmount(int amount) { _amount = amount; }
     int Amount() const { return _amount; }

@@ -1,10 +1,14 @@
 #include "economy/shop/shop_station.h"
 
+#include "economy/shop/shop.h"
 #include "economy/shop/shop_ui.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/random.h"
 #include "foundation/save/save_system.h"
+#include "foundation/settings/settings.h"
 #include "monetization/ads_system.h"
 #include "monetization/offers/offer_windows.h"
 #include "ui/tutorial/tutorial.h"
@@ -62,6 +66,21 @@ void ShopStation::ExitShopStation() {
         else if (const auto ads = AdsSystem::Instance())
             ads->TryToShowInterstitial(InterstitialPlacementTypes::OnExitShop, InterstitialDelay);
     }(*this));
+}
+
+void ShopSoundSystem::OnEnable() {
+    Listen(Shop::OnUpgrade, [this](const GoodData&, CurrencyData) { OnUpgrade(); });
+}
+
+void ShopSoundSystem::OnUpgrade() {
+    if ((Settings::Instance() && !Settings::Instance()->Sound()) || _upgradeSounds.empty()) return;
+    // The draw stops short of the last take, as it always has; a single take is played every time.
+    const int count = static_cast<int>(_upgradeSounds.size());
+    const AudioClip& clip = _upgradeSounds[count > 1 ? Random().Range(0, count - 1) : 0];
+    _source->Stop();
+    _source->SetVolume(1);
+    _source->SetClip(clip);
+    _source->Play();
 }
 
 void CurrencyShopStation::OnEnable() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "economy/shop/shop_types.h"
+#include "engine/audio/audio_clip.h"
 #include "player/stations/mini_game.h"
+#include "player/stations/mini_game_sound_system.h"
+
+#include <vector>
 
 namespace engine {
 class Text;
@@ -43,6 +47,19 @@ protected:
     bool _isSmartOfferShowed = false;
     /// Some station, this one or another, is in use.
     bool _isAnyStationInUse = false;
+};
+
+/// The shop's sounds while the player is at a counter: each upgrade rings.
+class ShopSoundSystem final : public MiniGameSoundSystem {
+public:
+    static ShopSoundSystem& Build(engine::Object& object);
+
+    void OnUpgrade();
+
+private:
+    void OnEnable() override;
+
+    std::vector<engine::AudioClip> _upgradeSounds;
 };
 
 /// The money counter: it opens the lasting money overlay instead of a window of its own.

@@ -1,5 +1,6 @@
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/render/add_model.h"
@@ -56,7 +57,16 @@ ShopStation& ShopStation::Build(Object& object, ShopTypes type, Object& signBoar
     station.AddCloseUp({0, 0.55f, 1.25f}, {0, 0.05f, -0.2f}, 55);
     station._miniGameUITemplate = {Format("ShopUI{0}", type),
                                    [type](Object& panel) -> MiniGameUI& { return ShopUI::Build(panel, type); }};
+    station._soundSystemTemplate = {
+        "ShopSoundSystem", [](Object& holder) -> MiniGameSoundSystem& { return ShopSoundSystem::Build(holder); }};
     return station;
+}
+
+ShopSoundSystem& ShopSoundSystem::Build(Object& object) {
+    ShopSoundSystem& sounds = object.Add<ShopSoundSystem>();
+    sounds._source = object.Add<AudioSource>();
+    sounds._upgradeSounds = AudioClip::Variants("ui/upgrade");
+    return sounds;
 }
 
 CurrencyShopStation& CurrencyShopStation::Build(Object& object, Object& signBoard) {

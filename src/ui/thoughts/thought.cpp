@@ -61,7 +61,7 @@ void Thought::OnEnable() {
     Listen(Vaccine::OnUseVaccineOnInfected, [this] { ShowThought(ThoughtTypes::OnSuccessfulUseVaccineOnInfected); });
     Listen(Vaccine::OnUseVaccineOnHealthy, [this] { ShowThought(ThoughtTypes::OnSuccessfulUseVaccineOnHealthy); });
     Listen(Vaccine::OnFailToUseVaccine, [this] { ShowThought(ThoughtTypes::OnFailToUseVaccine); });
-    Listen(FightLootCollectable::OnCollectBossLabCollectable,
+    Listen(BossLabCollectable::OnCollectBossLabCollectable,
            [this] { ShowThought(ThoughtTypes::OnCollectBossLabReward); });
     Listen(Laboratory::OnCompleteResearchStage, [this] { ShowThought(ThoughtTypes::OnResearchStageComplete); });
     Listen(Laboratory::OnCompleteFullResearch, [this] { ShowThought(ThoughtTypes::OnFullResearchComplete); });

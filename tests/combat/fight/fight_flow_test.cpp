@@ -211,7 +211,7 @@ TEST_F(FightFlow, TheChestThrowsATrophyAndAPickupForEachWholeFiveHundredAndPaysA
     const BossRewardChest& chest = *Fight().Chest();
     // The first fight's reward of 2500 and a half again for its number, 3750: seven bundles and a trophy.
     ASSERT_EQ(chest.RewardObjects().size(), 8u);
-    EXPECT_EQ(chest.RewardObjects()[0]->Kind(), FightLootCollectable::Kinds::Trophy);
+    EXPECT_NE(dynamic_cast<const BossLabCollectable*>(chest.RewardObjects()[0].Get()), nullptr);
     Fight().Chest()->TryToEnterMiniGame();
     RunFor(2);
     EXPECT_EQ(chest.RewardObjects().size(), 8u) << "a second use throws nothing more";
@@ -220,7 +220,7 @@ TEST_F(FightFlow, TheChestThrowsATrophyAndAPickupForEachWholeFiveHundredAndPaysA
     EXPECT_EQ(SaveSystem::Resources().Money(), money + 500);
     DayManager::OnNewDay.Raise(6);
     EXPECT_EQ(SaveSystem::Resources().Money(), money + 3500);
-    EXPECT_EQ(SaveSystem::Resources().GetCollectableAmount(FightLootCollectable::TrophyKey()), 1);
+    EXPECT_EQ(SaveSystem::Resources().GetCollectableAmount(BossLabCollectable::TrophyKey()), 1);
 }
 
 } // namespace

@@ -221,3 +221,42 @@ TEST_F(ChristmasTest, NoGiftLiesUnderTheTreeWhileTheTutorialIsUnfinished) {
 
 } // namespace
 } // namespace sequora
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+class HalloweenTest : public SaveTest {};
+
+TEST_F(HalloweenTest, TheLastPumpkinWinsThePrizeBookedAsHalloweenAndAClaimedHuntShowsItNoMore) {
+    std::vector<Handle<HalloweenDestroyableObject>> pumpkins;
+    for (int index = 0; index < 2; ++index) pumpkins.emplace_back(Built("Pumpkin", HalloweenDestroyableObject::Build));
+    Built(
+        "HalloweenEventHandler", [&](Object & object) -> auto& {
+            return HalloweenEventHandler::Build(object, pumpkins);
+        });
+    SeasonPrizeWindow& window = Built(
+        "SeasonPrizeWindow",
+        [](Object & object) -> auto& { return SeasonPrizeWindow::Build(object, SeasonTypes::Halloween); });
+    RunFrames();
+    PublishSave();
+    Recorder<int, int> counter(HalloweenEventHandler::OnUpdateCounter);
+    for (const Handle<HalloweenDestroyableObject>& pumpkin : pumpkins) static_cast<IHittable&>(*pumpkin).Kill(true);
+    EXPECT_EQ(counter.Calls, (std::vector{std::make_tuple(1, 2), std::make_tuple(2, 2)}));
+    RunFrames();
+    ASSERT_TRUE(window.IsShown());
+    window.OnClaimButtonClicked();
+    EXPECT_TRUE(Data().Halloween.IsEventComplete);
+    ASSERT_EQ(Data().DayResult.Profits.size(), 1u);
+    EXPECT_EQ(Data().DayResult.Profits[0].Type, ProfitTypes::Halloween);
+    EXPECT_EQ(Data().DayResult.Profits[0].Amount, SeasonSettings::Load().HalloweenReward.Amount);
+    // Targets brought back and broken again after the claim tally, but offer nothing.
+    for (const Handle<HalloweenDestroyableObject>& pumpkin : pumpkins) pumpkin->Activate();
+    for (const Handle<HalloweenDestroyableObject>& pumpkin : pumpkins) static_cast<IHittable&>(*pumpkin).Kill(true);
+    RunFrames();
+    EXPECT_FALSE(window.IsShown());
+}
+
+} // namespace
+} // namespace sequora

@@ -4,6 +4,7 @@
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
 #include "economy/shop/shop_upgrade_panel.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
@@ -11,6 +12,8 @@
 #include "monetization/monetization_fixture.h"
 #include "monetization/offers/offer_windows.h"
 #include "support/recorder.h"
+
+#include <set>
 
 namespace sequora {
 namespace {
@@ -225,6 +228,18 @@ TEST_F(ShopTest, ASmartOfferShownOnLeavingTakesThePlaceOfThatExitsInterstitialOn
     RunFor(0.3f);
     ASSERT_EQ(shown.Count(), 1);
     EXPECT_EQ(std::get<0>(shown.Calls.back()), InterstitialPlacementTypes::OnExitShop);
+}
+
+TEST_F(ShopTest, AnUpgradeRingsOneOfTheFirstTakesOfItsSound) {
+    ShopSoundSystem& sounds = Instantiate(Template<ShopSoundSystem>{"ShopSoundSystem", ShopSoundSystem::Build});
+    RunFrames();
+    const AudioSource& source = *sounds.Owner().Get<AudioSource>();
+    std::set<std::string> played;
+    for (int upgrade = 0; upgrade < 60; ++upgrade) {
+        sounds.OnUpgrade();
+        played.insert(source.Clip().Name());
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"ui/upgrade_1", "ui/upgrade_2"}));
 }
 
 TEST_F(ShopTest, TheThirdAdOfARentLendsTheWeaponForItsDaysAndTheFirstTwoOnlyCount) {
