@@ -19,6 +19,7 @@ struct TargetLook {
     std::string_view Clips;
 };
 
+/// Its glass glints as it shatters.
 constexpr TargetLook Bauble{
     "props/season/bauble", {0.3f, 0.42f, 0.3f}, "effects/sparks", Color::Hex(0xFF5A4A), "targets/glass"};
 constexpr TargetLook Pumpkin{
@@ -32,6 +33,8 @@ DestroyableObject::Parts BuildParts(Object& object, const TargetLook& look) {
     burst.StartColor = look.Tint;
     burst.EndColor = look.Tint.WithAlpha(0);
     burst.Radius = look.Size.x / 2;
+    // Every way out of the middle, whatever the way that the target faces.
+    burst.Shape = ParticleShape::Sphere;
     Object& fx = object.AddChild("BreakFx", {0, look.Size.y / 2, 0});
     return {.ModelContainer = model,
             .Collider = collider,
