@@ -1,6 +1,7 @@
 #include "playtest/autoplay.h"
 
 #include "economy/collectables/pickup.h"
+#include "economy/levels/level_up_window.h"
 #include "economy/shop/good_data.h"
 #include "economy/shop/shop_prices.h"
 #include "engine/core/enum.h"
@@ -10,6 +11,7 @@
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "npc/baggage/baggage_collectable.h"
+#include "npc/baggage/bribe_money_collectable.h"
 #include "npc/baggage/npc_baggage_save_data.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
@@ -29,6 +31,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -504,6 +507,18 @@ void Shop(Session& session) { ShopForUpgrades(session); }
 
 void Days(Session& session, int days) {
     std::optional<int> walletAtLastBedtime;
+    bool isFreeBribeTaken = sequora::SaveSystem::Data().IsFreeBribeCollected;
+    // A level's reward, claimed whenever the level comes, goes straight into the wallet.
+    const Subscription levels =
+        sequora::LevelUpWindow::OnClaimButtonClick.Subscribe([&](const sequora::PlayerLevelReward& reward) {
+            if (walletAtLastBedtime && reward.Type == sequora::PlayerLevelRewardTypes::SoftCurrency)
+                *walletAtLastBedtime += reward.Amount;
+        });
+    // So does the first bribe of a game, which an inspection may take from a hand held out at the chest.
+    const Subscription bribes =
+        sequora::BribeMoneyCollectable::OnCollectBribe.Subscribe([&](sequora::BribeMoneyCollectable& bribe) {
+            if (walletAtLastBedtime && !std::exchange(isFreeBribeTaken, true)) *walletAtLastBedtime += bribe.Amount();
+        });
     for (int day = 0; day < days; ++day) {
         Rechecks(session);
         Queue(session);

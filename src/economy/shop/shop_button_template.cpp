@@ -8,11 +8,12 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// In the top row after the pause button, clear of the level panel in the middle; the offers follow the shop.
-constexpr float ButtonSize = 76;
-constexpr Vec2 ShopButtonCentre{kit::theme::Margin + 42 + kit::theme::ThumbSize + kit::theme::Gap,
-                                -kit::theme::Margin - 42};
-constexpr float OfferStep = ButtonSize + kit::theme::Gap;
+/// In the top row after the pause and lamp buttons, whose right edge is 204 units in, clear of the level panel in
+/// the middle; the offers follow the shop.
+constexpr float ButtonSize = 68;
+constexpr float RowGap = 8;
+constexpr Vec2 ShopButtonCentre{204 + RowGap + ButtonSize / 2, -kit::theme::Margin - 42};
+constexpr float OfferStep = ButtonSize + RowGap;
 
 } // namespace
 
