@@ -1,9 +1,11 @@
 #include "ui/thoughts/thought.h"
 
 #include "combat/fight/boss_reward_chest.h"
+#include "economy/seasons/season_event_handler.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/utf8.h"
 #include "engine/core/enum.h"
+#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "npc/baggage/baggage_collectable.h"
 #include "npc/npc.h"
@@ -63,6 +65,13 @@ void Thought::OnEnable() {
     Listen(Vaccine::OnFailToUseVaccine, [this] { ShowThought(ThoughtTypes::OnFailToUseVaccine); });
     Listen(BossLabCollectable::OnCollectBossLabCollectable,
            [this] { ShowThought(ThoughtTypes::OnCollectBossLabReward); });
+    Listen(HalloweenEventHandler::OnUpdateCounter, [this](int destroyed, int total) {
+        // The last pumpkin is the prize window's to mark.
+        if (destroyed == total) return;
+        ShowThought(ThoughtTypes::OnChangeHalloweenCounter,
+                    Format(" {0} {1} {2} {3}", total - destroyed, Localize("OnChangeHalloweenCounterMiddle"), total,
+                           Localize("OnChangeHalloweenCounterFinish")));
+    });
     Listen(Laboratory::OnCompleteResearchStage, [this] { ShowThought(ThoughtTypes::OnResearchStageComplete); });
     Listen(Laboratory::OnCompleteFullResearch, [this] { ShowThought(ThoughtTypes::OnFullResearchComplete); });
     // The chamber's verdict is told by the decision feedback; the line keeps quiet.

@@ -1,3 +1,4 @@
+#include "economy/seasons/season_event_handler.h"
 #include "engine/canvas/group.h"
 #include "engine/core/localization.h"
 #include "engine/scene/template.h"
@@ -57,6 +58,14 @@ TEST_F(PlayerThoughts, ARemarkStaysForItsLengthAndOneThatComesMeanwhileIsDropped
     EXPECT_EQ(PanelAlpha(), 0);
     EXPECT_FALSE(thought->IsReadyToShow()) << "it takes the next remark only half a fade later";
     RunFor(settings.HideTime * 0.5f + 0.05f);
+    EXPECT_TRUE(thought->IsReadyToShow());
+}
+
+TEST_F(PlayerThoughts, APumpkinBrokenTellsHowManyStandButTheLastIsLeftToThePrize) {
+    HalloweenEventHandler::OnUpdateCounter.Raise(3, 10);
+    EXPECT_EQ(thought->Message(), "Pumpkins left: 7 of 10 to go");
+    ASSERT_TRUE(RunUntil([&] { return thought->IsReadyToShow(); }, 10));
+    HalloweenEventHandler::OnUpdateCounter.Raise(10, 10);
     EXPECT_TRUE(thought->IsReadyToShow());
 }
 
