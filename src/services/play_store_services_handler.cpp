@@ -316,7 +316,7 @@ void PlayStoreServicesHandler::OnSuccessDetection(SymptomObject&) { ++Statistics
 void PlayStoreServicesHandler::UpdateLeaderboardRank() {
     if (!IsSignedIn() || !SaveSystem::Instance()) return;
     Services().ReportScore(Statistics().SymptomsDetected, _settings->LeaderboardAndroidCode,
-                           [](bool isTaken) { log::Info("{}", isTaken ? "Score reported" : "Score not reported"); });
+                           [](bool isTaken) { log::Info("{}", isTaken ? "Отправка удалась" : "Отправка не удалась"); });
 }
 
 void PlayStoreServicesHandler::GetPlayerRank(const std::string& leaderboardId, std::function<void(int)> callback) {
