@@ -92,7 +92,6 @@ void NativeIAPObject::OnEnable() {
 void NativeIAPObject::Start() {
     // Ready from the start; whether it is on show is the refresh's to say.
     EnableActiveState();
-    DisableOutline();
     Initialize();
 }
 
@@ -103,7 +102,10 @@ void NativeIAPObject::Initialize() { OnLoadSave(SaveSystem::Data()); }
 void NativeIAPObject::OnLoadSave(const SaveData& data) {
     _isShown = !IsOwned(data, _good.Product) && data.Tutorial.IsCompleted && IAP::IsStoreAvailable();
     _textContainer->SetActive(_isShown);
-    if (!_isShown) return Deactivate();
+    if (!_isShown) {
+        StopLooking();
+        return Deactivate();
+    }
     Activate();
     _iapName->SetText(GetCollectableName());
     _parameter->SetText(_good.ParameterCode.empty() ? std::string() : Localize(_good.ParameterCode));
@@ -117,8 +119,7 @@ std::string NativeIAPObject::GetCollectableName() const {
 
 std::string NativeIAPObject::GetPriceText() const { return IAP::PriceText(_good.Product, _good.Price); }
 
-void NativeIAPObject::EnableOutline() {
-    Pickup::EnableOutline();
+void NativeIAPObject::StartLooking() {
     tween::Kill(*_textContainer);
     _textContainer->SetLocalScale(Vec3(0));
     tween::Scale(*_textContainer, _textContainerScale, LabelTime);
@@ -128,8 +129,7 @@ void NativeIAPObject::EnableOutline() {
     _routine = StartRoutine(LookAtPlayer());
 }
 
-void NativeIAPObject::DisableOutline() {
-    Pickup::DisableOutline();
+void NativeIAPObject::StopLooking() {
     tween::Kill(*_textContainer);
     tween::Scale(*_textContainer, Vec3(0), LabelTime);
     _glowFx->Stop();

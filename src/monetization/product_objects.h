@@ -70,8 +70,9 @@ public:
     bool IsReadyToCollect() const override { return true; }
     std::string GetCollectableName() const override;
     std::string GetPriceText() const override;
-    void EnableOutline() override;
-    void DisableOutline() override;
+    /// The label pops up over it, turned to the player, and it sparkles, while it is looked at.
+    void StartLooking() override;
+    void StopLooking() override;
     void Collect() override;
     void Initialize();
     bool IsShown() const { return _isShown; }

@@ -12,6 +12,7 @@
 #include "monetization/offers/offer_windows.h"
 #include "monetization/product_objects.h"
 #include "player/controls/control_ui.h"
+#include "player/tools/spray_handler.h"
 #include "support/recorder.h"
 #include "ui/pause/pause_ui.h"
 
@@ -389,6 +390,33 @@ TEST_F(OffersTest, AProductOnShowIsAwayWhileItsThingIsOwned) {
         cases[index].Set(Data());
         EXPECT_EQ(NativeIAPObject::IsOwned(Data(), cases[index].Product), cases[index].IsOwned) << index;
     }
+}
+
+TEST_F(OffersTest, ASprayPackGoesFromTheTableWhenBoughtAndComesBackWhenTheLastCanIsUsed) {
+    Data().Tools.OpenTool(ToolTypes::Spray);
+    const auto& products = ProductObjectsSO::Load().Products;
+    const auto pack = std::ranges::find(products, ShopProductNames::Sprays, &NativeIAPObjectSO::Product);
+    ASSERT_NE(pack, products.end());
+    NativeIAPObject& product = Built("ProductSprays", [&](engine::Object& object) -> NativeIAPObject& {
+        return NativeIAPObject::Build(object, *pack, 1);
+    });
+    RunFor(1.2f);
+    EXPECT_TRUE(product.IsShown());
+    EXPECT_EQ(product.GetCollectableName(), engine::Localize(pack->Look.Name) + " x" + std::to_string(pack->Amount));
+
+    product.Collect();
+    RunFor(0.5f);
+    EXPECT_EQ(Data().Shop.Sprays.GetCount(0), pack->Amount);
+    EXPECT_EQ(Stored().Shop.Sprays.GetCount(0), pack->Amount);
+    EXPECT_FALSE(product.IsShown());
+
+    Data().Shop.Sprays.Amounts[0] = 0;
+    Spray::OnUseSpray.Raise();
+    EXPECT_TRUE(product.IsShown());
+
+    Data().Tutorial.IsCompleted = false;
+    product.Initialize();
+    EXPECT_FALSE(product.IsShown());
 }
 
 } // namespace

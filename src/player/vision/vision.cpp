@@ -303,8 +303,8 @@ void Vision::SeeCollectable(Object& object) {
     _collectable = pickup;
     if (!pickup || !pickup->IsReadyToCollect()) return;
     OnLookAtCollectable.Raise(pickup->GetCursorIconType(), pickup->GetCollectableName());
+    pickup->StartLooking();
     if (pickup->IsBaggage()) {
-        pickup->StartLooking();
         _interactionHandler->SetInteractionType(InteractionTypes::Confiscate);
     } else {
         _interactionHandler->SetInteractionType(InteractionTypes::Collect);
