@@ -3,6 +3,7 @@
 #include "economy/collectables/collectable.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/tween.h"
+#include "foundation/layers.h"
 #include "foundation/save/save_system.h"
 #include "player/interaction/interactable.h"
 #include "player/stations/mini_game.h"
@@ -25,6 +26,8 @@ template <class T> bool Remove(std::vector<Handle<T>>& list, const T& item) {
 } // namespace
 
 OutlinesHandler& OutlinesHandler::Build(Object& object, float radius) {
+    // A zone that only notices, so that a horde running through it is no business of its own.
+    object.SetLayer(Layers::Trigger);
     auto& handler = object.Add<OutlinesHandler>();
     handler._targetRadius = radius;
     handler._collider = object.Add<SphereCollider>(0.0f);
