@@ -1,5 +1,7 @@
 #include "scenes/game/sections.h"
 
+#include "combat/weapons/shot_ui_panel.h"
+#include "economy/levels/player_level_panel.h"
 #include "economy/shop/shop_ui.h"
 #include "player/controls/control_ui.h"
 #include "player/player_manager.h"
@@ -61,8 +63,10 @@ void BuildInterfaceSection(GameScene& scene) {
     ChangeMoneyPanelSpawner::Build(scene.Add(Section::Interface, "MoneyPopups"));
 
     const engine::Handle<CurrencyShopUI> currencyShop = scene.Find<CurrencyShopUI>();
-    MoneyResourcePanel::Build(scene.Add(Section::Interface, "MoneyCounter"), currencyShop);
-    HardCurrencyResourcePanel::Build(scene.Add(Section::Interface, "HardCurrencyCounter"), currencyShop);
+    engine::Object& money =
+        MoneyResourcePanel::Build(scene.Add(Section::Interface, "MoneyCounter"), currencyShop).Owner();
+    engine::Object& gold =
+        HardCurrencyResourcePanel::Build(scene.Add(Section::Interface, "HardCurrencyCounter"), currencyShop).Owner();
 
     Thought::Build(scene.Add(Section::Interface, "Thought"));
 
@@ -80,6 +84,12 @@ void BuildInterfaceSection(GameScene& scene) {
         pointers.KeepClearOf(controls.Require(name));
     pointers.KeepClearOf(scene.Require<ToolsInventoryUI>().Owner().Require("ToolsRow"));
     pointers.KeepClearOf(scene.Require<GameUI>().Owner().Require("PauseButton"));
+    pointers.KeepClearOf(scene.Require<PlayerLevelPanel>().Owner().Require("LevelChip"));
+    pointers.KeepClearOf(money.Require("MoneyCounterChip"));
+    pointers.KeepClearOf(gold.Require("HardCurrencyCounterChip"));
+    if (const ShotUIPanel* shots = scene.Find<ShotUIPanel>())
+        if (const engine::Object* buttons = shots->Owner().Find("ShotButtons"))
+            for (int button = 0; button < buttons->ChildCount(); ++button) pointers.KeepClearOf(buttons->Child(button));
 }
 
 } // namespace sequora
