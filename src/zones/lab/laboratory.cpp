@@ -306,9 +306,10 @@ void Laboratory::UpdateState(const SaveData& data) {
         GlobalEventsManager::NewDayEvent(NewDayEventTypes::TodayLab, 0);
     }
 
-    if (_interactionCollider)
-        _interactionCollider->SetEnabled(isOpen && isTutorialDone &&
-                                         _saveData->State != LabResearchStates::ResearchIsFinished);
+    const bool isOffered = isOpen && isTutorialDone && _saveData->State != LabResearchStates::ResearchIsFinished;
+    if (_interactionCollider) _interactionCollider->SetEnabled(isOffered);
+    // A volume switched off tells nobody that the player has gone, so its outline would stay on for good.
+    if (!isOffered) DisableOutline();
     if (_parts.EnterDoor) _parts.EnterDoor->ChangePlayerAccess(isOpen && isTutorialDone);
 
     if (_parts.ScientistAnimator) {

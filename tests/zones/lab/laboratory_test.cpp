@@ -1,5 +1,6 @@
 #include "engine/core/calendar.h"
 #include "engine/physics/collider.h"
+#include "engine/render/outline.h"
 #include "engine/scene/template.h"
 #include "foundation/money/global_events_manager.h"
 #include "foundation/save/save_data.h"
@@ -139,11 +140,15 @@ TEST_F(LaboratoryTest, TheLastStageLeavesABatchThatGrowsWithEachResearchAndResta
     for (int stage = 0; stage < stages; ++stage) {
         Provide();
         Pay();
+        // The player stands by the scientist, as the outlines' sphere finds him.
+        Lab().EnableOutline();
         Record().ResearchTimer = Record().TargetTimer;
         RunFor(1.1f);
     }
     EXPECT_EQ(Record().State, LabResearchStates::ResearchIsFinished);
     EXPECT_EQ(Lab().GetInteractionType(), InteractionTypes::Empty);
+    EXPECT_FALSE(Lab().Owner().Require("Scientist").Get<Outline>()->IsShown())
+        << "the scientist, outlined while the player stood by, offers nothing more";
     Record().OnCollectVaccine();
     EXPECT_EQ(Record().VaccineCompleted, 1);
     EXPECT_EQ(Record().ResearchLevel, 0);
