@@ -3,6 +3,7 @@
 #include "combat/hittable.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
+#include "economy/collectables/openable_pickups.h"
 #include "engine/core/time.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_data.h"
@@ -18,6 +19,7 @@
 #include "player/tools/tools_inventory_ui.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/destruction/destroy_npc_zone_settings.h"
+#include "zones/lab/lab_vaccine_pickup.h"
 #include "zones/lab/laboratory.h"
 #include "zones/sequora/sequora_zone.h"
 
@@ -193,14 +195,19 @@ void LabTutorialWindow::OnEnable() {
 
 void ToolTutorialWindow::OnEnable() {
     TutorialWindow::OnEnable();
-    Listen(ToolHandler::OnActivateToolType, [this](ToolTypes tool) {
+    // Picked up, or first taken in hand however it came: a tool bought or granted is never picked up.
+    const auto onTool = [this](ToolTypes tool) {
         if (IsPassed() || tool != _tool) return;
         // Come again before Got-it, it stops the game once more, and the window stays as it is.
         OpenWhenSeen([this] {
             if (PausesGame()) Time::SetScale(0);
             Initialize();
         });
-    });
+    };
+    Listen(CollectableOpenableTool::OnOpenTool, onTool);
+    Listen(ToolHandler::OnActivateToolType, onTool);
+    if (_tool == ToolTypes::Vaccine)
+        Listen(LabVaccinePickup::OnCollectVaccine, [onTool] { onTool(ToolTypes::Vaccine); });
 }
 
 void ToolTutorialWindow::SetTutorialFlagPasssed() {
@@ -210,10 +217,15 @@ void ToolTutorialWindow::SetTutorialFlagPasssed() {
 
 void InventoryTutorialWindow::OnEnable() {
     TutorialWindow::OnEnable();
-    Listen(ToolHandler::OnActivateToolType, [this](ToolTypes tool) {
-        if (!IsPassed() && tool > ToolTypes::UVLamp && tool != ToolTypes::Weapon)
-            OpenWhenSeen([this] { Initialize(); });
-    });
+    const auto open = [this] {
+        if (!IsPassed()) OpenWhenSeen([this] { Initialize(); });
+    };
+    const auto onTool = [open](ToolTypes tool) {
+        if (tool > ToolTypes::UVLamp && tool != ToolTypes::Weapon) open();
+    };
+    Listen(CollectableOpenableTool::OnOpenTool, onTool);
+    Listen(ToolHandler::OnActivateToolType, onTool);
+    Listen(CollectableOpenableWeapon::OnOpenWeapon, [open](WeaponTypes) { open(); });
 }
 
 } // namespace sequora

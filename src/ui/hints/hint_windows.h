@@ -149,7 +149,8 @@ private:
     void OnEnable() override;
 };
 
-/// The first time a tool is taken in hand: how it is used. The thermometer's and the stethoscope's stop the game.
+/// The first time a tool is picked up or taken in hand: how it is used. The thermometer's and the stethoscope's stop
+/// the game.
 class ToolTutorialWindow final : public TutorialWindow {
 public:
     static ToolTutorialWindow& Build(engine::Object& object, ToolTypes tool);
@@ -164,7 +165,8 @@ private:
     ToolTypes _tool = ToolTypes::Thermometer;
 };
 
-/// The first tool beyond the scanner: the tool row and how to change tools. It stays in the scene after Got-it.
+/// The first tool beyond the scanner, or the pistol, picked up or in hand: the tool row and how to change tools. It
+/// stays in the scene after Got-it.
 class InventoryTutorialWindow final : public TutorialWindow {
 public:
     static InventoryTutorialWindow& Build(engine::Object& object);

@@ -1,5 +1,7 @@
 #include "combat/hittable.h"
 #include "combat/weapons/weapon.h"
+#include "economy/collectables/openable_pickups.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -17,6 +19,7 @@
 #include "ui/loading/init_ui_settings.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/destruction/destroy_npc_zone_settings.h"
+#include "zones/lab/lab_vaccine_pickup.h"
 
 namespace sequora {
 namespace {
@@ -52,34 +55,48 @@ protected:
             Template<BaggageContrabandTutorialWindow>{"BaggageHint", BaggageContrabandTutorialWindow::Build});
         corpse =
             Instantiate(Template<DestroyCorpseTutorialWindow>{"DestroyCorpseHint", DestroyCorpseTutorialWindow::Build});
-        RunFor(InitUISettings::Load().GameFillTime + 0.6f);
-    }
-    ~HintWindows() override { Time::SetScale(1); }
+        // The tool row's first, so that a tool's own lies over it, as in the game.
+        inventory = Instantiate(Template<InventoryTutorialWindow>{"InventoryHint", InventoryTutorialWindow::Build});
+        thermometer = Instantiate(Template<ToolTutorialWindow>{
+            "ThermometerHint", [](Object& object) -> auto& { return ToolTutorialWindow::Build(object, ToolTypes::Thermometer);
+    }});
+        vaccine = Instantiate(Template<ToolTutorialWindow>{
+            "VaccineHint", [](Object& object) -> auto& { return ToolTutorialWindow::Build(object, ToolTypes::Vaccine);
+        } // namespace
+        } // namespace sequora
+);
+RunFor(InitUISettings::Load().GameFillTime + 0.6f);
+}
+~HintWindows() override { Time::SetScale(1); }
 
-    NPC& AddNPC(Vec3 position) {
-        NPC& npc = Pool::Spawn(Template<NPC>{"NPC", NPC::Build}, {.Position = position});
-        npc.Create(NPCMeshListSettingsSO::Load().MeshConfigs.front());
-        return npc;
-    }
-    void GotIt(const TutorialWindow& window) {
-        Rect::LayOutNow();
-        const Vec2 point = Rect::Of(window.Owner().Require("HintGotIt")).ScreenArea().Center();
-        Input::Current().PressFinger(0, point);
-        RunFrames(1);
-        Input::Current().LiftFinger(0);
-        RunFrames(1);
-    }
-    Vec3 Forward() const { return Eye().Forward(); }
+NPC& AddNPC(Vec3 position) {
+    NPC& npc = Pool::Spawn(Template<NPC>{"NPC", NPC::Build}, {.Position = position});
+    npc.Create(NPCMeshListSettingsSO::Load().MeshConfigs.front());
+    return npc;
+}
+void GotIt(const TutorialWindow& window) {
+    Rect::LayOutNow();
+    const Vec2 point = Rect::Of(window.Owner().Require("HintGotIt")).ScreenArea().Center();
+    Input::Current().PressFinger(0, point);
+    RunFrames(1);
+    Input::Current().LiftFinger(0);
+    RunFrames(1);
+}
+Vec3 Forward() const { return Eye().Forward(); }
 
-    Handle<UnderAttackTutorialWindow> attack;
-    Handle<ChooseWeaponTutorialWindow> chooseWeapon;
-    Handle<HowToShootTutorialWindow> shoot;
-    Handle<HealthPanelTutorial> health;
-    Handle<EnterCampTutorialWindow> enterCamp;
-    Handle<HowToExpandCampTutorialWindow> expandCamp;
-    Handle<BaggageContrabandTutorialWindow> baggage;
-    Handle<DestroyCorpseTutorialWindow> corpse;
-};
+Handle<UnderAttackTutorialWindow> attack;
+Handle<ChooseWeaponTutorialWindow> chooseWeapon;
+Handle<HowToShootTutorialWindow> shoot;
+Handle<HealthPanelTutorial> health;
+Handle<EnterCampTutorialWindow> enterCamp;
+Handle<HowToExpandCampTutorialWindow> expandCamp;
+Handle<BaggageContrabandTutorialWindow> baggage;
+Handle<DestroyCorpseTutorialWindow> corpse;
+Handle<InventoryTutorialWindow> inventory;
+Handle<ToolTutorialWindow> thermometer;
+Handle<ToolTutorialWindow> vaccine;
+}
+;
 
 TEST_F(HintWindows, AnAttackTurnsTheViewStopsTheGameAndLeadsThroughTheWeaponToShooting) {
     NPC& npc = AddNPC({4, 0, 0});
@@ -116,6 +133,37 @@ TEST_F(HintWindows, AnAttackerGoneBeforeTheHintLeavesTheViewWhereItIs) {
     RunFor(UnderAttackTutorialWindow::OpenDelay + UnderAttackTutorialWindow::TurnTime);
     EXPECT_TRUE(attack->IsShown());
     EXPECT_GT(Forward().z, 0.99f);
+}
+
+TEST_F(HintWindows, TheFirstThermometerPickedUpStopsTheGameOverTheToolRowsHintWhichWaitsForTimeToRunAgain) {
+    const auto canGetIt = [](const TutorialWindow& window) {
+        return window.Owner().Require("HintGotIt").Get<Button>()->IsInteractable();
+    };
+    CollectableOpenableTool::OnOpenTool.Raise(ToolTypes::Scanner);
+    EXPECT_FALSE(inventory->IsShown()) << "the scanner is the tool every player starts with";
+    CollectableOpenableTool::OnOpenTool.Raise(ToolTypes::Thermometer);
+    RunFrames(2);
+    EXPECT_TRUE(thermometer->IsShown());
+    EXPECT_TRUE(inventory->IsShown());
+    EXPECT_EQ(Time::Scale(), 0);
+    RunFrames(72);
+    EXPECT_FALSE(canGetIt(*inventory)) << "its second counts game time";
+    GotIt(*thermometer);
+    EXPECT_TRUE(Data().ThermometerTutorialCompleted);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunFor(0.9f);
+    EXPECT_FALSE(canGetIt(*inventory));
+    RunFor(0.2f);
+    EXPECT_TRUE(canGetIt(*inventory));
+    GotIt(*inventory);
+    EXPECT_TRUE(Data().InventoryTutorialCompleted);
+    EXPECT_TRUE(inventory->Owner().IsActiveSelf()) << "the tool row's hint stays in the scene";
+
+    // The laboratory's batch is how vaccines come.
+    EXPECT_FALSE(vaccine->IsShown());
+    LabVaccinePickup::OnCollectVaccine.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(vaccine->IsShown());
 }
 
 TEST_F(HintWindows, TheHealthHintOpensOnHealthBelowFullOnly) {
