@@ -25,6 +25,10 @@ void HatLightModeButton::OnEnable() {
         Show();
     });
     Listen(MiniGame::OnStartMiniGame, [this] { Hide(); });
+    Listen(Tutorial::OnFinishTutorial, [this] {
+        UpdateView();
+        Show();
+    });
     Listen(MiniGame::OnExitMiniGame, [this] {
         UpdateView();
         Show();
@@ -51,6 +55,8 @@ void HatLightModeButton::UpdateView() {
 }
 
 void HatLightModeButton::Show() {
+    // Like the pause button, it keeps out of the training, whose lesson stands in that corner.
+    if (!SaveSystem::Data().Tutorial.IsCompleted) return Hide();
     _panelGroup->SetAlpha(_onOffStatus ? _onStateAlpha : _offStateAlpha);
     _panelGroup->SetTakesInput(true);
 }
