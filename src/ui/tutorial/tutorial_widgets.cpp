@@ -38,7 +38,7 @@ void TutorialTaskPanel::OnEnable() {
 
 void TutorialTaskPanel::PlaceInShop(bool isInShop) {
     Rect::Of(_group->Owner())
-        .SetBox(isInShop ? box::Around(anchor::Top, {0, -TopInShop - Height / 2}, {Width, Height}) : HudBox());
+        .SetBox(isInShop ? box::Around(anchor::Bottom, {0, Margin + Height / 2}, {Width, Height}) : HudBox());
 }
 
 void TutorialTaskPanel::SetCovered(bool isCovered) {

@@ -23,12 +23,12 @@ class TutorialTaskPanel final : public engine::Behaviour {
 public:
     static constexpr float AnimationTime = 0.2f;
     /// In the top left corner, which the pause and gift buttons leave free during the training, clear of the
-    /// counters and the money popups on the right and the combo line in the middle; under the header while a shop
-    /// is open. The sleep screen's own button and the finger lead its steps, so the panel keeps off it.
+    /// counters and the money popups on the right and the combo line in the middle; at the bottom, beside the one
+    /// card that the training shows, while a shop is open. The sleep screen's own button and the finger lead its
+    /// steps, so the panel keeps off it.
     static constexpr float Margin = 20;
     static constexpr float Width = 620;
     static constexpr float Height = 64;
-    static constexpr float TopInShop = 100;
 
     static TutorialTaskPanel& Build(engine::Object& parent);
     /// Where it sits on the heads-up display.
