@@ -114,6 +114,7 @@ void Melee::FinishSwing() {
     _weaponTransform->SetLocalPosition(_defaultPosition);
     _weaponTransform->SetLocalEuler(_defaultRotation);
     _lastPoints.clear();
+    _touching.clear();
 }
 
 void Melee::ClearSwingRoutine() {
@@ -147,7 +148,12 @@ void Melee::Sweep() {
     look(points.front(), points.back());
     for (std::size_t i = 0; i < _lastPoints.size() && i < points.size(); ++i) look(_lastPoints[i], points[i]);
     _lastPoints = std::move(points);
+    // A contact is the blade going into a collider: one that it was already in at the last sweep is not met again.
+    std::vector<Handle<Collider>> entered;
     for (const Handle<Collider>& collider : met)
+        if (std::ranges::find(_touching, collider) == _touching.end()) entered.push_back(collider);
+    _touching = std::move(met);
+    for (const Handle<Collider>& collider : entered)
         if (collider) OnBladeContact(*collider);
 }
 
@@ -164,6 +170,7 @@ Routine Melee::SwingRoutine() {
 
     float timer = 0;
     _lastPoints.clear();
+    _touching.clear();
     Sweep();
     while (timer < swing.SwingToTargetDuration * k) {
         timer += Time::Delta() * a;

@@ -80,6 +80,8 @@ private:
     engine::Vec3 _defaultRotation{0};
     /// Points along the blade at the last sweep; none before a swing's first.
     std::vector<engine::Vec3> _lastPoints;
+    /// What the blade was in at the last sweep.
+    std::vector<engine::Handle<engine::Collider>> _touching;
 };
 
 /// The angle from `from` to `to` the shorter way round, in -180..180.

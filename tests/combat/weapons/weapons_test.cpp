@@ -160,6 +160,52 @@ TEST_F(WeaponsTest, APressLocksTheShotPanelUntilTheCooldownAndAWeaponPutAwayUnlo
     EXPECT_EQ(reloads.Count(), 1);
 }
 
+/// A blade that swings straight through a target in front of it and straight back, in `seconds` each way.
+struct BenchSwing {
+    MeleeSwingSettings Swing;
+    explicit BenchSwing(float seconds) {
+        Swing.Type = WeaponTypes::Melee_Bat;
+        Swing.TargetPosition = {0, 0, 2};
+        Swing.SwingToTargetDuration = seconds;
+        Swing.DelayToMoveToStart = 0.05f;
+        Swing.SwingToStartDuration = seconds;
+        Swing.RandomDurationOffset = {1, 1};
+        Swing.SwingCurve.Keys = {{0, 0}, {1, 1}};
+    }
+};
+
+TEST_F(WeaponsTest, ABladeHitsATargetEachTimeItGoesInAndAnythingButAHordeZombieOnlyOnceInItsCooldown) {
+    // Out and back through the target: two entries, 0.55 s apart for the slow swing, 0.25 s for the fast one.
+    struct Case {
+        HittableKind Kind;
+        float Seconds;
+        int Hits;
+    };
+    for (const auto& [kind, seconds, hits] :
+         {Case{HittableKind::NPC, 0.5f, 2}, Case{HittableKind::NPC, 0.2f, 1}, Case{HittableKind::HordeZombie, 0.5f, 2},
+          Case{HittableKind::HordeZombie, 0.2f, 2}}) {
+        _settings.push_back(std::make_unique<WeaponSettings>(BenchSettings(WeaponTypes::Melee_Bat)));
+        const BenchSwing swing(seconds);
+        // Built asleep, as the weapon slot builds it, so that it wakes with its blade in the rest pose.
+        Object& hand = Object::Create("Hand");
+        hand.SetActive(false);
+        Object& blade = hand.AddChild("Blade");
+        blade.SetLocalPosition({0, 0, -1});
+        Melee& bat = Melee::Build(hand, LastSettings(), swing.Swing, blade, 1);
+        hand.SetActive(true);
+        BenchTarget& target = BenchTarget::Make({0, 0.5f, 0.5f}, kind, 1000);
+        target.Collider().Owner().Get<BoxCollider>()->SetSize({0.6f, 0.6f, 0.3f});
+        RunFor(0.5f);
+        ShotUIPanel::OnPressShotButtonEvent.Raise();
+        RunFor(2 * seconds + 0.3f);
+        EXPECT_FALSE(bat.IsSwinging());
+        EXPECT_EQ(target.Hits, hits) << EnumName(kind) << " in a swing of " << seconds << " s";
+        hand.Destroy();
+        target.Owner().Destroy();
+        RunFor(0.1f);
+    }
+}
+
 TEST_F(WeaponsTest, ABladeTakesTheShorterWayRound) {
     EXPECT_FLOAT_EQ(ShortestTurn(10, 350), -20);
     EXPECT_FLOAT_EQ(ShortestTurn(350, 10), 20);
