@@ -32,8 +32,11 @@ ShopUpgradePanel& ShopUpgradePanel::Build(Object& parent, ShopPanelSizes size, V
     Object& picture = AddBox(card, "Picture", box::Sized(Auto, pictureSide));
     panel._iconRarityBg = AddImage(picture, "IconBackdrop", "kit/disc", RarityColors[0],
                                    box::Around(anchor::Center, {}, Vec2(pictureSide)));
-    panel._icon =
-        AddIcon(picture, "", {.Name = "GoodIcon", .Box = box::Around(anchor::Center, {}, Vec2(pictureSide * 0.74f))});
+    // A good's picture is a render of its model, in its own colours, over the disc of its rarity.
+    panel._icon = AddIcon(picture, "",
+                          {.Name = "GoodIcon",
+                           .Box = box::Around(anchor::Center, {}, Vec2(pictureSide * 0.92f)),
+                           .Color = Color::White()});
 
     const float nameSize = isSmall ? 22 : 26;
     panel._name = AddHeading(card, "", {.Name = "GoodName", .Box = box::Sized(Auto, 32), .Size = nameSize});

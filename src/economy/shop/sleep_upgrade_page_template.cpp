@@ -12,7 +12,7 @@ SleepUpgradePanel& SleepUpgradePanel::Build(Object& parent, int number) {
     Object& card = AddCard(parent, {.Name = Format("UpgradeCard{0}", number), .Gap = 6});
     SleepUpgradePanel& panel = card.Add<SleepUpgradePanel>();
     Object& top = AddRow(card, {.Box = box::Sized(Auto, 64), .Gap = 10});
-    panel._icon = AddIcon(top, "", {.Name = "GoodIcon", .Box = box::Sized(60)});
+    panel._icon = AddIcon(top, "", {.Name = "GoodIcon", .Box = box::Sized(60), .Color = Color::White()});
     panel._name = AddHeading(top, "", {.Name = "GoodName", .Box = box::Grow(), .Size = 24, .Align = anchor::Left});
     panel._upgradeArrow =
         AddIcon(top, "kit/upgrade", {.Name = "UpgradeArrow", .Box = box::Sized(30), .Color = theme::Good}).Owner();
