@@ -521,7 +521,7 @@ void Days(Session& session, int days) {
         });
     for (int day = 0; day < days; ++day) {
         Rechecks(session);
-        Queue(session);
+        Queue(session, true);
         const int spent = FeedCamp(session);
         if (walletAtLastBedtime) *walletAtLastBedtime -= spent;
         // Pickups and purchases change the wallet with no row of the day's results.

@@ -42,9 +42,9 @@ void Shop(Session& session);
 void TutorialSteps(Session& session, bool isRestartedAtEachStep = false,
                    std::optional<sequora::TutorialStates> until = {});
 
-/// Whole days: re-checks, the queue, the camp's supplies, the pickups, the shop, a fight on its day, and the night.
-/// From one bedtime to the next the wallet must move by just what the sleep screen lists, the pickups and the fight's
-/// chest held, less what the camp's stores and the shop cost.
+/// Whole days: re-checks, the queue with the tools and bags inspected, the camp's supplies, the pickups, the shop, a
+/// fight on its day, and the night. From one bedtime to the next the wallet must move by just what the sleep screen
+/// lists, the pickups and the fight's chest held, less what the camp's stores and the shop cost.
 void Days(Session& session, int days);
 
 } // namespace autoplay
