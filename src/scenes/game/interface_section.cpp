@@ -2,6 +2,7 @@
 
 #include "combat/weapons/shot_ui_panel.h"
 #include "economy/levels/player_level_panel.h"
+#include "economy/shop/shop_button.h"
 #include "economy/shop/shop_ui.h"
 #include "player/controls/control_ui.h"
 #include "player/player_manager.h"
@@ -87,6 +88,10 @@ void BuildInterfaceSection(GameScene& scene) {
     pointers.KeepClearOf(scene.Require<PlayerLevelPanel>().Owner().Require("LevelChip"));
     pointers.KeepClearOf(money.Require("MoneyCounterChip"));
     pointers.KeepClearOf(gold.Require("HardCurrencyCounterChip"));
+    if (const ShopButton* shop = scene.Find<ShopButton>()) pointers.KeepClearOf(shop->Owner().Require("ShopButton"));
+    if (const ShopOfferButtons* offers = scene.Find<ShopOfferButtons>())
+        if (const engine::Object* row = offers->Owner().Find("ShopOfferButtons"))
+            for (int button = 0; button < row->ChildCount(); ++button) pointers.KeepClearOf(row->Child(button));
     if (const ShotUIPanel* shots = scene.Find<ShotUIPanel>())
         if (const engine::Object* buttons = shots->Owner().Find("ShotButtons"))
             for (int button = 0; button < buttons->ChildCount(); ++button) pointers.KeepClearOf(buttons->Child(button));
