@@ -8,6 +8,7 @@
 #include "support/save_test.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/lab/lab_settings.h"
+#include "zones/lab/lab_vaccine_pickup.h"
 #include "zones/lab/laboratory.h"
 
 namespace sequora {
@@ -28,13 +29,16 @@ protected:
     ~LaboratoryTest() override { Calendar::Replace(std::nullopt); }
 
     void Build() {
-        _lab = Instantiate(Template<Laboratory>{"Laboratory", [](Object& object) -> Laboratory& {
-                                                    Object& scientist = object.AddChild("Scientist");
-                                                    return Laboratory::Build(object, {.Scientist = scientist});
-                                                }});
+        _lab = Instantiate(
+            Template<Laboratory>{"Laboratory", [](Object& object) -> Laboratory& {
+                                     Object& scientist = object.AddChild("Scientist");
+                                     LabVaccinePickup& batch = LabVaccinePickup::Build(object.AddChild("Batch"));
+                                     return Laboratory::Build(object, {.Vaccine = batch, .Scientist = scientist});
+                                 }});
     }
 
     Laboratory& Lab() const { return *_lab; }
+    LabVaccinePickup& Batch() const { return *_lab->Owner().Require("Batch").Get<LabVaccinePickup>(); }
     LabSaveData& Record() const { return Data().Lab; }
     const LabResearchRequirementSO& Stage() const {
         return Lab().Settings().GetRequirement(Record().VaccineCompleted, Record().ResearchLevel);
@@ -136,23 +140,39 @@ TEST_F(LaboratoryTest, AGenderRequirementTakesOnlyThatGenderFromTheNewestDown) {
 
 TEST_F(LaboratoryTest, TheLastStageLeavesABatchThatGrowsWithEachResearchAndRestartsTheNextVaccine) {
     StartScene();
-    const int stages = Lab().Settings().GetTotalLevels(0);
-    for (int stage = 0; stage < stages; ++stage) {
-        Provide();
-        Pay();
-        // The player stands by the scientist, as the outlines' sphere finds him.
-        Lab().EnableOutline();
-        Record().ResearchTimer = Record().TargetTimer;
-        RunFor(1.1f);
+    const LabSettingsSO& settings = Lab().Settings();
+    EXPECT_FALSE(Batch().Owner().IsActiveSelf());
+    // Two researches in one sitting: each leaves a batch on the shelf, the second one larger.
+    for (int research = 0; research < 2; ++research) {
+        const int stages = settings.GetTotalLevels(research);
+        for (int stage = 0; stage < stages; ++stage) {
+            Provide();
+            Pay();
+            // The player stands by the scientist, as the outlines' sphere finds him.
+            Lab().EnableOutline();
+            Record().ResearchTimer = Record().TargetTimer;
+            RunFor(1.1f);
+        }
+        EXPECT_EQ(Record().State, LabResearchStates::ResearchIsFinished);
+        EXPECT_EQ(Lab().GetInteractionType(), InteractionTypes::Empty);
+        EXPECT_FALSE(Lab().Owner().Require("Scientist").Get<Outline>()->IsShown())
+            << "the scientist, outlined while the player stood by, offers nothing more";
+        ASSERT_TRUE(Batch().Owner().IsActiveSelf());
+        ASSERT_TRUE(Batch().IsReadyToCollect());
+        EXPECT_EQ(Batch().Amount(), settings.VaccineReward + research * settings.ExtraVaccineRewardPerResearch);
+
+        const int vaccines = Data().Shop.Vaccines.GetCount(0);
+        Batch().Collect();
+        EXPECT_EQ(Data().Shop.Vaccines.GetCount(0),
+                  vaccines + settings.VaccineReward + research * settings.ExtraVaccineRewardPerResearch);
+        EXPECT_EQ(Record().VaccineCompleted, research + 1);
+        EXPECT_EQ(Record().ResearchLevel, 0);
+        EXPECT_EQ(Record().State, LabResearchStates::WaitingForLaunchResearch);
+        EXPECT_FALSE(Batch().Owner().IsActiveSelf());
     }
-    EXPECT_EQ(Record().State, LabResearchStates::ResearchIsFinished);
-    EXPECT_EQ(Lab().GetInteractionType(), InteractionTypes::Empty);
-    EXPECT_FALSE(Lab().Owner().Require("Scientist").Get<Outline>()->IsShown())
-        << "the scientist, outlined while the player stood by, offers nothing more";
-    Record().OnCollectVaccine();
-    EXPECT_EQ(Record().VaccineCompleted, 1);
-    EXPECT_EQ(Record().ResearchLevel, 0);
-    EXPECT_EQ(Lab().Settings().GetTotalLevels(2), stages) << "the stage lists come round again";
+    EXPECT_EQ(&settings.GetVaccineRequirements(static_cast<int>(settings.VaccineRequirements.size())),
+              &settings.GetVaccineRequirements(0))
+        << "the stage lists come round again";
 }
 
 TEST_F(LaboratoryTest, BeforeItsDayTheLaboratoryCountsTheDaysAndTheTutorialsEndOpensIt) {
