@@ -6,6 +6,7 @@
 #include "foundation/save/save_data.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "ui/sleep/sleep_ui.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/lab/lab_settings.h"
 #include "zones/lab/lab_vaccine_pickup.h"
@@ -29,12 +30,13 @@ protected:
     ~LaboratoryTest() override { Calendar::Replace(std::nullopt); }
 
     void Build() {
-        _lab = Instantiate(
-            Template<Laboratory>{"Laboratory", [](Object& object) -> Laboratory& {
-                                     Object& scientist = object.AddChild("Scientist");
-                                     LabVaccinePickup& batch = LabVaccinePickup::Build(object.AddChild("Batch"));
-                                     return Laboratory::Build(object, {.Vaccine = batch, .Scientist = scientist});
-                                 }});
+        _lab = Instantiate(Template<Laboratory>{
+            "Laboratory", [](Object& object) -> Laboratory& {
+                Object& scientist = object.AddChild("Scientist");
+                LabVaccinePickup& batch = LabVaccinePickup::Build(object.AddChild("Batch"));
+                return Laboratory::Build(
+                    object, {.Vaccine = batch, .TutorialPoint = object.AddChild("Entry"), .Scientist = scientist});
+            }});
     }
 
     Laboratory& Lab() const { return *_lab; }
@@ -192,6 +194,31 @@ TEST_F(LaboratoryTest, BeforeItsDayTheLaboratoryCountsTheDaysAndTheTutorialsEndO
     Data().Tutorial.IsCompleted = true;
     Tutorial::OnFinishTutorial.Raise();
     EXPECT_TRUE(station.IsEnabled());
+}
+
+TEST_F(LaboratoryTest, EachWakingFromItsDayOnPointsTheWayInUntilTheHintHasBeenSeen) {
+    Data().Day.Number = Lab().Settings().DayToOpenAccessToLab - 1;
+    StartScene();
+    std::vector<const Object*> hints;
+    const Subscription hint =
+        Laboratory::OnFirstLabTutorial.Subscribe([&hints](Object& entry) { hints.push_back(&entry); });
+    SleepUI::OnWakeButtonClicked.Raise();
+    RunFor(1.2f);
+    EXPECT_TRUE(hints.empty()) << "the door is still shut";
+
+    ++Data().Day.Number;
+    for (int morning = 1; morning <= 2; ++morning) {
+        SleepUI::OnWakeButtonClicked.Raise();
+        RunFor(0.8f);
+        EXPECT_EQ(std::ssize(hints), morning - 1) << "a moment after waking";
+        RunFor(0.4f);
+        ASSERT_EQ(std::ssize(hints), morning);
+        EXPECT_EQ(hints.back(), &Lab().Owner().Require("Entry"));
+    }
+    Data().FirstEnterLabTutorial = true;
+    SleepUI::OnWakeButtonClicked.Raise();
+    RunFor(1.2f);
+    EXPECT_EQ(hints.size(), 2u);
 }
 
 } // namespace
