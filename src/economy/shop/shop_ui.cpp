@@ -16,6 +16,11 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "ui/tutorial/tutorial.h"
+#include "zones/camp/camp_energy_generator.h"
+#include "zones/camp/camp_living_house.h"
+#include "zones/camp/camp_resource_house.h"
+#include "zones/lab/laboratory.h"
+#include "zones/sequora/sequora_upgrade_zone.h"
 
 using namespace engine;
 
@@ -133,6 +138,12 @@ void ShopUI::OnUpdateTutorialState(const TutorialStateSetting& step) {
 void CurrencyShopUI::OnEnable() {
     ShopUI::OnEnable();
     Listen(Shop::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
+    // The base's buildings and the laboratory send the player here too when the wallet falls short.
+    Listen(CampResourceHouse::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
+    Listen(CampLivingHouse::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
+    Listen(CampEnergyGenerator::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
+    Listen(SequoraUpgradeZone::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
+    Listen(Laboratory::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
     Listen(CurrencyShopStation::OnEnterCurrencyShop, &CurrencyShopUI::OnEnterCurrencyShop);
 }
 
