@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
 #include "engine/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "player/carrying/ragdoll_grabber.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "ui/pause/pause_ui.h"
 #include "zones/destruction/destroy_npc_zone_settings.h"
 #include "zones/destruction/destroy_ragdoll_mechanism.h"
 #include "zones/destruction/destroy_ragdoll_zone.h"
@@ -301,6 +303,27 @@ TEST_F(DestructionZone, TheFurnaceBurnsForItsTimeAfterTheFirstTouch) {
     EXPECT_EQ(handedOver.Count(), 0) << "at least 5 s of fire";
     RunFor(1.4f);
     EXPECT_EQ(handedOver.Count(), 1) << "and no more than the second before its touch step";
+}
+
+TEST_F(DestructionZone, APauseHoldsTheMachinesSoundWhichComesBackOnlyWithTheSoundOn) {
+    Data().DestroyZone.OpenType(1);
+    Data().DestroyZone.ChoosenModel = 1;
+    StartScene();
+    NPC& corpse = AddCorpse(0);
+    RunFor(1);
+    Release(corpse);
+    ASSERT_TRUE(RunUntil([&] { return Zone().Mechanism(1).IsActiveProccess(); }, 2));
+    const AudioSource& hum = *Zone().Mechanism(1).Owner().Get<AudioSource>();
+    ASSERT_TRUE(hum.IsPlaying());
+    PauseUI::OnEnterPauseUI.Raise();
+    EXPECT_FALSE(hum.IsPlaying());
+    PauseUI::OnExitPauseUI.Raise();
+    EXPECT_TRUE(hum.IsPlaying());
+
+    Data().Settings.Sound = false;
+    PauseUI::OnEnterPauseUI.Raise();
+    PauseUI::OnExitPauseUI.Raise();
+    EXPECT_FALSE(hum.IsPlaying()) << "the sound was switched off meanwhile";
 }
 
 } // namespace
