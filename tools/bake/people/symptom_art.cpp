@@ -60,10 +60,7 @@ void Stroke(Image& image, Vec2 from, Vec2 to, float width, Pixel color, int seed
 void Scratches(Image& image, bool isPurulent) {
     const std::array<std::array<float, 4>, 4> strokes{
         {{58, 70, 190, 150}, {70, 100, 200, 178}, {52, 122, 170, 196}, {96, 64, 210, 126}}};
-    if (isPurulent)
-        Lay(image, Rgb(0xb0402c, 0.55f), Blotch(Middle, 110, 3, 0.25f));
-    else
-        Lay(image, Rgb(0xd05a4a, 0.28f), Blotch(Middle, 95, 3, 0.25f));
+    if (isPurulent) Lay(image, Rgb(0xb0402c, 0.55f), Blotch(Middle, 110, 3, 0.25f));
     int seed = 11;
     for (const auto& stroke : strokes) {
         const Vec2 from(stroke[0], stroke[1]);
@@ -73,8 +70,11 @@ void Scratches(Image& image, bool isPurulent) {
             Stroke(image, from, to, 12, Rgb(0x6e1410), seed);
             Stroke(image, from, to, 5, Rgb(0x2a0806), seed);
         } else {
-            Stroke(image, from, to, 11, Rgb(0xe88a7a, 0.7f), seed);
-            Stroke(image, from, to, 5, Rgb(0x9a1c14), seed);
+            // Clean lines with no swelling round them: a pale, scraped edge that shows on dark skin and on red cloth,
+            // and a dark red groove that shows on light skin. Wide enough to stay lines when seen small.
+            Stroke(image, from, to, 21, Rgb(0xffe2d6), seed);
+            Stroke(image, from, to, 11, Rgb(0x9a1610), seed);
+            Stroke(image, from, to, 3, Rgb(0x4a0604), seed);
         }
         ++seed;
     }
@@ -211,7 +211,7 @@ std::vector<std::pair<std::string, Painter>> Marks() {
         {"Suspicious_UV_Scratches",
          [](Image& i) {
              for (int line = 0; line < 4; ++line)
-                 Stroke(i, {50.0f + 15 * line, 60.0f + 30 * line}, {200.0f + 5 * line, 120.0f + 28 * line}, 7,
+                 Stroke(i, {50.0f + 15 * line, 60.0f + 30 * line}, {200.0f + 5 * line, 120.0f + 28 * line}, 10,
                         Rgb(0xf0e030), 40 + line);
          }},
         {"Danger_UV_PurulentScratches",
