@@ -1,7 +1,10 @@
 #include "bake/people/person.h"
 
+#include "bake/kit/image.h"
 #include "bake/kit/mesh.h"
+#include "bake/kit/noise.h"
 #include "bake/people/anatomy.h"
+#include "engine/physics/geometry.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 
@@ -212,6 +215,38 @@ std::string EyeTexture(std::string_view eyes) {
     return fmt::format("proxies/eyes/HighPolyEyes/textures/{}_eye.png", eyes);
 }
 
+/// Where the hair lies on the head, for TintScalp: above the brows in front, and above the base of the skull behind.
+struct Scalp {
+    std::vector<engine::geometry::Triangle> Hair;
+    float Brows = 0;
+    float Skull = 0;
+    float Middle = 0; ///< The z between the face and the back of the head.
+    float Scale = 1;
+};
+
+/// Thin hair made coarse opens gaps between its cards, and the scalp shows through them: at the coarsest level the
+/// skin under the hair takes the hair's colour, which costs no triangle, so that a gap reads as more hair.
+void TintScalp(Mesh& skin, const Scalp& scalp, engine::Color hair, const Image& picture, engine::Color skinColor) {
+    const Image smooth = picture.Resized(64, 64);
+    for (Vertex& vertex : skin.Vertices) {
+        const Vec3 at = vertex.Position;
+        if (at.y < (at.z > scalp.Middle ? scalp.Brows : scalp.Skull)) continue;
+        float nearest = 1e9f;
+        for (const engine::geometry::Triangle& card : scalp.Hair)
+            nearest = std::min(nearest, engine::Length(engine::geometry::ClosestPoint(card, at) - at));
+        const float share = SmoothStep(0.022f * scalp.Scale, 0.01f * scalp.Scale, nearest);
+        if (share <= 0) continue;
+        const engine::Vec4 own = smooth.Sample(vertex.Uv);
+        // The hair's picture is grey, 0.7 on average, under its colour.
+        const Vec3 wanted = Vec3(hair.r, hair.g, hair.b) * 0.7f;
+        const Vec3 under = Vec3(own) * Vec3(skinColor.r, skinColor.g, skinColor.b);
+        for (int channel = 0; channel < 3; ++channel) {
+            const float tint = std::clamp(wanted[channel] / std::max(under[channel], 0.02f), 0.0f, 1.0f);
+            vertex.Tint[channel] = static_cast<std::uint8_t>(std::lround(255 * (1 + share * (tint - 1))));
+        }
+    }
+}
+
 /// What a person has on, in the order it is put on.
 struct Dressing {
     std::string_view Kind;
@@ -404,7 +439,12 @@ std::vector<fs::path> InputsOf(const PersonRecipe& recipe) {
                                  GarmentFile("eyes", "HighPolyEyes"),
                                  GarmentFile("eyebrows", recipe.Eyebrows),
                                  GarmentFile("eyelashes", recipe.Eyelashes)};
-    if (!recipe.Hair.empty()) inputs.push_back(GarmentFile("hair", recipe.Hair));
+    if (!recipe.Hair.empty()) {
+        inputs.push_back(GarmentFile("hair", recipe.Hair));
+        // The scalp under it takes its colour from afar, measured against the skin's picture.
+        inputs.push_back(PackageFile(fmt::format("skins/{}/{}.json", recipe.Skin, recipe.Skin)));
+        inputs.push_back(PackageFile(DiffuseTexture("skins", recipe.Skin)));
+    }
     for (const Wear& wear : recipe.Clothes) inputs.push_back(GarmentFile("clothes", wear.Name));
     return inputs;
 }
@@ -583,6 +623,19 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
             // Every level has the same shapes, so that they keep their numbers.
             mesh.BlendShapes = ShapesOf(parts[index], mesh);
         }
+    }
+    if (!recipe.Hair.empty() && !recipe.IsOnlyArms) {
+        const Vec3 head = joints[BoneIndex("head")];
+        std::vector<engine::geometry::Triangle> cards;
+        const Part& hair = parts[hairPart];
+        for (const Face& face : hair.Faces)
+            for (int corner = 2; corner < face.CornerCount; ++corner)
+                cards.push_back({{hair.Positions[face.Corners[0]], hair.Positions[face.Corners[corner - 1]],
+                                  hair.Positions[face.Corners[corner]]}});
+        const Scalp scalp{
+            .Hair = std::move(cards), .Brows = brows, .Skull = head.y, .Middle = crown.z, .Scale = recipe.Scale};
+        TintScalp(model.Renderers[0].Levels[2], scalp, recipe.HairColor,
+                  Image::Read(PackageFile(DiffuseTexture("skins", recipe.Skin))), recipe.SkinColor);
     }
     return model;
 }
