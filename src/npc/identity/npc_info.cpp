@@ -31,6 +31,9 @@ bool IsTutorialCompleted() { return SaveSystem::Data().Tutorial.IsCompleted; }
 
 /// Metres from the head's joint, at the base of the skull, to the label's middle.
 constexpr float LabelOverHead = 0.34f;
+/// The camp condition's face: metres across, and from the label's middle up to its own.
+constexpr float CampFaceSize = 0.26f;
+constexpr float CampFaceOverLabel = 0.075f + 0.02f + CampFaceSize / 2;
 
 } // namespace
 
@@ -44,8 +47,13 @@ NPCInfo& NPCInfo::Build(engine::Object& object) {
     info._professionInfo = kit::AddValue(column, "", {.Name = "Profession", .Size = 26.0f});
     info._injectedStateText = kit::AddValue(column, "", {.Name = "Injected"});
     info._vaccinedStateText = kit::AddValue(column, "", {.Name = "Vaccined", .Color = kit::theme::Good});
+    // The face of a camp resident's condition floats large over the plate, read across the camp.
+    engine::Object& face = container.AddChild("CampFace", {0, CampFaceOverLabel, 0});
+    engine::Object& faceSign = kit::AddWorldSign(
+        face, "Sign",
+        {.Metres = engine::Vec2(CampFaceSize), .UnitsPerMetre = 580, .HasPlate = false, .DrawDistance = 16});
     info._campConditionIcon =
-        kit::AddImage(column, "CampIcon", "", engine::Color::Hex(0xFFFFFF), engine::box::Sized(64));
+        kit::AddImage(faceSign, "CampIcon", "", engine::Color::Hex(0xFFFFFF), engine::box::Sized(CampFaceSize * 580));
     const auto addBar = [&](std::string name, engine::Color color) {
         engine::Image& filler = kit::AddBar(column, {.Name = std::move(name), .Color = color});
         kit::AddTrail(filler, color.WithAlpha(0.5f));
