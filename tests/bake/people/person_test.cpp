@@ -87,6 +87,24 @@ TEST(PersonTest, HasThreeLevelsOfDetailWithinTheirBudgets) {
     EXPECT_LE(triangles[2], 1700u);
 }
 
+TEST(PersonTest, TheScalpTakesTheHairsColourAtTheCoarsestLevelOnly) {
+    // The recipe's hair is a dark brown, far darker than the skin under it.
+    const auto& skin = Baked().Renderers.at(0);
+    const float crown = JointOf(Baked(), "head").y + 0.12f;
+    const auto tinted = [&](const engine::MeshData& mesh, auto isWhere) {
+        int count = 0;
+        for (const engine::Vertex& vertex : mesh.Vertices)
+            if (isWhere(vertex.Position) && vertex.Tint[0] < 200) ++count;
+        return count;
+    };
+    const auto isCrown = [&](Vec3 at) { return at.y > crown; };
+    const auto isBelowTheHead = [&](Vec3 at) { return at.y < JointOf(Baked(), "neck01").y; };
+    EXPECT_GT(tinted(skin.Levels[2], isCrown), 3);
+    EXPECT_EQ(tinted(skin.Levels[2], isBelowTheHead), 0);
+    EXPECT_EQ(tinted(skin.Levels[0], isCrown), 0);
+    EXPECT_EQ(tinted(skin.Levels[1], isCrown), 0);
+}
+
 TEST(PersonTest, NoThighShowsThroughASkirtAtTheCoarsestLevel) {
     PersonRecipe recipe = Recipe();
     recipe.Clothes = {{.Name = "female_elegantsuit01"}, {.Name = "shoes05"}};
