@@ -80,6 +80,9 @@ void WeaponsList::Check(const engine::JsonIn& in) const {
         in.Require(weapon.BulletPerShot >= 1, name + ".BulletPerShot", "must be at least 1");
         in.Require(weapon.RentSettings.Rewarded >= 1 && weapon.RentSettings.RentLenght >= 1, name + ".RentSettings",
                    "needs at least one ad and one day");
+        in.Require(weapon.RentSettings.Rewarded <= WeaponRentSettings::MostRewarded, name + ".RentSettings.Rewarded",
+                   "must be at most " + std::to_string(WeaponRentSettings::MostRewarded) +
+                       ", the marks on the stand's card");
         const bool isHold = weapon.ControlType == ShotButtonControlType::Hold;
         const bool needsHold = weapon.Type == WeaponTypes::Rifle_AK47 || weapon.Type == WeaponTypes::Rifle_M4 ||
                                weapon.Type == WeaponTypes::Flamethrower ||

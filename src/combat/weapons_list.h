@@ -28,6 +28,9 @@ enum class WeaponRentTypes { Rewarded, IAP };
 struct WeaponRentSettings {
     bool IsOpenFromStart = false;
     WeaponRentTypes RentType = WeaponRentTypes::Rewarded;
+    /// The most ads that one rent may ask: the card under the weapon on the stand has a mark for each.
+    static constexpr int MostRewarded = 5;
+
     /// Ads to watch for one rent.
     int Rewarded = 3;
     /// Days that one rent lasts.

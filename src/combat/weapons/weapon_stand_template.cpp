@@ -13,8 +13,8 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-/// The most ads that a card has marks for.
-constexpr int MarkCount = 5;
+/// A mark for each ad that a rent may ask.
+constexpr int MarkCount = WeaponRentSettings::MostRewarded;
 /// The room of one place on the stand, in metres.
 constexpr Vec3 PlaceVolume{1.2f, 0.6f, 0.35f};
 

@@ -1,6 +1,7 @@
 #include "combat/boss/boss_settings.h"
 #include "combat/fight/boss_fight_settings.h"
 #include "combat/horde/horde_settings.h"
+#include "combat/weapons_list.h"
 #include "engine/core/fault.h"
 #include "engine/storage/settings.h"
 #include "support/world_test.h"
@@ -103,6 +104,8 @@ TEST_F(FightSettings, WhatWouldMakeAFightUnwinnableIsRefusedAsTheSettingsLoad) {
     EXPECT_THAT(Rejection<GiantBossSettingsSO>("combat/giant", "AttackAnimationsKeys", "[1, 5]"),
                 HasSubstr("must give every attack number a zone"));
     EXPECT_THAT(Rejection<GiantBossSettingsSO>("combat/giant", "Damage", "30"), HasSubstr("0..1"));
+    // The stand's card has a mark for each ad of a rent; a sixth would be asked for and never shown.
+    EXPECT_THAT(Rejection<WeaponsList>("combat/weapons", "Rewarded", "6"), HasSubstr("the marks on the stand's card"));
 }
 
 TEST_F(FightSettings, TheHordeGrowsWithItsLevelWithinItsLimitsAndTheFloorWins) {
