@@ -235,8 +235,8 @@ void InitialOfferUI::Init(InitialOfferType type, const InitialOfferDataObject& d
     _type = type;
     _showOfferTime = Time::Now();
     OnShowInitialOffer.Raise(type);
+    // Its name and its lines of what it grants say it all.
     _name->SetText(Localize(data.NameCode));
-    _description->SetText(Localize(data.DescCode));
     _price->SetText(PriceText(data.InAppProductName, data.Price));
     _buyAction->SetText(Localize("InitialOffer_BuyNow"));
     const std::size_t keys = data.BonusesDescriptionsCode.size();

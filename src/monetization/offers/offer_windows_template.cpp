@@ -133,8 +133,9 @@ InitialOfferUI& InitialOfferUI::Build(Object& object) {
     constexpr int lines = 6;
     OfferWindow::Parts parts;
     Group* group = nullptr;
-    Object& column =
-        BuildFrame(object, {.Name = "InitialOffer", .HasBonusList = false, .HasBuyAction = true}, parts, group);
+    Object& column = BuildFrame(
+        object, {.Name = "InitialOffer", .HasDescription = false, .HasBonusList = false, .HasBuyAction = true}, parts,
+        group);
     std::vector<Handle<Text>> bonusLines;
     for (int index = 0; index < lines; ++index)
         bonusLines.emplace_back(
