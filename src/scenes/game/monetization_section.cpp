@@ -1,5 +1,6 @@
 #include "engine/core/enum.h"
 #include "monetization/ad_pause.h"
+#include "monetization/ad_segments.h"
 #include "monetization/offers/buy_information_ui.h"
 #include "monetization/offers/offer_managers.h"
 #include "monetization/offers/offer_popup_button.h"
@@ -18,6 +19,7 @@ void BuildMonetizationSection(GameScene& scene) {
     SkipAdsCounterPanel::Build(scene.Add(Section::Monetization, "SkipAdsCounterScreen"));
     RewardedButtonsGroup::Build(scene.Add(Section::Monetization, "RewardedButtonsScreen"));
     AdPause::Build(scene.Add(Section::Monetization, "AdPauseScreen"));
+    SegmentationHandler::Build(scene.Add(Section::Monetization, "SegmentationHandler"));
 
     // The offer families, each a window and the manager that brings it up and sells it.
     SpecialOffers::Build(scene.Add(Section::Monetization, "SpecialOffersManager"),
