@@ -1,9 +1,13 @@
+#include "combat/hittable.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/weapon.h"
 #include "economy/shop/shop_station.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
 #include "engine/core/localization.h"
 #include "engine/storage/settings.h"
+#include "foundation/global_constants.h"
 #include "monetization/ad_pause.h"
 #include "monetization/monetization_fixture.h"
 #include "monetization/offers/buy_information_ui.h"
@@ -14,6 +18,7 @@
 #include "player/controls/control_ui.h"
 #include "player/tools/spray_handler.h"
 #include "support/recorder.h"
+#include "ui/counters/resource_panel.h"
 #include "ui/pause/pause_ui.h"
 
 namespace sequora {
@@ -129,6 +134,56 @@ TEST_F(OffersTest, ThePauseMenusRemoveAdsButtonWorksAgainOnceTheOverallCooldownI
     EXPECT_EQ(shown.Count(), 4);
     ControlUI::OnCloseBannerButtonClick.Raise();
     EXPECT_EQ(shown.Count(), 5);
+}
+
+/// Something that a weapon has just killed.
+class KilledTarget final : public IHittable {
+public:
+    explicit KilledTarget(HittableKind kind) : _kind(kind) {}
+    bool IsFatalHit(const engine::Collider&, float) const override { return true; }
+    void AddForceToRagdoll(engine::Collider&, engine::Vec3, float) override {}
+    void TryToAffectHit(engine::Collider&, engine::Vec3, float) override {}
+    void Kill(bool) override {}
+    bool IsImmutable() const override { return false; }
+    bool IsDead() const override { return true; }
+    bool IsHeadShot(const engine::Collider&) const override { return false; }
+    HittableKind Kind() const override { return _kind; }
+
+private:
+    HittableKind _kind;
+};
+
+TEST_F(OffersTest, BloodIsOfferedAfterTheKillOfAPersonButNeverOfAFightsZombieOrBoss) {
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    for (const HittableKind kind : {HittableKind::Boss, HittableKind::HordeZombie}) {
+        KilledTarget target(kind);
+        Weapon::OnKillHittable.Raise(target);
+        RunFor(GlobalConstants::AnimationDuration20 + 0.5f);
+        EXPECT_EQ(shown.Count(), 0) << engine::EnumName(kind);
+    }
+    KilledTarget person(HittableKind::NPC);
+    Projectile::OnKillHittable.Raise(person);
+    RunFor(GlobalConstants::AnimationDuration20 - 0.2f);
+    EXPECT_EQ(shown.Count(), 0) << "it waits a moment after the kill";
+    RunFor(0.4f);
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(std::get<0>(shown.Calls[0]), SpecialOfferType::Blood);
+}
+
+TEST_F(OffersTest, TheExtraMoneyButtonInsideAShopOpensTheCurrencyShopAndElsewhereTheMoneyOffer) {
+    Recorder currencyShop(SpecialOffers::OnCallToOpenCurrencyShop);
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    ShopStation::OnEnterShop.Raise(ShopTypes::Tools);
+    MoneyResourcePanel::OnExtraMoneyButtonClicked.Raise();
+    EXPECT_EQ(currencyShop.Count(), 1);
+    EXPECT_EQ(shown.Count(), 0);
+    ShopStation::OnExitShop.Raise(ShopTypes::Tools);
+    // The currency shop is no shop for this.
+    ShopStation::OnEnterShop.Raise(ShopTypes::Currency);
+    MoneyResourcePanel::OnExtraMoneyButtonClicked.Raise();
+    EXPECT_EQ(currencyShop.Count(), 1);
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(std::get<0>(shown.Calls[0]), SpecialOfferType::Money);
 }
 
 TEST_F(OffersTest, AStarterWindowOnItsWayOutTakesNoPressAndAReopenedOneStaysUp) {
