@@ -1,6 +1,7 @@
 #include "combat/hittable.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
+#include "economy/shop/shop_button.h"
 #include "economy/shop/shop_station.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
@@ -184,6 +185,13 @@ TEST_F(OffersTest, TheExtraMoneyButtonInsideAShopOpensTheCurrencyShopAndElsewher
     EXPECT_EQ(currencyShop.Count(), 1);
     ASSERT_EQ(shown.Count(), 1);
     EXPECT_EQ(std::get<0>(shown.Calls[0]), SpecialOfferType::Money);
+}
+
+TEST_F(OffersTest, TheDisplaysRemoveAdsButtonOpensTheRemoveAdsOffer) {
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    ShopOfferButtons::OnRemoveAdsButton.Raise();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(std::get<0>(shown.Calls.back()), SpecialOfferType::RemoveAds);
 }
 
 TEST_F(OffersTest, AStarterWindowOnItsWayOutTakesNoPressAndAReopenedOneStaysUp) {

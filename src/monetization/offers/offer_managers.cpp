@@ -4,6 +4,7 @@
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
 #include "economy/collectables/openable_pickups.h"
+#include "economy/shop/shop_button.h"
 #include "economy/shop/shop_station.h"
 #include "engine/core/enum.h"
 #include "engine/core/lists.h"
@@ -121,6 +122,8 @@ void SpecialOffers::OnEnable() {
     });
     Listen(AdsSystem::OnInterstitialClosed, &SpecialOffers::OnInterstitialClosed);
     Listen(PauseUI::OnRemoveAds, [this] { TryToShowOffer(SpecialOfferType::RemoveAds, true); });
+    // The display's own remove-ads button, in the shop's row at the top, asks as the pause menu's does.
+    Listen(ShopOfferButtons::OnRemoveAdsButton, [this] { TryToShowOffer(SpecialOfferType::RemoveAds, true); });
     Listen(ControlUI::OnCloseBannerButtonClick, [this] { TryToShowOffer(SpecialOfferType::RemoveAds, false); });
     Listen(MoneyResourcePanel::OnExtraMoneyButtonClicked, &SpecialOffers::TryToShowExtraMoneyOffer);
     Listen(ShopStation::OnEnterShop, [this](ShopTypes type) {
