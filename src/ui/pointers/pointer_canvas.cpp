@@ -15,7 +15,7 @@
 #include "ui/hints/hint_windows.h"
 #include "ui/pointers/pointer.h"
 #include "ui/tutorial/tutorial.h"
-#include "zones/camp/camp_auto_resource_handler.h"
+#include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
 #include "zones/lab/laboratory.h"
@@ -42,7 +42,8 @@ void PointerCanvas::OnEnable() {
     Listen(CampZone::OnCampWaterTutorial, pointAt);
     Listen(CampZone::OnCampEnergyTutorial, pointAt);
     Listen(DecontaminationRoom::OnPlayerEnterCamp, [this] { ClearTarget(PointerTypes::Default); });
-    Listen(CampAutoResourceHandler::OnBuyCampResource, [this] { ClearTarget(PointerTypes::Default); });
+    // A purchase at a store, not the night's refill, answers a camp hint.
+    Listen(CampResourceHouse::OnBuyCampResource, [this] { ClearTarget(PointerTypes::Default); });
     Listen(NPC::OnInspection, [this](NPC&, ZoneTypes zone, bool) {
         if (zone == ZoneTypes::Camp) ClearTarget(PointerTypes::Baggage);
     });

@@ -12,6 +12,7 @@
 #include "ui/pointers/pointer_settings.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_auto_resource_handler.h"
+#include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
 
 namespace sequora {
@@ -111,7 +112,9 @@ TEST_F(WorldPointers, TheCampsHintsPointAtTheirSpotsUnlessTheRewardChestHoldsThe
     EXPECT_THAT(camp->Target()->Position(), IsNear(Vec3(5, 0, 5), 1e-4f)) << "a live pointer keeps its spot";
 
     CampAutoResourceHandler::OnBuyCampResource.Raise();
-    EXPECT_EQ(canvas->Find(PointerTypes::Default), nullptr);
+    EXPECT_EQ(canvas->Find(PointerTypes::Default), camp) << "the night's refill is no answer to the hint";
+    CampResourceHouse::OnBuyCampResource.Raise();
+    EXPECT_EQ(canvas->Find(PointerTypes::Default), nullptr) << "a purchase at the store is";
 }
 
 TEST_F(WorldPointers, PointersWaitingAtAnEdgeKeepOffTheThumbsControlsAndOffOneAnother) {
