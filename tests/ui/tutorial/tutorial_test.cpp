@@ -1,6 +1,7 @@
 #include "engine/canvas/rect.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/physics/collider.h"
 #include "foundation/game_controller.h"
 #include "npc/health/npc_health.h"
@@ -191,6 +192,28 @@ TEST_F(TutorialSymptomTest, TheStepPointsAtTheMarkOfItsKindAndWaitsForItToBeFoun
     });
     ASSERT_NE(eyes, symptoms.end());
     EXPECT_EQ(pointed[0], &(*eyes)->Owner());
+}
+
+TEST_F(TutorialSymptomTest, OnlyTheScratchesOnTheBackCarryATipWithTheirPointer) {
+    std::vector<std::string> tips;
+    const Subscription pointing = Tutorial::OnSetPointer.Subscribe(
+        [&](PointerTypes, Object&, Vec2, const std::string& tip) { tips.push_back(tip); });
+    StartWith(Find_Scratches_Day2_NPC2, {SymptomTypes::Suspicious_Scratches});
+    RunFor(0.2f);
+    ASSERT_EQ(tips.size(), 1U);
+    EXPECT_EQ(tips[0], Localize("Tutorial_Behind_Tip"));
+    EXPECT_FALSE(tips[0].empty());
+    EXPECT_NE(tips[0], "Tutorial_Behind_Tip") << "the words, not their key";
+}
+
+TEST_F(TutorialSymptomTest, AMarkInFrontCarriesNoTip) {
+    std::vector<std::string> tips;
+    const Subscription pointing = Tutorial::OnSetPointer.Subscribe(
+        [&](PointerTypes, Object&, Vec2, const std::string& tip) { tips.push_back(tip); });
+    StartWith(Find_Eyes_Day1_NPC1, {SymptomTypes::Danger_RedEyes});
+    RunFor(0.2f);
+    ASSERT_EQ(tips.size(), 1U);
+    EXPECT_EQ(tips[0], "");
 }
 
 TEST_F(TutorialSymptomTest, AnNPCWithoutThatKindOfMarkLetsTheStepGoByAfterASecond) {
