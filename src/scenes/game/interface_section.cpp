@@ -4,6 +4,7 @@
 #include "economy/levels/player_level_panel.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_ui.h"
+#include "engine/canvas/button.h"
 #include "player/controls/control_ui.h"
 #include "player/player_manager.h"
 #include "player/tools/tools_inventory_ui.h"
@@ -72,7 +73,10 @@ void BuildInterfaceSection(GameScene& scene) {
     Thought::Build(scene.Add(Section::Interface, "Thought"));
 
     // The HUD comes before the pause menu, so that it has hidden itself when the menu hears the same press.
-    GameUI::Build(scene.Add(Section::Interface, "GameUI"));
+    GameUI& hud = GameUI::Build(scene.Add(Section::Interface, "GameUI"));
+    if (const ShopButton* shop = scene.Find<ShopButton>())
+        if (engine::Button* press = shop->Owner().Require("ShopButton").Get<engine::Button>())
+            hud.SetShopButton(*press);
     ConfirmationWindow& confirmation = ConfirmationWindow::Build(scene.Add(Section::Interface, "ConfirmationWindow"));
     PauseUI& pause = PauseUI::Build(scene.Add(Section::Interface, "PauseUI"), confirmation);
     scene.Require<PlayerManager>().SetPauseUI(pause);

@@ -11,6 +11,7 @@
 #include "foundation/global_constants.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_system.h"
+#include "foundation/sound/vibrate_system.h"
 #include "player/health/player_health_handler.h"
 #include "player/stations/mini_game.h"
 #include "ui/pause/pause_ui.h"
@@ -33,6 +34,7 @@ float EvaluateCurve(const std::vector<float>& keys, float time) {
 
 void GameUI::OnEnable() {
     Listen(_pauseButton->OnClick, &GameUI::OnPauseButtonPressed);
+    if (_shopButton) Listen(_shopButton->OnClick, &GameUI::OnShopButtonPressed);
     Listen(OnPauseClick, &GameUI::OnOpenPauseUI);
     Listen(PauseUI::OnExitPauseUI, &GameUI::OnClosePauseUI);
     Listen(MiniGame::OnStartMiniGame, &GameUI::OnEnterMiniGame);
@@ -53,6 +55,17 @@ void GameUI::Start() {
 }
 
 void GameUI::OnPauseButtonPressed() { OnPauseClick.Raise(); }
+
+void GameUI::OnShopButtonPressed() {
+    if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
+}
+
+void GameUI::SetShopButton(Button& button) {
+    if (_shopButton.Get() == &button) return;
+    if (_shopButton) StopListening(_shopButton->OnClick);
+    _shopButton = button;
+    if (IsEnabled()) Listen(_shopButton->OnClick, &GameUI::OnShopButtonPressed);
+}
 
 bool GameUI::IsPauseButtonShown() const { return _pauseButton->Owner().IsActiveSelf(); }
 

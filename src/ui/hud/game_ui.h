@@ -34,6 +34,9 @@ public:
     static GameUI& Build(engine::Object& object);
 
     void OnPauseButtonPressed();
+    /// The HUD's shop button, which opens the shop by itself: a light pulse under the thumb.
+    void OnShopButtonPressed();
+    void SetShopButton(engine::Button& button);
     bool IsPauseButtonShown() const;
     bool IsSaveMessageShowed() const { return _isSaveMessageShowed; }
 
@@ -56,6 +59,7 @@ private:
 
     engine::Handle<engine::Canvas> _gameUICanvas;
     engine::Handle<engine::Button> _pauseButton;
+    engine::Handle<engine::Button> _shopButton;
     engine::Handle<engine::Text> _appVersion;
     /// The save note, plate and words, which fade as one.
     engine::Handle<engine::Group> _savePanel;

@@ -1,13 +1,17 @@
 #include "economy/shop/currency_shop_events.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
+#include "foundation/sound/vibrate_system.h"
+#include "platform/haptics.h"
 #include "player/health/player_health_handler.h"
 #include "player/stations/mini_game.h"
 #include "support/save_test.h"
 #include "ui/hud/game_ui.h"
 #include "ui/hud/game_ui_settings.h"
+#include "ui/kit/kit.h"
 #include "ui/pause/pause_ui.h"
 
 namespace sequora {
@@ -78,6 +82,22 @@ TEST_F(HeadsUpDisplay, ThePauseButtonHidesAtStationsAndInTheCurrencyShop) {
     EXPECT_FALSE(IsLayerShown());
     PauseUI::OnExitPauseUI.Raise();
     EXPECT_TRUE(IsLayerShown());
+}
+
+TEST_F(HeadsUpDisplay, TheShopButtonGivesALightPulseUnderTheThumb) {
+    struct Motor final : platform::Haptics {
+        std::vector<TapticTypes> Pulses;
+        void Pulse(TapticTypes kind) override { Pulses.push_back(kind); }
+    };
+    const auto& motor = static_cast<Motor&>(World::Install<platform::Haptics>(std::make_unique<Motor>()));
+    Instantiate(Template<VibrateSystem>{"Vibrate", VibrateSystem::Build});
+    Object& shop = Object::Create("Shop");
+    kit::MakeScreen(shop, kit::Order::Hud);
+    Button& button = kit::AddButton(shop, "ShopButton", {.Icon = "kit/cart"});
+    hud->SetShopButton(button);
+    RunFrames(1);
+    button.OnClick.Raise();
+    EXPECT_EQ(motor.Pulses, std::vector{TapticTypes::Light});
 }
 
 TEST(FlashCurve, IsReadBetweenEvenlySpacedKeys) {
