@@ -23,6 +23,9 @@ constexpr std::array<std::size_t, 3> LevelTriangles{25000, 6000, 1500};
 const std::vector<float> LevelDistances{4.5f, 13};
 /// Clothes stand this far off the skin, and each layer as far again off the one below, so that no skin shows through.
 constexpr float ClothLift = 0.0025f;
+/// The coarsest level cuts corners by more than that, so there each layer stands this much further out again: too
+/// little to see from where that level is drawn, enough that a simplified hem does not dip under what it covers.
+constexpr float CoarseClothLift = 0.004f;
 
 /// A renderer in the making, with the vertices of the package's mesh that it comes from.
 struct Part {
@@ -33,6 +36,8 @@ struct Part {
     std::vector<Face> Faces;
     /// Finer details vanish in the coarser levels.
     int Levels = 3;
+    /// For clothes, the layer that they are worn in, from 1 next to the skin.
+    int Layer = 0;
     /// The fewest triangles that it keeps at each level, where its share of the figure's would be too few.
     std::array<std::size_t, 3> Fewest{};
     /// For a garment, the body vertices that each of its vertices rides on.
@@ -470,6 +475,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         part.Material =
             Material(dressing.Kind == "eyes" ? "eye" : "lit", dressing.Texture, dressing.Color, dressing.Blend);
         part.Levels = dressing.Levels;
+        if (isCloth) part.Layer = layer;
         if (isCloth)
             for (const std::uint32_t vertex : garment.HiddenBodyVertices) isHidden[vertex] = true;
         if (isCloth && dressing.Name.starts_with("shoes")) shoesPart = parts.size() - 1;
@@ -622,6 +628,10 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
                     : Mesh{});
             // Every level has the same shapes, so that they keep their numbers.
             mesh.BlendShapes = ShapesOf(parts[index], mesh);
+            if (level == 2)
+                for (engine::Vertex& vertex : mesh.Vertices)
+                    vertex.Position +=
+                        vertex.Normal * (CoarseClothLift * recipe.Scale * static_cast<float>(parts[index].Layer));
         }
     }
     if (!recipe.Hair.empty() && !recipe.IsOnlyArms) {
