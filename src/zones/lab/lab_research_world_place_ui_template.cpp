@@ -17,7 +17,7 @@ LabResearchWorldPlaceUI& LabResearchWorldPlaceUI::Build(Object& object) {
     Object& content = AddColumn(group.Owner(), {.Name = "Content", .Box = box::Fill(), .Gap = 8});
     Object& title = AddRow(content, {.Name = "Title", .Gap = 12, .Stretches = false});
     AddIcon(title, "lab/research", {.Box = box::Sized(60), .Color = theme::Accent});
-    sign._statusText = AddHeading(title, "", {.Name = "Status", .Size = 52});
+    sign._statusText = AddHeading(title, "", {.Name = "Status", .Size = 44});
     sign._stageText = AddValue(content, "", {.Name = "Stage", .Size = 40, .Color = theme::Muted});
     Object& timer = AddColumn(content, {.Name = "Timer", .Box = box::Sized(400, Auto), .Gap = 6});
     sign._timerFiller = AddBar(timer, {.Name = "TimerBar", .Box = box::Sized(Auto, 22), .Color = theme::Good});
