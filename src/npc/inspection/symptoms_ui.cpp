@@ -181,6 +181,21 @@ void SymptomsUI::Clear() {
     }
     _hasAnySymptoms = false;
     _noSymptomsPanel->SetActive(false);
+    FitToRows();
+}
+
+void SymptomsUI::FitToRows() {
+    float height = _heightBesideList;
+    int lines = 0;
+    for (int index = 0; index < _list->ChildCount(); ++index) {
+        const engine::Object& line = _list->Child(index);
+        if (!line.IsActiveSelf()) continue;
+        height += line.Get<engine::Rect>()->SizeDelta().y;
+        ++lines;
+    }
+    if (lines > 1) height += _listGap * static_cast<float>(lines - 1);
+    engine::Rect& rect = *_panel->Get<engine::Rect>();
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
 }
 
 void SymptomsUI::UpdateNPCInfo() {
@@ -220,6 +235,7 @@ void SymptomsUI::ShowSymptomPanel(SymptomObject& symptom, bool isNeedFlyingIcon)
         slot.TutorialText->SetText(engine::Localize(settings.Danger == SymptomDangerTypes::Infection
                                                         ? "Tutorial_RedSymptom_Info"
                                                         : "Tutorial_YellowSymptom_Info"));
+        FitToRows();
         if (isNeedFlyingIcon) FlyingIconEffect(icon, *slot.Icon);
     }
     engine::tween::DelayedCall(*this, BannerDelay, [this, isNeedFlyingIcon] { UpdateBanner(isNeedFlyingIcon); });
@@ -269,6 +285,7 @@ void SymptomsUI::UpdateUndefinedPanels() {
     if (!_activeNPC) {
         _undefinedPanelTemperature->SetActive(false);
         _undefinedPanelLungs->SetActive(false);
+        FitToRows();
         return;
     }
     const NPC& npc = *_activeNPC;
@@ -299,6 +316,7 @@ void SymptomsUI::UpdateUndefinedPanels() {
         _undefinedPanelLungsText->SetText(_lungsPrefix + ": " +
                                           (isDefined ? _lungsHealthyPrefix : std::string(UndefinedValue)));
     }
+    FitToRows();
 }
 
 void SymptomsUI::OnDecisionOrDeath() {
@@ -330,10 +348,12 @@ void SymptomsUI::OnStartMiniGame(MiniGames kind) {
     if (kind != MiniGames::Inspection) return;
     for (SymptomSlot& slot : _slots) slot.TutorialInfo->SetAlpha(0);
     if (!_hasAnySymptoms) _noSymptomsPanel->SetActive(true);
+    FitToRows();
 }
 
 void SymptomsUI::OnExitMiniGame(MiniGames kind) {
     _noSymptomsPanel->SetActive(false);
+    FitToRows();
     if (!Covers(kind)) return;
     _isMiniGameActive = false;
     if (_isActive) _panelGroup->SetAlpha(1);

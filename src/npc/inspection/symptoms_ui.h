@@ -99,12 +99,17 @@ private:
     void OnPressSymptomPanel(int slot);
     engine::Routine ShowTutorialInfo(int slot);
     bool IsShownNPC(const NPC& npc) const;
+    /// As tall as the lines that are on, so that the list reaches no lower than it must.
+    void FitToRows();
 
     const SymptomUISettings* _settings = nullptr; ///< Lives as long as the world.
     engine::Handle<engine::Text> _npcName;
     engine::Handle<engine::Text> _header;
     engine::Handle<engine::Group> _panelGroup;
     engine::Handle<engine::Object> _panel;
+    engine::Handle<engine::Object> _list; ///< The column of lines.
+    float _heightBesideList = 0;          ///< The name, the header, the padding and the gaps.
+    float _listGap = 0;
     std::vector<SymptomSlot> _slots;
     engine::Handle<engine::Object> _undefinedPanelTemperature;
     engine::Handle<engine::Image> _undefinedPanelTemperatureImage;

@@ -12,6 +12,14 @@ namespace {
 /// As many lines as an NPC can bear symptoms.
 constexpr int Slots = 8;
 constexpr float RowHeight = 46;
+constexpr float TopHeight = 40;
+constexpr float HeadingHeight = 34;
+constexpr float DividerHeight = 2; // as the kit draws it
+constexpr float Gap = 8;
+constexpr float ListGap = 6;
+/// Below the round buttons of the top left corner.
+constexpr Vec2 Corner{135, -160};
+constexpr float Width = 380;
 
 SymptomSlot AddSlot(Object& list, int number) {
     using namespace kit;
@@ -54,7 +62,8 @@ OpenLine AddOpenLine(Object& list, std::string_view name) {
 
 } // namespace
 
-// Along the left edge, above the walking thumb, out of the way of the NPC's face and of the decision panel.
+// Along the left edge, out of the way of the NPC's face and of the decision panel. It hangs from its top and is only
+// as tall as its lines, so that with its usual few it ends above the walking thumb.
 SymptomsUI& SymptomsUI::Build(Object& object) {
     using namespace kit;
     MakeScreen(object, Order::Hud, 2);
@@ -65,20 +74,20 @@ SymptomsUI& SymptomsUI::Build(Object& object) {
     ui._undefinedPanelSprite = "kit/plate";
     ui._definedPanelSprite = "kit/button";
 
-    Group& group = AddGroup(object, "SymptomsPanel", box::Around(anchor::TopLeft, {325, -365}, {380, 410}));
+    Group& group = AddGroup(object, "SymptomsPanel", box::At(anchor::TopLeft, Corner, {Width, 0}));
     ui._panelGroup = group;
     ui._panel = group.Owner();
-    Object& panel = AddPanel(group.Owner(), {.Name = "Panel", .Box = box::Fill(), .Gap = 8});
+    Object& panel = AddPanel(group.Owner(), {.Name = "Panel", .Box = box::Fill(), .Gap = Gap});
     // Only its rows take presses: a thumb on the movement pad beneath the rest of it still walks.
     panel.Get<Image>()->SetBlocksInput(false);
-    Object& top = AddRow(panel, {.Name = "Top", .Box = box::Sized(Auto, 40), .Gap = 10, .Stretches = false});
+    Object& top = AddRow(panel, {.Name = "Top", .Box = box::Sized(Auto, TopHeight), .Gap = 10, .Stretches = false});
     AddIcon(top, "kit/person", {.Box = box::Sized(30), .Color = theme::Accent});
     ui._npcName = AddHeading(top, "", {.Name = "NPCName", .Box = box::Grow(), .Align = anchor::Left});
     ui._injectedStateText =
         AddValue(top, "", {.Name = "InjectedState", .Box = box::Sized(150, 36), .Size = 20, .Align = anchor::Right});
     ui._injectedStateText->Owner().SetActive(false);
 
-    Object& heading = AddBox(panel, "Heading", box::Sized(Auto, 34));
+    Object& heading = AddBox(panel, "Heading", box::Sized(Auto, HeadingHeight));
     ui._header =
         AddLabel(heading, "SymptomsUI_Header",
                  {.Name = "Header", .Box = box::Fill(), .Size = 20, .Color = theme::Muted, .Align = anchor::Left});
@@ -88,7 +97,10 @@ SymptomsUI& SymptomsUI::Build(Object& object) {
     ui._allSymptomsFoundPanel = banner;
     AddDivider(panel);
 
-    Object& list = AddColumn(panel, {.Name = "Symptoms", .Box = box::Grow(), .Gap = 6, .Align = anchor::Top});
+    Object& list = AddColumn(panel, {.Name = "Symptoms", .Box = box::Grow(), .Gap = ListGap, .Align = anchor::Top});
+    ui._list = list;
+    ui._listGap = ListGap;
+    ui._heightBesideList = 2 * theme::Padding + TopHeight + HeadingHeight + DividerHeight + 3 * Gap;
     for (int slot = 0; slot < Slots; ++slot) ui._slots.push_back(AddSlot(list, slot));
     const OpenLine temperature = AddOpenLine(list, "Temperature");
     ui._undefinedPanelTemperature = *temperature.Line;
@@ -102,6 +114,8 @@ SymptomsUI& SymptomsUI::Build(Object& object) {
     AddLabel(none, "SymptomsUI_Empty",
              {.Name = "NoSymptomsText", .Box = box::Fill(), .Size = 20, .Color = theme::Muted});
     ui._noSymptomsPanel = none;
+    none.SetActive(false);
+    ui.FitToRows();
     return ui;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
 #include "engine/scene/template.h"
@@ -6,6 +7,7 @@
 #include "npc/inspection/symptoms_ui.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
+#include "player/stations/mini_game.h"
 #include "player/tools/stethoscope_handler.h"
 #include "player/tools/syringe.h"
 #include "player/tools/thermometers_handler.h"
@@ -62,6 +64,18 @@ TEST_F(SymptomsPanel, EachMeasurementAndInjectionShowsOnThePanelAsSoonAsItEnds) 
     Syringe::OnInjectNPC.Raise(*npc);
     EXPECT_TRUE(verdict.IsActiveSelf());
     EXPECT_EQ(verdict.Get<Text>()->GetText(), "[" + Localize("InjectedState_Healthy") + "]");
+}
+
+// The movement pad's top lies some 420 units down a 720 high screen; the panel hangs from 160.
+TEST_F(SymptomsPanel, IsAsTallAsItsLinesAndEndsAboveTheMovementPad) {
+    const auto height = [this] { return panel->Owner().Require("SymptomsPanel").Get<Rect>()->SizeDelta().y; };
+    const float withTwoOpenLines = height();
+    EXPECT_LT(withTwoOpenLines, 420 - 160);
+
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Inspection);
+    EXPECT_GT(height(), withTwoOpenLines) << "the no-symptoms line adds its height";
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Inspection);
+    EXPECT_EQ(height(), withTwoOpenLines);
 }
 
 } // namespace
