@@ -1,3 +1,4 @@
+#include "engine/canvas/group.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
@@ -226,6 +227,24 @@ TEST_F(TutorialSymptomTest, AnNPCWithoutThatKindOfMarkLetsTheStepGoByAfterASecon
     RunFor(0.4f);
     EXPECT_EQ(Stored(), Find_Skin_Day1_NPC1);
     EXPECT_EQ(pointed, 0) << "nothing to point at";
+}
+
+TEST_F(TutorialTest, LeavingTheShopHasNoLessonAndThePanelWaitsForTheWalkAfterIt) {
+    StartAt(EnterToShop);
+    RunFor(0.2f);
+    const Group& panel = *World::Current().FindObject("TutorialTaskPanel")->Get<Group>();
+    tutorial->CheckEvent(TutorialActionsTypes::EnterShop);
+    RunFor(1);
+    EXPECT_EQ(tutorial->State().State, UpgradeScanner);
+    EXPECT_FLOAT_EQ(panel.Alpha(), 1) << "the upgrade has its lesson";
+    tutorial->CheckEvent(TutorialActionsTypes::Upgrade);
+    RunFor(1);
+    EXPECT_EQ(tutorial->State().State, ExitShop);
+    EXPECT_FLOAT_EQ(panel.Alpha(), 0) << "the shop's own exit button leads the way out";
+    tutorial->CheckEvent(TutorialActionsTypes::ExitShop);
+    RunFor(1);
+    EXPECT_EQ(tutorial->State().State, GoToSequora);
+    EXPECT_FLOAT_EQ(panel.Alpha(), 1);
 }
 
 TEST_F(TutorialTest, ClosingTheFinishWindowEndsTheTutorialOnce) {
