@@ -64,6 +64,10 @@ void Vaccine::ProccessNPC(NPC& npc) {
     const InjectionsSettings& settings = InjectionsSettings::Load();
     LabSaveData& lab = SaveSystem::Data().Lab;
     const float chance = settings.VaccineChance(lab.VaccineCompleted);
+    log::Info("Определяем результат вакцины");
+    if (lab.UseVaccineAmount < settings.FirstNVaccineWhichSuccessful)
+        log::Info("Это #{} вакцина, меньше {}, поэтому она 100% сработает", lab.UseVaccineAmount,
+                  settings.FirstNVaccineWhichSuccessful);
     const float roll = Random().Value();
     if (!IsSuccessful(lab.UseVaccineAmount, lab.VaccineCompleted, roll)) {
         log::Info("Вакцина не сработала, шанс {} >= {}", roll, chance);
