@@ -142,6 +142,11 @@ std::vector<std::string_view> ChoicesFor(const NPC& npc) {
     return {"EliminationButton", "SequoraButton"};
 }
 
+bool IsMeasuring() {
+    const std::string action = TextOf("Action");
+    return action == Localize("Interaction_CheckLungs") || action == Localize("Interaction_MeasureTemperature");
+}
+
 /// Looks the person over, opens the decision panel and sends them where they belong.
 void Decide(Session& session, const Handle<NPC>& npc) {
     // A bag on the table, or a word of theirs, may take the first press.
@@ -149,6 +154,13 @@ void Decide(Session& session, const Handle<NPC>& npc) {
     for (int press = 0; !isPanelOpen(); ++press) {
         if (press == 3) throw Failure("the decision panel does not open");
         if (!LookForAction(session, npc->Owner())) throw Failure("{} cannot be inspected", npc->Owner().Name());
+        // A thermometer or stethoscope still in hand, its reading not done, offers its own action: the scanner
+        // decides.
+        if (IsMeasuring()) {
+            session.WaitUntil([] { return CanTap("ScannerButton"); }, DecisionPatience);
+            TryToTap(session, "ScannerButton", 1);
+            continue;
+        }
         Tap(session, "InteractionButton");
         session.WaitUntil(isPanelOpen, DecisionPatience);
     }

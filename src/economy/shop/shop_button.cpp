@@ -5,6 +5,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "foundation/routines/delayed_call.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
 #include "platform/remote_config.h"
 #include "ui/tutorial/tutorial.h"
 
@@ -25,7 +27,11 @@ template <class Owner> void ReadConfig(Owner& owner, int& value, void (Owner::*a
     if (!read) owner.StartRoutine(VLQLibrary::DelayedCall([&owner, again] { (owner.*again)(); }, ConfigRetry));
 }
 
-bool IsAllowed(int remoteValue) { return !Tutorial::IsUnderWay() && remoteValue != 0; }
+/// The training is over only once the save says so: until the save is read, the tutorial has not yet said whether
+/// it runs, and a button shown then would stay over its lessons.
+bool IsAllowed(int remoteValue) {
+    return SaveSystem::Data().Tutorial.IsCompleted && !Tutorial::IsUnderWay() && remoteValue != 0;
+}
 
 } // namespace
 

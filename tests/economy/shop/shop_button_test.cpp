@@ -89,5 +89,19 @@ TEST_F(ShopButtonTest, ALateConfigurationIsReadAtTheNextTenSecondTryAndShownAtTh
     EXPECT_EQ(entered.Count(), 1);
 }
 
+TEST_F(ShopButtonTest, TheButtonsStayAwayFromTheTrainingsLessonsUntilTheTrainingIsOver) {
+    Data().Tutorial.IsCompleted = false;
+    Config().Ready = true;
+    Config().Values["AppleReview"] = "1";
+    Build();
+    RunFor(5);
+    EXPECT_FALSE(button->IsShown());
+    EXPECT_FALSE(offers->IsShown());
+    Data().Tutorial.IsCompleted = true;
+    RunFor(2.5f);
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_TRUE(offers->IsShown());
+}
+
 } // namespace
 } // namespace sequora
