@@ -3,13 +3,16 @@
 #include "economy/seasons/season_panels.h"
 #include "economy/seasons/season_settings.h"
 #include "economy/seasons/season_targets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
 #include "foundation/day_manager.h"
 #include "foundation/save/save_data.h"
+#include "foundation/settings/settings.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "ui/pause/pause_ui.h"
 #include "zones/camp/camp_zone_save_data.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +220,29 @@ TEST_F(ChristmasTest, NoGiftLiesUnderTheTreeWhileTheTutorialIsUnfinished) {
     Data().Tutorial.IsCompleted = false;
     PublishSave();
     EXPECT_FALSE(_gift->IsActive());
+}
+
+TEST_F(ChristmasTest, ThePauseMenuSilencesTheCarolsAndFireworksAndClosingItFollowsTheSoundSwitch) {
+    Make<Settings>();
+    PublishSave();
+    std::vector<const AudioSource*> sources{_gift->Owner().Parent()->Get<AudioSource>()};
+    for (const Handle<AudioSource>& fireworks : _handler->Owner().GetAllInChildren<AudioSource>())
+        sources.push_back(&*fireworks);
+    ASSERT_GT(sources.size(), 1u);
+    const auto muted = [&] { return std::ranges::count_if(sources, [](auto* source) { return source->IsMuted(); }); };
+    const auto count = static_cast<std::ptrdiff_t>(sources.size());
+    EXPECT_EQ(muted(), 0);
+    PauseUI::OnEnterPauseUI.Raise();
+    EXPECT_EQ(muted(), count);
+    PauseUI::OnExitPauseUI.Raise();
+    EXPECT_EQ(muted(), 0);
+    PauseUI::OnEnterPauseUI.Raise();
+    Settings::Instance()->UpdateSound(false);
+    PauseUI::OnExitPauseUI.Raise();
+    EXPECT_EQ(muted(), count);
+    // A load with the sound off keeps them quiet too.
+    PublishSave();
+    EXPECT_EQ(muted(), count);
 }
 
 } // namespace
