@@ -73,13 +73,15 @@ void HordeSpawner::StartFight() {
 void HordeSpawner::StartSpawn() {
     if (std::exchange(_isSpawning, true)) return;
     _spawnRoutine = StartRoutine(SpawnRoutine());
+    _agentUpdateRoutine.Stop();
     _agentUpdateRoutine = StartRoutine(AgentUpdateRoutine());
 }
 
+// The agents go on being tuned, and the nearest shown, after spawning ends: the final wave is the largest and is
+// fought after it.
 void HordeSpawner::StopSpawn() {
     if (!std::exchange(_isSpawning, false)) return;
     _spawnRoutine.Stop();
-    _agentUpdateRoutine.Stop();
 }
 
 Routine HordeSpawner::SpawnRoutine() {
@@ -140,7 +142,7 @@ HordeZombie& HordeSpawner::SpawnZombie(Vec3 position) {
 }
 
 Routine HordeSpawner::AgentUpdateRoutine() {
-    while (_isSpawning) {
+    while (_isSpawning || !_activeZombies.empty()) {
         if (_playerTransform) {
             const Vec3 player = _playerTransform->Position();
             std::vector<std::pair<float, Handle<HordeZombie>>> byDistance;

@@ -237,6 +237,7 @@ void HordeZombie::Spawn(Vec3 position, float health) {
 }
 
 void HordeZombie::SetIsNear(bool isNear) {
+    _isNear = isNear;
     for (const Handle<MeshRenderer>& eye : _eyes) eye->SetEnabled(isNear);
     for (const Handle<MeshRenderer>& caster : _shadowCasters) caster->CastsShadow = isNear;
 }

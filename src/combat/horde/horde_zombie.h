@@ -115,6 +115,7 @@ public:
     void UpdateAgent(float distance);
     /// One of the few nearest the player: it shows its eyes and casts a shadow.
     void SetIsNear(bool isNear);
+    bool IsNear() const { return _isNear; }
     void Pause();
     void Unpause();
 
@@ -138,6 +139,7 @@ private:
     std::vector<engine::Handle<engine::MeshRenderer>> _shadowCasters;
     float _health = 0;
     bool _isAlive = false;
+    bool _isNear = false;
 };
 
 } // namespace sequora

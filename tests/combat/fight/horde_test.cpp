@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/storage/settings.h"
+#include "player/controls/control_ui.h"
+#include "player/player_manager.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 
@@ -88,6 +90,51 @@ TEST_F(Horde, MainWavesKeepToTheCapThenTheFinalWaveComesAtOnceAndTheLastKillDefe
     KillTheHorde(spawner, defeated);
     EXPECT_EQ(defeated.Count(), 2);
     EXPECT_EQ(spawner.DefeatedZombies(), 60);
+}
+
+// Only the few nearest the player show their eyes and cast shadows; the final wave, the largest, comes after spawning
+// ends and must be chosen from too, until the horde is beaten.
+TEST_F(Horde, TheNearestFewShowInFullThroughTheFinalWave) {
+    Object& start = Object::Create("Start");
+    ControlUI& controls = Instantiate(Template<ControlUI>{"ControlUI", ControlUI::Build});
+    Object& view = Object::Create("MainCamera");
+    Instantiate(Template<PlayerManager>{"Player", [&](Object& object) -> PlayerManager& {
+                                            return PlayerManager::Build(object, controls, view, start);
+                                        }});
+    HordeSpawner& spawner = MakeSpawner(5);
+    spawner.Setup(0, "Horde", 1);
+    spawner.StartFight();
+    for (int frame = 0; frame < 20000 && !spawner.IsFinalWaveSpawned(); ++frame) {
+        if (frame % 4 == 0) spawner.ActiveZombies().front()->Kill(true);
+        RunFrames();
+    }
+    ASSERT_TRUE(spawner.IsFinalWaveSpawned());
+
+    const Vec3 player = PlayerManager::Instance()->Owner().Position();
+    const auto distance = [&](const Handle<HordeZombie>& zombie) {
+        return SqrLength(Flat(zombie->Owner().Position() - player));
+    };
+    for (int round = 0; round < 3 && spawner.ActiveZombies().size() > 6; ++round) {
+        // Those shown so far fall; the next nearest take their place.
+        std::vector<Handle<HordeZombie>> shown;
+        for (const Handle<HordeZombie>& zombie : spawner.ActiveZombies())
+            if (zombie->IsNear()) shown.push_back(zombie);
+        for (const Handle<HordeZombie>& zombie : shown) zombie->Kill(true);
+        RunFor(1);
+        float farthestShown = 0;
+        float nearestHidden = 1e9f;
+        int near = 0;
+        for (const Handle<HordeZombie>& zombie : spawner.ActiveZombies()) {
+            if (zombie->IsNear()) {
+                ++near;
+                farthestShown = std::max(farthestShown, distance(zombie));
+            } else {
+                nearestHidden = std::min(nearestHidden, distance(zombie));
+            }
+        }
+        EXPECT_EQ(near, std::min<int>(6, static_cast<int>(spawner.ActiveZombies().size()))) << "round " << round;
+        EXPECT_LE(farthestShown, nearestHidden) << "round " << round;
+    }
 }
 
 TEST_F(Horde, TheHordeCoefficientEnlargesBothWavesCutTowardZero) {
