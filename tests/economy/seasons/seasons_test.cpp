@@ -1,10 +1,14 @@
 #include "economy/seasons/christmas_tree_collectable.h"
+#include "economy/seasons/gift_animation_handler.h"
 #include "economy/seasons/season_event_handler.h"
 #include "economy/seasons/season_panels.h"
 #include "economy/seasons/season_settings.h"
 #include "economy/seasons/season_targets.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
 #include "foundation/day_manager.h"
@@ -282,6 +286,61 @@ TEST_F(HalloweenTest, TheLastPumpkinWinsThePrizeBookedAsHalloweenAndAClaimedHunt
     for (const Handle<HalloweenDestroyableObject>& pumpkin : pumpkins) static_cast<IHittable&>(*pumpkin).Kill(true);
     RunFrames();
     EXPECT_FALSE(window.IsShown());
+}
+
+} // namespace
+} // namespace sequora
+
+namespace sequora {
+namespace {
+
+using namespace engine;
+
+class GiftSignalTest : public SaveTest {};
+
+TEST_F(GiftSignalTest, AnUnpushedBoxLidOnlyFallsAndSpinsAndEverySuitcasePartTurnsSolid) {
+    Object& box = Object::Create("Box");
+    box.SetPosition(Vec3(0, 2, 0));
+    // Below the lid, so that the falling lid touches nothing.
+    BoxCollider& boxCollider = box.Add<BoxCollider>(Vec3(0.4f), Vec3(0, -1.5f, 0));
+    Object& lid = box.AddChild("Lid");
+    RigidBody& body = lid.Add<RigidBody>(Motion::Kinematic, 0.3f);
+    body.SetUseGravity(false);
+    BoxCollider& lidCollider = lid.Add<BoxCollider>(Vec3(0.4f, 0.05f, 0.4f));
+    boxCollider.SetEnabled(false);
+    lidCollider.SetEnabled(false);
+    Animator& opening = lid.Add<Animator>("season/gift_open");
+    opening.SetEnabled(false);
+    auto& handler = lid.Add<GiftBoxAnimationHandler>(
+        opening, GiftBoxAnimationHandler::Parts{.Lid = body, .LidCollider = lidCollider, .Box = box});
+    Recorder<> signal(handler.OnOpenGiftBoxSignal);
+    RunFrames();
+    handler.OpenSignal();
+    EXPECT_EQ(signal.Count(), 1);
+    EXPECT_FALSE(body.IsKinematic());
+    EXPECT_TRUE(body.UsesGravity());
+    EXPECT_TRUE(lidCollider.IsEnabled());
+    EXPECT_TRUE(boxCollider.IsEnabled());
+    lid.Detach();
+    RunFor(0.2f);
+    EXPECT_LT(body.Velocity().y, 0);
+    EXPECT_FLOAT_EQ(body.Velocity().x, 0);
+    EXPECT_FLOAT_EQ(body.Velocity().z, 0);
+    EXPECT_GT(glm::length(body.AngularVelocity()), 0);
+
+    Object& suitcase = Object::Create("Suitcase");
+    Object& top = suitcase.AddChild("Top");
+    Object& bottom = suitcase.AddChild("Bottom");
+    BoxCollider& topCollider = top.AddChild("Hinge").Add<BoxCollider>();
+    BoxCollider& bottomCollider = bottom.Add<BoxCollider>();
+    topCollider.SetEnabled(false);
+    bottomCollider.SetEnabled(false);
+    Animator& unlatching = suitcase.Add<Animator>("season/gift_open");
+    unlatching.SetEnabled(false);
+    auto& opened = suitcase.Add<GiftSuitcaseAnimationHandler>(unlatching, top, bottom);
+    opened.OpenSignal();
+    EXPECT_TRUE(topCollider.IsEnabled());
+    EXPECT_TRUE(bottomCollider.IsEnabled());
 }
 
 } // namespace
