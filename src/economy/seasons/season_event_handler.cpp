@@ -68,7 +68,7 @@ void SeasonEventHandler::OnDestroyTarget() {
 
 void SeasonEventHandler::Complete() {
     if (Record(SaveSystem::Data()).IsEventComplete) return;
-    log::Info("Every target of the hunt is broken");
+    log::Info("Все цели уничтожены!");
     RaiseComplete();
 }
 
