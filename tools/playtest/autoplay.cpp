@@ -10,6 +10,7 @@
 #include "foundation/game_controller.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "npc/appearance/npc_mesh_handler.h"
 #include "npc/baggage/baggage_collectable.h"
 #include "npc/baggage/bribe_money_collectable.h"
 #include "npc/baggage/npc_baggage_save_data.h"
@@ -25,6 +26,7 @@
 #include "playtest/steering.h"
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
+#include "zones/destruction/destroy_npc_zone_settings.h"
 #include "zones/sequora/sequora_zone.h"
 #include "zones/zone_types.h"
 
@@ -387,6 +389,63 @@ int FeedCamp(Session& session) {
     return spent;
 }
 
+/// Where a body lying on the ground is looked at to be picked up: its back, then a little above and below.
+constexpr std::array CorpseHeights = {0.0f, 0.15f, -0.1f, 0.3f};
+/// The body falls, the machine runs and pays.
+constexpr float DisposalPatience = 15;
+constexpr int MostCorpses = 10;
+
+/// Picks the body up where it lies, carries it to the pit and lets it fall onto the gates; the machine installed
+/// takes it from there.
+void Dispose(Session& session, const Handle<NPC>& corpse) {
+    CloseInterruptions(session);
+    Object& back = corpse->MeshHandler().Back();
+    Approach(session, back);
+    if (!LookFor(session, back, "Interaction_Grab", CorpseHeights)) {
+        // Standing over it, the eye looks past it: a step back, and again.
+        WalkTo(session, "CheckStand");
+        Approach(session, back);
+        if (!LookFor(session, back, "Interaction_Grab", CorpseHeights))
+            throw Failure("the body of {} cannot be picked up", corpse->Owner().Name());
+    }
+    Tap(session, "InteractionButton");
+    session.Wait(1);
+    // Around the check point's booth, past the shop, to the pit's stand and onto its apron.
+    WalkTo(session, "TeleportPoint");
+    WalkTo(session, "ShopStand");
+    WalkTo(session, "PitStand");
+    CloseInterruptions(session);
+    Approach(session, Place("Pit"));
+    Face(session, Place("Pit"));
+    session.Wait(0.5f);
+    if (!ShowsAction("Interaction_Ungrab")) throw Failure("the body of {} is not carried", corpse->Owner().Name());
+    // The run ends when the gates have shut again over the empty shaft, and the pit pays.
+    const auto paid = [] {
+        return std::ranges::count(sequora::SaveSystem::Data().DayResult.Profits, sequora::ProfitTypes::CorpseDestroy,
+                                  &sequora::ProfitData::Type);
+    };
+    const auto before = paid();
+    Tap(session, "InteractionButton");
+    if (!session.WaitUntil([&] { return paid() > before; }, DisposalPatience))
+        throw Failure("the pit does not take the body of {}", corpse->Owner().Name());
+    // Out of the way of the gates, which close again.
+    WalkTo(session, "PitStand");
+    CloseInterruptions(session);
+}
+
+/// Once the pit is open, takes every body lying about to it. The pay books a row of the day's results.
+void ClearCorpses(Session& session) {
+    const sequora::SaveData& data = sequora::SaveSystem::Data();
+    if (!data.Tutorial.IsCompleted || data.Day.Number < sequora::DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC)
+        return;
+    for (int corpse = 0; corpse < MostCorpses; ++corpse) {
+        const std::vector<Handle<NPC>> lying = LyingBodies();
+        if (lying.empty()) return;
+        Dispose(session, lying.front());
+    }
+    throw Failure("the bodies never end");
+}
+
 /// What a player takes on the way: the tools and the pistol on their days, and the gift under a Christmas tree.
 constexpr std::array PickupNames = {"ThermometerPickup", "StethoscopePickup", "SprayPickup",
                                     "SyringePickup",     "PistolPickup",      "TreeGift"};
@@ -513,6 +572,8 @@ void Sleep(Session& session) {
 
 void Camp(Session& session) { FeedCamp(session); }
 
+void Corpses(Session& session) { ClearCorpses(session); }
+
 void Collect(Session& session) { CollectPickups(session); }
 
 void Shop(Session& session) { ShopForUpgrades(session); }
@@ -540,6 +601,8 @@ void Days(Session& session, int days) {
         const int found = CollectPickups(session);
         const int paid = ShopForUpgrades(session);
         if (walletAtLastBedtime) *walletAtLastBedtime += found - paid;
+        // Before the fight, whose launch takes away whatever lies about.
+        ClearCorpses(session);
         // The chest's money goes straight into the wallet, with no row of the day's results.
         const int loot = Fight(session);
         if (walletAtLastBedtime) *walletAtLastBedtime += loot;

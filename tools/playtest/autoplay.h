@@ -30,6 +30,9 @@ void Sleep(Session& session);
 /// Once the camp is open, fills each of its stores that the coming night would empty, as far as the wallet goes.
 void Camp(Session& session);
 
+/// Once the disposal pit is open, carries every body lying about to it and lets the machine installed take it.
+void Corpses(Session& session);
+
 /// Takes every pickup that lies ready: the tools and the pistol from their days on, and the tree's gift.
 void Collect(Session& session);
 
@@ -43,8 +46,9 @@ void TutorialSteps(Session& session, bool isRestartedAtEachStep = false,
                    std::optional<sequora::TutorialStates> until = {});
 
 /// Whole days: re-checks, the queue with the tools and bags inspected, the camp's supplies, the pickups, the shop, a
-/// fight on its day, and the night. From one bedtime to the next the wallet must move by just what the sleep screen
-/// lists, the pickups and the fight's chest held, less what the camp's stores and the shop cost.
+/// fight on its day, the bodies to the pit once it opens, and the night. From one bedtime to the next the wallet
+/// must move by just what the sleep screen lists, the pickups and the fight's chest held, less what the camp's
+/// stores and the shop cost.
 void Days(Session& session, int days);
 
 } // namespace autoplay

@@ -3,9 +3,11 @@
 #include "engine/canvas/inspection.h"
 #include "engine/canvas/text.h"
 #include "engine/input/screen.h"
+#include "engine/scene/world.h"
 #include "engine/storage/json.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "npc/npc.h"
 #include "playtest/failure.h"
 #include "playtest/hands.h"
 
@@ -82,6 +84,13 @@ std::string TextOf(std::string_view name) {
     for (const Handle<Text>& text : object->GetAllInChildren<Text>())
         if (text->IsRunning() && canvas::IsShown(text->Owner())) all += (all.empty() ? "" : " ") + text->PlainText();
     return all;
+}
+
+std::vector<Handle<sequora::NPC>> LyingBodies() {
+    std::vector<Handle<sequora::NPC>> found;
+    for (const Handle<sequora::NPC>& npc : World::Current().SceneRoot().GetAllInChildren<sequora::NPC>())
+        if (npc->Owner().IsActive() && npc->IsDead() && !npc->IsInDestroyProccess()) found.push_back(npc);
+    return found;
 }
 
 } // namespace playtest

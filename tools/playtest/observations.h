@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/core/handle.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace sequora {
+class NPC;
+}
 
 /// What a script can read from the running game, as JSON text.
 namespace playtest {
@@ -18,5 +25,9 @@ std::string Sum(std::string_view left, std::string_view right);
 std::string InterfaceText();
 /// Every text that is shown at or below the named object, joined by spaces.
 std::string TextOf(std::string_view name);
+
+/// The bodies lying about that no machine has taken yet. The dead leave the list of people at once, so they are
+/// looked for in the world.
+std::vector<engine::Handle<sequora::NPC>> LyingBodies();
 
 } // namespace playtest

@@ -166,6 +166,10 @@ bool Script::TryToCheck(std::string_view command, Arguments& arguments) {
         _remembered["$" + name] = RecordValue(arguments.Word());
     } else if (command == "expect-hidden") {
         if (FindShown(arguments.Word())) throw Failure("it is shown");
+    } else if (command == "expect-bodies") {
+        const auto bodies = static_cast<int>(LyingBodies().size());
+        if (const int expected = static_cast<int>(arguments.Number()); bodies != expected)
+            throw Failure("{} bodies lie about, not {}", bodies, expected);
     } else if (command == "expect-text") {
         ExpectText(arguments);
     } else if (command == "expect-fit") {
@@ -214,6 +218,8 @@ void Script::Autoplay(Arguments& arguments) {
         autoplay::Sleep(_session);
     else if (what == "camp")
         autoplay::Camp(_session);
+    else if (what == "corpses")
+        autoplay::Corpses(_session);
     else if (what == "collect")
         autoplay::Collect(_session);
     else if (what == "shop")
