@@ -2,6 +2,8 @@
 
 #include "combat/weapon_types.h"
 #include "combat/weapons/weapon_stand.h"
+#include "combat/weapons/weapons_handler.h"
+#include "combat/weapons_list.h"
 #include "economy/collectables/openable_pickups.h"
 #include "economy/daily/daily_reward_system.h"
 #include "economy/levels/player_level_system.h"
@@ -110,6 +112,11 @@ void ToolsInventoryUI::OnEnable() {
     // Whatever a purchase, a level or a grant adds shows on the row.
     Listen(IAP::OnBuyTools, &ToolsInventoryUI::TakeInHand);
     Listen(IAP::OnBuyWeapon, &ToolsInventoryUI::TakeWeaponInHand);
+    Listen(WeaponsHandler::OnUpdateActiveWeapon, [this](const WeaponSettings& weapon) {
+        const auto kind = static_cast<std::size_t>(ToInt(weapon.Type));
+        if (const std::size_t index = IndexOf(ToolTypes::Weapon); index < Kinds.size() && kind < _weaponIcons.size())
+            _slots[index].Icon->SetSprite(_weaponIcons[kind]);
+    });
     Listen(PlayerLevelSystem::OnAddLamps, refresh);
     Listen(PlayerLevelSystem::OnAddBombs, refresh);
     Listen(PlayerLevelSystem::OnAddSoda, refresh);

@@ -85,6 +85,8 @@ private:
     engine::Handle<engine::Group> _panelGroup;
     engine::RoutineHandle _fade;
     std::array<Slot, Kinds.size()> _slots;
+    /// Each weapon's picture, in the order of WeaponTypes: the weapon button shows the one in hand.
+    std::vector<std::string> _weaponIcons;
     /// What is left in the spray can in hand, under its button.
     engine::Handle<engine::Image> _sprayCharge;
     engine::Color _fullColor;

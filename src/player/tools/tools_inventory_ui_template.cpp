@@ -47,16 +47,11 @@ bool HasLevels(ToolTypes type) {
     return type == ToolTypes::Scanner || type == ToolTypes::Thermometer || type == ToolTypes::Stethoscope;
 }
 
-/// A weapon's picture: its good's, or its own for the weapons that the shop does not sell.
+/// Each weapon's icon on the row and in its popup: a plain shape that takes the row's colours (the shop's cards show
+/// pictures of the models instead, which a tint would darken).
 std::vector<std::string> WeaponIcons() {
-    const GoodsSettings& goods = GoodsSettings::Load();
     std::vector<std::string> icons;
-    for (const WeaponTypes type : EnumValues<WeaponTypes>) {
-        const auto good = std::ranges::find_if(goods.Goods, [type](const GoodData& entry) {
-            return entry.Category == ShopCategories::Weapons && entry.Good.ModelNumber == ToInt(type);
-        });
-        icons.push_back(good != goods.Goods.end() ? good->Icon : "combat/" + std::string(EnumName(type)));
-    }
+    for (const WeaponTypes type : EnumValues<WeaponTypes>) icons.push_back("combat/" + std::string(EnumName(type)));
     return icons;
 }
 
@@ -159,6 +154,7 @@ ToolsInventoryUI& ToolsInventoryUI::Build(Object& object) {
                                             .Color = theme::Accent});
     }
     ui._contextUI = BuildWeaponsPopup(object);
+    ui._weaponIcons = WeaponIcons();
     return ui;
 }
 

@@ -1,4 +1,6 @@
 #include "combat/weapon_types.h"
+#include "combat/weapons/weapons_handler.h"
+#include "combat/weapons_list.h"
 #include "economy/shop/good_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -9,6 +11,8 @@
 #include "player/tools/tools_context_inventory_ui.h"
 #include "player/tools/tools_inventory_ui.h"
 #include "support/recorder.h"
+
+#include <set>
 
 namespace sequora {
 namespace {
@@ -163,6 +167,18 @@ TEST_F(ToolsInventoryUITest, TheMarkFollowsTheToolInHandHoweverItCameThere) {
     EXPECT_NE(colour("ScannerButton"), chosen);
     ToolHandler::OnActivateToolType.Raise(ToolTypes::UVLamp);
     EXPECT_EQ(colour("WeaponButton"), chosen) << "the lamp has no button";
+}
+
+TEST_F(ToolsInventoryUITest, TheWeaponButtonShowsTheWeaponInHand) {
+    const auto sprite = [] { return std::string(Named("WeaponButton").Require("Icon").Get<Image>()->GetSprite()); };
+    std::set<std::string> seen;
+    for (const WeaponTypes type : {WeaponTypes::Pistol_Default, WeaponTypes::Rifle_AK47, WeaponTypes::Bow_Bow}) {
+        WeaponSettings weapon;
+        weapon.Type = type;
+        WeaponsHandler::OnUpdateActiveWeapon.Raise(weapon);
+        seen.insert(sprite());
+    }
+    EXPECT_EQ(seen.size(), 3) << "each weapon in hand has a picture of its own on the button";
 }
 
 } // namespace
