@@ -7,8 +7,10 @@
 #include "npc/identity/names_settings.h"
 #include "npc/identity/npc_thought_settings.h"
 #include "npc/npc_info_save_data.h"
+#include "playtest/temporary_folder.h"
 #include "support/world_test.h"
 
+#include <fstream>
 #include <set>
 
 namespace sequora {
@@ -53,6 +55,33 @@ TEST_F(NPCTextsTest, NobodySharesANameWithTheLastSevenAndPhrasesWaitFiveTurns) {
         for (std::size_t before = index >= 5 ? index - 5 : 0; before < index; ++before)
             EXPECT_NE(said[index], said[before]);
     EXPECT_EQ(thoughts.GetRandomExitCheckZoneThought(ZoneTypes::Queue), "") << "nothing to say on the way nowhere";
+}
+
+TEST(NPCNames, ALanguagesOwnListIsNeverEkedOutWithEnglishNames) {
+    const playtest::TemporaryFolder content;
+    const auto write = [&](const std::string& language, std::string_view text) {
+        std::filesystem::create_directories(content.Path() / "strings" / language);
+        std::ofstream(content.Path() / "strings" / language / "npc_names.json") << text;
+    };
+    write("English", R"({"NPC_Name_Male_1": "John", "NPC_Name_Male_2": "Mark", "NPC_Name_Male_3": "Paul",
+                         "NPC_Surname_Male_1": "Smith", "NPC_Surname_Male_2": "Brown", "NPC_Surname_Male_3": "Hill",
+                         "NPC_Name_Female_1": "Anne", "NPC_Surname_Female_1": "Lee"})");
+    write("Polish", R"({"NPC_Name_Male_1": "Jan", "NPC_Name_Male_2": "Piotr",
+                        "NPC_Surname_Male_1": "Nowak", "NPC_Surname_Male_2": "Kowalski"})");
+    engine::World world({.ContentFolder = content.Path(), .DataFolder = content.Path()});
+    engine::Localization::SetLanguage("Polish");
+
+    std::set<std::string> names;
+    std::set<std::string> surnames;
+    for (int person = 0; person < 40; ++person) {
+        const NameEntity drawn = engine::World::Get<NamesSettingsSO>().GetRandomName(NPCGenderStates::Male);
+        names.insert(drawn.Name);
+        surnames.insert(drawn.Surname);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Jan", "Piotr"}));
+    EXPECT_EQ(surnames, (std::set<std::string>{"Nowak", "Kowalski"}));
+    const NameEntity woman = engine::World::Get<NamesSettingsSO>().GetRandomName(NPCGenderStates::Female);
+    EXPECT_EQ(woman.Name + " " + woman.Surname, "Anne Lee") << "a language with no list at all takes English's";
 }
 
 } // namespace

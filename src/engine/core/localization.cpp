@@ -22,6 +22,8 @@ void AddSheets(Texts& texts, std::string_view language) {
 struct Table final : Module {
     std::string Language{Localization::Fallback};
     Texts Entries;
+    /// What the language itself lacks and English gives.
+    std::set<std::string, std::less<>> BorrowedKeys;
     std::set<std::string, std::less<>> MissingKeys;
 
     Table() { AddSheets(Entries, Language); }
@@ -36,12 +38,22 @@ void Localization::SetLanguage(std::string_view language) {
     if (table.Language == language) return;
     table.Language = language;
     table.Entries.clear();
+    table.BorrowedKeys.clear();
     AddSheets(table.Entries, table.Language);
-    AddSheets(table.Entries, Fallback);
+    Texts english;
+    AddSheets(english, Fallback);
+    for (const auto& [key, text] : english)
+        if (!table.Entries.contains(key)) table.BorrowedKeys.insert(key);
+    table.Entries.merge(english);
     OnLanguageChanged.Raise();
 }
 
 bool Localization::HasKey(std::string_view key) { return World::Get<Table>().Entries.contains(key); }
+
+bool Localization::HasOwnKey(std::string_view key) {
+    const Table& table = World::Get<Table>();
+    return table.Entries.contains(key) && !table.BorrowedKeys.contains(key);
+}
 
 const std::string& Localization::Get(std::string_view key) {
     Table& table = World::Get<Table>();

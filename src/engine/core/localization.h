@@ -20,6 +20,8 @@ public:
     static void SetLanguage(std::string_view language);
 
     static bool HasKey(std::string_view key);
+    /// The current language has the key in its own sheets, not only through English.
+    static bool HasOwnKey(std::string_view key);
     /// A key that no sheet has is logged as an error, once, and shown as it is.
     static const std::string& Get(std::string_view key);
 };

@@ -153,6 +153,9 @@ std::string LanguageOfLocale(std::string_view locale) {
 }
 
 std::string PreferredLanguage() {
+    // The library itself reads only LANG and LANGUAGE, and would miss a locale that LC_ALL or LC_MESSAGES sets.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* locale = SDL_getenv(variable); locale && *locale) return LanguageOfLocale(locale);
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
     if (!locale || !locale->language) return LanguageOfLocale("");
     return LanguageOfLocale(std::string(locale->language) + "_" + (locale->country ? locale->country : ""));

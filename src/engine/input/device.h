@@ -13,6 +13,8 @@ void PumpEvents();
 
 /// The English name of the language of a locale such as "uk_UA.UTF-8"; "Unknown" for one that is not listed.
 std::string LanguageOfLocale(std::string_view locale);
+/// The language of the locale's messages: LC_ALL, LC_MESSAGES or LANG, the first that is set, as the C library
+/// reads them; the system's list of preferred languages when none is.
 std::string PreferredLanguage();
 
 /// The user's folder for this program's saves.

@@ -9,11 +9,16 @@
 namespace sequora {
 namespace {
 
-/// How many numbered texts the key pattern has in the current language.
+/// How many numbered texts the key pattern has in the current language's own sheets, so that its list is never
+/// eked out with English names. Only a language with no such list at all takes English's.
 int CountTexts(std::string_view pattern, NPCGenderStates gender) {
-    int count = 0;
-    while (engine::Localization::HasKey(engine::Format(pattern, gender, count + 1))) ++count;
-    return count;
+    const auto count = [&](bool (*has)(std::string_view)) {
+        int found = 0;
+        while (has(engine::Format(pattern, gender, found + 1))) ++found;
+        return found;
+    };
+    const int own = count(engine::Localization::HasOwnKey);
+    return own > 0 ? own : count(engine::Localization::HasKey);
 }
 
 std::string DrawText(std::string_view pattern, NPCGenderStates gender, int count) {

@@ -47,6 +47,9 @@ TEST_F(LocalizationTest, ALanguageFallsBackToEnglishKeyByKeyAndAMissingKeyIsOneE
     EXPECT_EQ(Localize("Quit"), "Quit");
     EXPECT_EQ(Localize("Day", 3, 7), "День 3 из 7");
     EXPECT_EQ(LocalizeOrEmpty("Nothing"), "");
+    EXPECT_TRUE(Localization::HasKey("Quit"));
+    EXPECT_FALSE(Localization::HasOwnKey("Quit")) << "Russian has it only through English";
+    EXPECT_TRUE(Localization::HasOwnKey("Play"));
     EXPECT_TRUE(errors.empty());
 
     EXPECT_EQ(Localize("Nothing"), "Nothing");
@@ -55,6 +58,8 @@ TEST_F(LocalizationTest, ALanguageFallsBackToEnglishKeyByKeyAndAMissingKeyIsOneE
 
     Localization::SetLanguage("Klingon");
     EXPECT_EQ(Localize("Play"), "Play") << "a language with no sheets is English";
+    Localization::SetLanguage("English");
+    EXPECT_TRUE(Localization::HasOwnKey("Quit"));
 }
 
 } // namespace

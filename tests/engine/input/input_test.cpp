@@ -3,6 +3,11 @@
 #include "engine/input/device.h"
 #include "support/world_test.h"
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -77,6 +82,35 @@ TEST(Device, NamesTheLanguageOfALocale) {
     EXPECT_EQ(device::LanguageOfLocale("zh_TW"), "ChineseTraditional");
     EXPECT_EQ(device::LanguageOfLocale("zh_CN"), "ChineseSimplified");
     EXPECT_EQ(device::LanguageOfLocale("kok_IN"), "Unknown");
+}
+
+TEST(Device, TakesTheLanguageFromTheLocaleOfMessages) {
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        if (const char* value = std::getenv(variable))
+            kept[variable] = value;
+        else
+            kept[variable] = std::nullopt;
+    const auto set = [](const char* variable, const char* value) {
+        if (*value)
+            setenv(variable, value, 1);
+        else
+            unsetenv(variable);
+    };
+    for (const auto& [all, messages, lang, language] : {
+             std::tuple("de_DE.UTF-8", "", "", "German"),
+             {"", "tr_TR.UTF-8", "en_GB.UTF-8", "Turkish"},
+             {"", "", "zh_CN.UTF-8", "ChineseSimplified"},
+             {"pl_PL.UTF-8", "ru_RU.UTF-8", "en_US.UTF-8", "Polish"},
+             {"C", "", "de_DE.UTF-8", "Unknown"},
+         }) {
+        set("LC_ALL", all);
+        set("LC_MESSAGES", messages);
+        set("LANG", lang);
+        set("LANGUAGE", "");
+        EXPECT_EQ(device::PreferredLanguage(), language) << all << " " << messages << " " << lang;
+    }
+    for (const auto& [variable, value] : kept) set(variable.c_str(), value ? value->c_str() : "");
 }
 
 } // namespace
