@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -28,29 +29,49 @@ bool WriteAndSync(const fs::path& path, std::string_view text) {
 
 } // namespace
 
-bool SafeFile::Read(const std::function<bool(std::string_view)>& accept) {
+bool SafeFile::Read(const std::function<bool(std::string_view)>& accept,
+                    const std::function<bool(std::string_view)>& isWhole) {
+    std::vector<std::pair<fs::path, std::string>> damaged;
     for (const fs::path& file : {_file, With(".bak")}) {
         std::error_code error;
         if (!fs::exists(file, error)) continue;
-        if (const auto text = ReadFile(file); text && accept(*text)) return true;
-        if (!TryToSetAside(file) && file == _file) _isBlocked = true;
+        auto text = ReadFile(file);
+        if (text && isWhole && !isWhole(*text)) {
+            damaged.emplace_back(file, std::move(*text));
+            continue;
+        }
+        if (text && accept(*text)) {
+            // Left in place, a damaged file would be renamed over the whole one at the next write.
+            for (const auto& entry : damaged) SetAside(entry.first, "is damaged");
+            return true;
+        }
+        SetAside(file, "cannot be read");
+    }
+    // With no whole one left, what can be read of a damaged one is better than nothing.
+    for (const auto& [file, text] : damaged) {
+        if (accept(text)) return true;
+        SetAside(file, "cannot be read");
     }
     return false;
 }
 
-bool SafeFile::TryToSetAside(const fs::path& file) const {
+void SafeFile::SetAside(const fs::path& file, std::string_view reason) {
+    if (!TryToSetAside(file, reason) && file == _file) _isBlocked = true;
+}
+
+bool SafeFile::TryToSetAside(const fs::path& file, std::string_view reason) const {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
         aside = With(fmt::format(".unreadable-{}", number));
     fs::rename(file, aside, error);
-    log::Warning("{} cannot be read; {}", file.string(),
+    log::Warning("{} {}; {}", file.string(), reason,
                  error ? "it is left untouched" : "it is kept as " + aside.filename().string());
     return !error;
 }
 
 bool SafeFile::Write(std::string_view text) {
-    if (_isBlocked && !TryToSetAside(_file)) return false;
+    if (_isBlocked && !TryToSetAside(_file, "cannot be read")) return false;
     _isBlocked = false;
 
     std::error_code error;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-/// save.json in the data folder: one JSON object from store key to record.
+/// save.json in the data folder: one JSON object from store key to record, sealed by a last member "Checksum". A
+/// file whose seal does not match has been damaged: its backup is read in its place, and only if there is no
+/// whole one is it read for what it holds. A file with no seal was written by hand and is taken as it stands.
 class SaveStore final : public Module {
 public:
     static SaveStore& Current() { return World::Get<SaveStore>(); }

@@ -46,6 +46,41 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsSetAsideAndTheBackupTried) {
     }
 }
 
+TEST_F(SaveStoreTest, ADamagedSaveGivesWayToAWholeBackupAndIsKept) {
+    // Each leaves a document of records, so that only the seal tells the damage.
+    struct Damage {
+        std::string From, To;
+        int DayWhenAlone;
+    };
+    const Damage damages[] = {{R"("Day":2)", R"("Day":7)", 7},
+                              {R"("Day":2)", R"("Day":"2")", 0},
+                              {R"("Day":2,)", "", 0},
+                              {"}\n", "} \n", 2},
+                              {R"("Checksum":")", R"("Checksum":"0)", 2}};
+    int setAside = 0;
+    for (const auto& [from, to, dayWhenAlone] : damages) {
+        SCOPED_TRACE(to);
+        for (const bool isAlone : {false, true}) {
+            ASSERT_TRUE(Save(1) && Save(2));
+            if (isAlone) std::filesystem::remove(DataFolder() / "save.json.bak");
+            std::string text = *ReadFile(DataFolder() / "save.json");
+            ASSERT_NE(text.rfind(from), text.npos);
+            text.replace(text.rfind(from), from.size(), to);
+            Overwrite(text);
+            EXPECT_EQ(LoadAfterRestart().Day, isAlone ? dayWhenAlone : 1);
+            if (!isAlone) {
+                EXPECT_EQ(ReadFile(DataFolder() / Format("save.json.unreadable-{0}", ++setAside)), text);
+            }
+            ASSERT_TRUE(Save(3));
+            EXPECT_EQ(LoadAfterRestart().Day, 3);
+        }
+    }
+    // A file written by hand has no seal, and is taken as it stands.
+    ASSERT_TRUE(Save(1) && Save(2));
+    Overwrite(R"({"Game":{"Day":9}})");
+    EXPECT_EQ(LoadAfterRestart().Day, 9);
+}
+
 TEST_F(SaveStoreTest, AWrongTypeCostsOnlyItsFieldAndOtherKeysAreKept) {
     Overwrite(R"({"Game":{"Day":"five","Diary":"kept"},"Other":{"A":1}})");
     const Progress progress = LoadAfterRestart();
