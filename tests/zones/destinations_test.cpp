@@ -166,6 +166,19 @@ TEST_F(Destinations, AnEliminationSavedOnTheWayEndsAfterTheLoad) {
     EXPECT_EQ(std::get<0>(earned.Calls[0]), ProfitTypes::EliminateInfected);
 }
 
+TEST_F(Destinations, APlaceThatTheZoneLacksDoesNotStopALoad) {
+    const std::pair<ZoneTypes, int> places[] = {
+        {ZoneTypes::Camp, -1}, {ZoneTypes::Camp, 12}, {ZoneTypes::Sequora, -1}, {ZoneTypes::Sequora, 10}};
+    for (const auto& [zone, place] : places) {
+        NPC& npc = Someone(Status::Healthy);
+        npc.SetLocation(zone, place);
+        NPCManager::OnLoadNPC.Raise(npc, npc.Data().Location);
+        RunFrames();
+        EXPECT_EQ(camp->Points().Load(), 0);
+        EXPECT_EQ(sequora->Points().Load(), 0);
+    }
+}
+
 TEST_F(Destinations, TheNewPenOpensItsStartSizeAndFillingItIsAnnouncedOnce) {
     const SequoraZoneSettingsSO& settings = sequora->Settings();
     EXPECT_EQ(Data().Sequora.Size, settings.StartSize);

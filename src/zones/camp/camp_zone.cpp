@@ -252,7 +252,7 @@ void CampZone::OnLoadNPC(NPC& npc, const NPCLocationSaveData& location) {
     if (location.Zone != ZoneTypes::Camp) return;
     // Whoever fell ill in the camp overnight is stopped at its entrance, as on the way in.
     if (_decontaminationRoom && !_decontaminationRoom->CheckNPCAccess(npc)) return;
-    if (location.PointNumber >= std::ssize(_points.Points)) {
+    if (location.PointNumber < 0 || location.PointNumber >= _points.Count()) {
         engine::log::Warning("{} was saved on camp place {}, which the camp lacks", npc.Owner().Name(),
                              location.PointNumber);
         return;

@@ -72,6 +72,11 @@ void SequoraZone::SetNPCToIdlePoint(NPC& npc) {
 
 void SequoraZone::OnLoadNPC(NPC& npc, const NPCLocationSaveData& location) {
     if (location.Zone != ZoneTypes::Sequora) return;
+    if (location.PointNumber < 0 || location.PointNumber >= _points.Count()) {
+        engine::log::Warning("{} was saved on pen place {}, which the pen lacks", npc.Owner().Name(),
+                             location.PointNumber);
+        return;
+    }
     _points.SetNPC(npc, location.PointNumber);
     engine::Vec3 position;
     engine::Vec3 rotation;
