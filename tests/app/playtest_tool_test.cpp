@@ -85,11 +85,12 @@ expect /Day/Number == 5
     for (const char* field : {"name", "text", "rect", "interactable", "overflows"})
         EXPECT_TRUE(shown.front().contains(field)) << field;
     const nlohmann::json figures = nlohmann::json::parse(lines[3]);
-    for (const char* field :
-         {"frames", "sim_ms_median", "sim_ms_p99", "draw_ms_median", "draw_calls_max", "triangles_max", "objects"})
+    for (const char* field : {"frames", "sim_ms_median", "sim_ms_p99", "draw_ms_median", "draw_calls_max",
+                              "triangles_max", "fps_median", "objects", "peak_memory_mib"})
         EXPECT_TRUE(figures.contains(field)) << field;
     EXPECT_GT(figures.at("frames"), 100);
     EXPECT_GT(figures.at("draw_calls_max"), 0) << "drawing every frame is counted";
+    EXPECT_GT(figures.at("fps_median"), 0) << "the frames drawn have a rate";
 
     const auto picture = engine::Picture::FromPng(engine::ReadFile(folder.Path() / "picture.png").value_or(""));
     ASSERT_TRUE(picture);
@@ -105,6 +106,7 @@ TEST_F(PlaytestTool, AFailureNamesItsLineAndLeavesAPictureOfTheLastFrame) {
         {"wait 0.1 0.2\n", "is one argument too many"},
         {"wait soon\n", "soon is not a number"},
         {"ready\nstart-from {}\n", "the game has already started"},
+        {"ready\nawait-horde 1 0.5\n", "line 2: await-horde 1 0.5: 0 horde zombies are alive"},
     };
     for (const auto& [script, wanted] : cases) {
         SCOPED_TRACE(script);

@@ -80,6 +80,19 @@ TEST_F(StudioPerformance, CountersAreReadFromTheEngineWhateverTheyAreGiven) {
     EXPECT_EQ(CustomPerformanceRecorder<int>(60).ToString(), "[]");
 }
 
+TEST_F(StudioPerformance, MemoryIsReadTwiceASecondAndSampledEveryFrame) {
+    RunFrames(1);
+    const MemoryMetrics& memory = analytics.GetMemoryMetrics();
+    const std::int64_t before = memory.TotalUsedMemory->back();
+    // Memory that the process really holds, written to its last page.
+    std::vector<char> held(std::size_t{64} << 20, 1);
+    RunFor(0.3f);
+    EXPECT_EQ(memory.TotalUsedMemory->back(), before) << "the last reading stands";
+    EXPECT_EQ(memory.TotalUsedMemory->size(), 1u + RoundToInt(0.3f / FrameTime));
+    RunFor(0.3f);
+    EXPECT_GT(memory.TotalUsedMemory->back(), before + (std::int64_t{32} << 20)) << held.back();
+}
+
 TEST_F(StudioPerformance, ADisabledGroupIsNeitherSampledNorReported) {
     analytics.GetMemoryMetrics().SetEnabled(false);
     RunFrames(2);

@@ -26,17 +26,20 @@ int PeakMemoryInMebibytes() {
 
 void Figures::AddDrawing(float milliseconds, int drawCalls, int triangles) {
     _drawing.push_back(milliseconds);
+    _drawnFrames.push_back(milliseconds + (_simulation.empty() ? 0 : _simulation.back()));
     _drawCalls = std::max(_drawCalls, drawCalls);
     _triangles = std::max(_triangles, triangles);
 }
 
 Report Figures::Take() {
+    const float frameMilliseconds = Percentile(_drawnFrames, 0.5f);
     const Report report{.frames = static_cast<int>(_simulation.size()),
                         .sim_ms_median = Percentile(_simulation, 0.5f),
                         .sim_ms_p99 = Percentile(_simulation, 0.99f),
                         .draw_ms_median = Percentile(_drawing, 0.5f),
                         .draw_calls_max = _drawCalls,
                         .triangles_max = _triangles,
+                        .fps_median = frameMilliseconds > 0 ? 1000 / frameMilliseconds : 0,
                         .objects = engine::World::Current().ObjectCount(),
                         .peak_memory_mib = PeakMemoryInMebibytes()};
     *this = {};

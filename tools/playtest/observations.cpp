@@ -1,5 +1,6 @@
 #include "playtest/observations.h"
 
+#include "combat/horde/horde_zombie.h"
 #include "engine/canvas/inspection.h"
 #include "engine/canvas/text.h"
 #include "engine/input/screen.h"
@@ -91,6 +92,14 @@ std::vector<Handle<sequora::NPC>> LyingBodies() {
     for (const Handle<sequora::NPC>& npc : World::Current().SceneRoot().GetAllInChildren<sequora::NPC>())
         if (npc->Owner().IsActive() && npc->IsDead() && !npc->IsInDestroyProccess()) found.push_back(npc);
     return found;
+}
+
+int AliveHordeZombies() {
+    int alive = 0;
+    for (const Handle<sequora::HordeZombie>& zombie :
+         World::Current().SceneRoot().GetAllInChildren<sequora::HordeZombie>())
+        alive += zombie->Owner().IsActive() && zombie->IsAlive();
+    return alive;
 }
 
 } // namespace playtest

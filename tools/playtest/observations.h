@@ -29,5 +29,7 @@ std::string TextOf(std::string_view name);
 /// The bodies lying about that no machine has taken yet. The dead leave the list of people at once, so they are
 /// looked for in the world.
 std::vector<engine::Handle<sequora::NPC>> LyingBodies();
+/// The zombies of a horde that are up and about in the arena.
+int AliveHordeZombies();
 
 } // namespace playtest

@@ -92,6 +92,8 @@ bool Script::TryToSteer(std::string_view command, Arguments& arguments) {
         _session.Wait(arguments.Number());
     else if (command == "await" || command == "await-gone")
         Await(arguments, command == "await");
+    else if (command == "await-horde")
+        AwaitHorde(arguments);
     else if (command == "save")
         sequora::SaveSystem::Instance()->Save(false, false);
     else if (command == "restart" && arguments.IsEmpty())
@@ -246,6 +248,12 @@ void Script::Await(Arguments& arguments, bool isWantedShown) {
     const auto isAsWanted = [&] { return (FindShown(name) != nullptr) == isWantedShown; };
     if (!_session.WaitUntil(isAsWanted, arguments.NumberOr(DefaultPatience)))
         throw Failure("it is {} shown", isWantedShown ? "not" : "still");
+}
+
+void Script::AwaitHorde(Arguments& arguments) {
+    const int wanted = static_cast<int>(arguments.Number());
+    if (!_session.WaitUntil([&] { return AliveHordeZombies() >= wanted; }, arguments.NumberOr(DefaultPatience)))
+        throw Failure("{} horde zombies are alive", AliveHordeZombies());
 }
 
 void Script::Expect(Arguments& arguments, bool mayWait) {

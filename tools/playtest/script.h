@@ -30,6 +30,8 @@ private:
     void Autoplay(Arguments& arguments);
     void AutoplayTutorial(Arguments& arguments);
     void Await(Arguments& arguments, bool isWantedShown);
+    /// `await-horde N [S]`: runs until at least N zombies of a horde are alive.
+    void AwaitHorde(Arguments& arguments);
     void Expect(Arguments& arguments, bool mayWait);
     std::string Resolve(const std::string& value) const;
 

@@ -21,13 +21,12 @@ std::optional<Picture> Picture::FromPng(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
-    const SdlSurface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
-
-    Picture picture = Filled(surface->w, surface->h);
-    const auto* rows = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < picture.Height; ++y)
-        std::memcpy(&picture.At(0, y), rows + y * surface->pitch, picture.Width * sizeof(Pixel));
+    // Converted straight into the picture: the largest textures are tens of mebibytes, and a third copy on the way
+    // would set the process's peak of memory.
+    Picture picture = Filled(loaded->w, loaded->h);
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), picture.Width * sizeof(Pixel)) != 0)
+        return std::nullopt;
     return picture;
 }
 

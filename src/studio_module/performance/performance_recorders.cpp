@@ -6,21 +6,29 @@
 #include "studio_module/custom_debug.h"
 
 #include <map>
+#include <optional>
 
 using namespace engine;
 
 namespace sequora::studio {
 namespace {
 
+/// How often the process's memory is read, in seconds of real time. A reading walks the allocator's whole heap and
+/// reads a file of the system: every frame, that was a fifth of the simulation's time in a horde fight.
+constexpr double ReadingInterval = 0.5;
+
 struct MemoryReading final : Module {
-    std::int64_t Frame = -1;
+    std::optional<double> ReadAt;
     platform::ProcessMemory Memory;
 };
 
-/// Read once a frame, however many recorders ask.
+/// The counters' last values: the platform takes them by itself now and then, however many recorders ask.
 const platform::ProcessMemory& Memory() {
     MemoryReading& reading = World::Get<MemoryReading>();
-    if (std::exchange(reading.Frame, Time::Frame()) != Time::Frame()) reading.Memory = platform::ReadProcessMemory();
+    if (!reading.ReadAt || Time::PreciseRealNow() - *reading.ReadAt >= ReadingInterval) {
+        reading.ReadAt = Time::PreciseRealNow();
+        reading.Memory = platform::ReadProcessMemory();
+    }
     return reading.Memory;
 }
 
