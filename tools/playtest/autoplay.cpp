@@ -1,7 +1,10 @@
 #include "playtest/autoplay.h"
 
+#include "combat/weapons_save_data.h"
+#include "economy/collectables/money_collectable.h"
 #include "economy/collectables/pickup.h"
 #include "economy/levels/level_up_window.h"
+#include "economy/notices/new_day_events_settings.h"
 #include "economy/shop/good_data.h"
 #include "economy/shop/shop_prices.h"
 #include "engine/core/enum.h"
@@ -27,11 +30,17 @@
 #include "zones/camp/camp_resource_house.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/destruction/destroy_npc_zone_settings.h"
+#include "zones/lab/lab_settings.h"
 #include "zones/sequora/sequora_zone.h"
 #include "zones/zone_types.h"
 
+#include <fmt/ranges.h>
+
 #include <array>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -85,9 +94,51 @@ Object& Place(std::string_view name) {
     throw Failure("there is no {}", name);
 }
 
+/// A press of the shot button long enough for a shot.
+constexpr float ShotPress = 0.25f;
+/// Longer than any attacker stands up to the basic pistol.
+constexpr float DefencePatience = 30;
+constexpr float AttackerChest = 1.25f;
+
+/// The infected who have turned on the player since their decision, nearest first.
+std::vector<Handle<NPC>> Attackers() {
+    std::vector<Handle<NPC>> found;
+    for (const Handle<NPC>& npc : People().LiveNPCs())
+        if (npc && !npc->IsDead() && npc->IsAttacked()) found.push_back(npc);
+    const Vec3 player = sequora::PlayerManager::Instance()->Position();
+    std::ranges::sort(found, {}, [&](const Handle<NPC>& npc) { return Distance(npc->Owner().Position(), player); });
+    return found;
+}
+
+/// Shoots down whoever attacks, with the weapon that the game puts in hand, and takes the scanner again.
+void Defend(Session& session) {
+    bool hasFought = false;
+    for (float fought = 0;; fought += ShotPress) {
+        const std::vector<Handle<NPC>> attackers = Attackers();
+        if (attackers.empty()) break;
+        if (fought > DefencePatience) throw Failure("{} is never shot down", attackers.front()->Owner().Name());
+        hasFought = true;
+        CloseInterruptions(session);
+        const auto isReady = [] { return CanTap("ShotButton0") || CanTap("ShotButton1"); };
+        if (!isReady()) TryToTap(session, "WeaponButton", ShotPress);
+        try {
+            Face(session, attackers.front()->Owner(), AttackerChest);
+        } catch (const Failure&) {
+            // Near enough is worth a shot: it comes on while the view turns.
+        }
+        if (session.WaitUntil(isReady, 1))
+            Hold(session, CanTap("ShotButton0") ? "ShotButton0" : "ShotButton1", ShotPress);
+    }
+    if (!hasFought) return;
+    session.Wait(1);
+    CloseInterruptions(session);
+    TryToTap(session, "ScannerButton", 2);
+}
+
 /// A person in the way may stop the player short; near enough is enough.
 void WalkTo(Session& session, std::string_view place) {
     CloseInterruptions(session);
+    Defend(session);
     Object& target = Place(place);
     try {
         GoTo(session, target);
@@ -98,11 +149,26 @@ void WalkTo(Session& session, std::string_view place) {
     }
 }
 
-void AwaitStill(Session& session, const Handle<NPC>& npc, ZoneTypes zone) {
-    const bool hasArrived = session.WaitUntil(
-        [&] { return !npc || npc->IsDead() || (npc->Data().Location.Zone == zone && !npc->IsMoving()); }, WalkPatience);
+/// Waits as a player does, closing an ad or a hint that comes up meanwhile: the game stands still under an ad, so
+/// the time it is up does not count.
+bool AwaitClosing(Session& session, const std::function<bool()>& isDone, float seconds) {
+    constexpr float Glance = 0.25f;
+    for (float waited = 0; !isDone(); waited += Glance) {
+        if (CloseInterruptions(session)) continue;
+        Defend(session);
+        if (waited > seconds) return false;
+        session.Wait(Glance);
+    }
+    return true;
+}
+
+/// False if the person is gone on the way: shot down, having turned on the player.
+bool AwaitStill(Session& session, const Handle<NPC>& npc, ZoneTypes zone) {
+    const bool hasArrived = AwaitClosing(
+        session, [&] { return !npc || npc->IsDead() || (npc->Data().Location.Zone == zone && !npc->IsMoving()); },
+        WalkPatience);
     if (!hasArrived) throw Failure("{} never arrives", npc->Owner().Name());
-    if (!npc || npc->IsDead()) throw Failure("the person on the way is gone");
+    return npc && !npc->IsDead();
 }
 
 /// Turns to the person until the button names something to do: a post or another person may be in the way of the
@@ -137,9 +203,16 @@ void Approach(Session& session, Object& person) {
 
 bool CanReach(Session& session, const Handle<NPC>& npc) { return LookForAction(session, npc->Owner()); }
 
-/// The panel's buttons, best first, for what the person truly is: a careful player finds it out.
-std::vector<std::string_view> ChoicesFor(const NPC& npc) {
-    if (npc.IsHealthy()) return {"CampButton", "SequoraButton"};
+/// The panel's buttons, best first, for what the person truly is: a careful player finds it out. A coin puts all
+/// three in the order it falls.
+std::vector<std::string_view> ChoicesFor(const NPC& npc, Coin* coin) {
+    if (coin) {
+        std::vector<std::string_view> choices = {"CampButton", "SequoraButton", "EliminationButton"};
+        std::ranges::shuffle(choices, *coin);
+        return choices;
+    }
+    // With the camp and the pen full, only elimination is left.
+    if (npc.IsHealthy()) return {"CampButton", "SequoraButton", "EliminationButton"};
     if (npc.IsSuspicious()) return {"SequoraButton", "EliminationButton"};
     return {"EliminationButton", "SequoraButton"};
 }
@@ -149,13 +222,38 @@ bool IsMeasuring() {
     return action == Localize("Interaction_CheckLungs") || action == Localize("Interaction_MeasureTemperature");
 }
 
+/// Turns to the person until the button offers the decision, or a reading still to finish. A banknote held out at
+/// the chest offers to take it, and is left alone: after a game's first, a bribe is paid only for watching an ad.
+bool LookForDecision(Session& session, Object& person) {
+    for (const float height : LookingHeights) {
+        Face(session, person, height);
+        const auto isOffered = [] {
+            return CanTap("InteractionButton") &&
+                   (TextOf("Action") == Localize("Interaction_Inspection") || IsMeasuring());
+        };
+        if (session.WaitUntil(isOffered, 0.5f)) return true;
+    }
+    return false;
+}
+
 /// Looks the person over, opens the decision panel and sends them where they belong.
-void Decide(Session& session, const Handle<NPC>& npc) {
+void Decide(Session& session, const Handle<NPC>& npc, Coin* coin) {
     // A bag on the table, or a word of theirs, may take the first press.
     const auto isPanelOpen = [] { return FindShown("SequoraButton") != nullptr; };
     for (int press = 0; !isPanelOpen(); ++press) {
+        // One decided before may turn on the player meanwhile, or this one.
+        Defend(session);
+        if (!npc || npc->IsDead()) return;
         if (press == 3) throw Failure("the decision panel does not open");
-        if (!LookForAction(session, npc->Owner())) throw Failure("{} cannot be inspected", npc->Owner().Name());
+        if (!LookForDecision(session, npc->Owner()))
+            throw Failure("{} cannot be inspected: in {}{}, at ({:.1f}, {:.1f}), and the player at ({:.1f}, {:.1f})",
+                          npc->Owner().Name(), EnumName(npc->Data().Location.Zone),
+                          npc->IsMoving()     ? ", walking"
+                          : npc->IsAttacked() ? ", attacking"
+                                              : "",
+                          npc->Owner().Position().x, npc->Owner().Position().z,
+                          sequora::PlayerManager::Instance()->Position().x,
+                          sequora::PlayerManager::Instance()->Position().z);
         // A thermometer or stethoscope still in hand, its reading not done, offers its own action: the scanner
         // decides.
         if (IsMeasuring()) {
@@ -166,7 +264,7 @@ void Decide(Session& session, const Handle<NPC>& npc) {
         Tap(session, "InteractionButton");
         session.WaitUntil(isPanelOpen, DecisionPatience);
     }
-    const std::vector<std::string_view> choices = ChoicesFor(*npc);
+    const std::vector<std::string_view> choices = ChoicesFor(*npc, coin);
     // The panel shows its buttons a moment before it takes presses, and a full zone takes nobody: after a press
     // that led nowhere, the next best choice.
     session.Wait(PanelLock);
@@ -228,6 +326,16 @@ bool LookFor(Session& session, Object& target, std::string_view key, std::span<c
     return false;
 }
 
+/// A press held for a reading counts as a press for the decision when the button turns to it before the finger
+/// lifts, as it does when the person stirs and the lungs slip from the eye: the panel that opens is closed again.
+void CloseDecisionPanel(Session& session) {
+    if (!FindShown("SequoraButton")) return;
+    session.Wait(PanelLock);
+    CloseInterruptions(session);
+    if (!TryToTap(session, "InspectionClose", DecisionPatience)) throw Failure("the decision panel cannot be closed");
+    if (!session.WaitUntil([] { return !FindShown("SequoraButton"); }, 2)) throw Failure("the decision panel stays");
+}
+
 /// Takes the tool from the row and holds the button on the spot it measures until the reading is in: the spot
 /// itself, or the person at one height after another.
 void Measure(Session& session, Object& person, std::string_view button, std::string_view action, std::string_view spot,
@@ -241,6 +349,7 @@ void Measure(Session& session, Object& person, std::string_view button, std::str
         isFound = session.WaitUntil([action] { return ShowsAction(action); }, 0.5f);
     }
     if (isFound || LookFor(session, person, action, heights)) Hold(session, "InteractionButton", MeasuringHold);
+    CloseDecisionPanel(session);
 }
 
 void CollectSeizable(Object& object, std::vector<Handle<sequora::BaggageCollectable>>& found) {
@@ -291,46 +400,52 @@ void Inspect(Session& session, const Handle<NPC>& npc) {
 
 } // namespace
 
-void Queue(Session& session, bool isInspecting) {
+void Queue(Session& session, bool isInspecting, Coin* coin) {
     for (int person = 0; person < MostPeopleInADay; ++person) {
         CloseInterruptions(session);
         WalkTo(session, "CheckStand");
         if (PeopleIn(ZoneTypes::Check).empty()) {
             if (People().QueueSize() == 0) return;
-            if (!TryToTap(session, "CallNextButton", CallPatience)) throw Failure("nobody can be called");
-            if (!session.WaitUntil([] { return !PeopleIn(ZoneTypes::Check).empty(); }, 5))
+            if (!AwaitClosing(
+                    session, [] { return CanTap("CallNextButton"); }, CallPatience))
+                throw Failure("nobody can be called");
+            Tap(session, "CallNextButton");
+            if (!AwaitClosing(
+                    session, [] { return !PeopleIn(ZoneTypes::Check).empty(); }, 5))
                 throw Failure("the one called does not come");
         }
         const Handle<NPC> npc = PeopleIn(ZoneTypes::Check).front();
-        AwaitStill(session, npc, ZoneTypes::Check);
+        if (!AwaitStill(session, npc, ZoneTypes::Check)) continue;
         // The one before may be passing the stand on the way to their zone; then the player steps up to them.
         WalkTo(session, "CheckStand");
         if (!CanReach(session, npc)) Approach(session, npc->Owner());
         if (isInspecting) Inspect(session, npc);
-        Decide(session, npc);
+        Decide(session, npc, coin);
     }
     throw Failure("the queue never ends");
 }
 
-void Rechecks(Session& session) {
+void Rechecks(Session& session, Coin* coin) {
     if (IsPenTurned()) ClearPen(session);
-    std::vector<Handle<NPC>> unreachable;
+    // Each is called once a morning: one sent back to the pen, by a coin or by a full camp, waits for the next.
+    std::vector<Handle<NPC>> called;
     for (int person = 0; person < MostPeopleInADay; ++person) {
-        if (const std::vector<Handle<NPC>> called = PeopleIn(ZoneTypes::Recheck); !called.empty()) {
+        if (const std::vector<Handle<NPC>> out = PeopleIn(ZoneTypes::Recheck); !out.empty()) {
             // Out of the way of the door, to the stand, while they come out.
             WalkTo(session, "RecheckStand");
-            AwaitStill(session, called.front(), ZoneTypes::Recheck);
-            Decide(session, called.front());
+            if (!AwaitStill(session, out.front(), ZoneTypes::Recheck)) continue;
+            Decide(session, out.front(), coin);
             continue;
         }
         // Those still in doubt need another night.
         const std::vector<Handle<NPC>> penned = PeopleIn(ZoneTypes::Sequora);
         const auto known = std::ranges::find_if(penned, [&](const Handle<NPC>& npc) {
-            return !npc->IsSuspicious() && std::ranges::find(unreachable, npc) == unreachable.end();
+            return !npc->IsSuspicious() && std::ranges::find(called, npc) == called.end();
         });
         if (known == penned.end()) return;
         WalkTo(session, "SequoraStand");
-        if (!CallBack(session, *known)) unreachable.push_back(*known);
+        called.push_back(*known);
+        CallBack(session, *known);
     }
     throw Failure("the re-checks never end");
 }
@@ -531,7 +646,14 @@ void CheckTheBooks(std::optional<int>& walletAtLastBedtime, int wallet, int book
     walletAtLastBedtime = wallet;
 }
 
-void SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
+/// The wallet, and what the sleep screen listed, as the player lay down.
+struct Bedtime {
+    int Wallet = 0;
+    int Booked = 0;
+};
+
+Bedtime SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
+    Bedtime bedtime;
     WalkTo(session, "HutDoor");
     WalkTo(session, "BedStand");
     Face(session, Place("Bed"));
@@ -548,6 +670,7 @@ void SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
         if (!TryToTap(session, "InteractionButton", 3)) throw Failure("the bed cannot be used");
         if (session.WaitUntil([] { return CanTap("SleepButton"); }, 2)) {
             CheckTheBooks(walletAtLastBedtime, wallet, booked);
+            bedtime = {wallet, booked};
             Tap(session, "SleepButton");
             break;
         }
@@ -561,6 +684,96 @@ void SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
     TryToTap(session, "UpgradePageClose", 2);
     session.Wait(1.5f);
     CloseInterruptions(session);
+    return bedtime;
+}
+
+const sequora::ShopCategoryData* ModelsOf(const sequora::ShopData& shop, sequora::ShopCategories category) {
+    using enum sequora::ShopCategories;
+    switch (category) {
+    case Scanners: return &shop.Scanners;
+    case Thermometers: return &shop.Thermometers;
+    case Stethoscopes: return &shop.Stethoscopes;
+    case Weapons: return &shop.Weapons;
+    default: return nullptr;
+    }
+}
+
+/// Whether the player has the tool or the weapon of a category's model.
+bool IsInHand(const sequora::SaveData& data, sequora::ShopCategories category, int model) {
+    using enum sequora::ShopCategories;
+    switch (category) {
+    case Scanners: return data.Tools.IsOpen(sequora::ToolTypes::Scanner);
+    case Thermometers: return data.Tools.IsOpen(sequora::ToolTypes::Thermometer);
+    case Stethoscopes: return data.Tools.IsOpen(sequora::ToolTypes::Stethoscope);
+    case Weapons: return data.Weapons.IsOpen(static_cast<sequora::WeaponTypes>(model));
+    default: return false;
+    }
+}
+
+/// What the player has that a new game lacks: the tools, the weapons, the goods bought or won, and the camp, the
+/// laboratory, the pit and the bags once their days come.
+std::set<std::string> WhatIsOpen() {
+    const sequora::SaveData& data = sequora::SaveSystem::Data();
+    std::set<std::string> open;
+    for (const sequora::ToolTypes tool : data.Tools.Tools) open.insert(std::string(EnumName(tool)));
+    for (const sequora::WeaponTypes weapon : data.Weapons.Weapons) open.insert(std::string(EnumName(weapon)));
+    for (const sequora::GoodData& good : sequora::GoodsSettings::Load().Goods) {
+        const sequora::ShopCategoryData* models = ModelsOf(data.Shop, good.Category);
+        if (models && !good.OpenFromStart && models->GetIsOpenForModel(good.Good.ModelNumber)) open.insert(good.Id);
+    }
+    if (!data.Tutorial.IsCompleted) return open;
+    const int day = data.Day.Number;
+    if (day >= sequora::CampZoneSettingsSO::Load().DayToOpenAccessToCamp) open.insert("Camp");
+    if (day >= sequora::LabSettingsSO::Load().DayToOpenAccessToLab) open.insert("Laboratory");
+    if (day >= sequora::DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC) open.insert("Pit");
+    for (const sequora::DayEventData& unlock : sequora::UnlockDaysSettings::Load().Unlocks)
+        if (unlock.Type == sequora::DayEventToOpenTypes::Baggage && day >= unlock.DayNumber) open.insert("Bags");
+    return open;
+}
+
+/// The cheapest tool or weapon that is new to the player, or the next level of one they have, that the wallet could
+/// pay for: a name and a price, or an empty name when none is left to buy.
+std::pair<std::string, int> CheapestNew() {
+    const sequora::SaveData& data = sequora::SaveSystem::Data();
+    std::pair<std::string, int> cheapest{"", std::numeric_limits<int>::max()};
+    for (const sequora::GoodData& good : sequora::GoodsSettings::Load().Goods) {
+        const sequora::ShopCategoryData* models = ModelsOf(data.Shop, good.Category);
+        if (!models) continue;
+        const int model = good.Good.ModelNumber;
+        const bool isOwned = good.OpenFromStart || models->GetIsOpenForModel(model);
+        // The basic models come with their tools, on their days.
+        if (good.OpenFromStart && !IsInHand(data, good.Category, model)) continue;
+        std::optional<sequora::CurrencyData> price;
+        if (isOwned && !models->IsModelOnMax(model))
+            price = good.Upgrade.GetPriceForLevel(models->GetModelLevel(model));
+        else if (!isOwned && good.Price.Type == sequora::PriceType::GameCurrency)
+            price = good.Price.CurrencyPrice;
+        if (!price || price->CurrencyType != sequora::ResourceTypes::SoftCurrency) continue;
+        const int amount = sequora::ActualPrice(*price).Amount;
+        if (amount < cheapest.second) cheapest = {fmt::format("{}{}", good.Id, isOwned ? " upgrade" : ""), amount};
+    }
+    return cheapest;
+}
+
+/// The nightly line that `autoplay days` prints, as one JSON object.
+/// What moved the wallet in a day with no row of the day's results.
+struct Unbooked {
+    int Camp = 0;
+    int Found = 0;
+    int Shop = 0;
+    int Loot = 0;
+};
+
+void PrintNight(int day, const Bedtime& bedtime, const Unbooked& unbooked, const std::vector<std::string>& opened) {
+    const auto [cheapest, price] = CheapestNew();
+    std::vector<std::string> quoted;
+    for (const std::string& name : opened) quoted.push_back(fmt::format("\"{}\"", name));
+    fmt::print("{{\"night\": {}, \"wallet\": {}, \"booked\": {}, \"camp\": {}, \"found\": {}, \"shop\": {}, "
+               "\"loot\": {}, \"opened\": [{}], \"cheapest\": \"{}\", \"price\": {}, \"affords\": {}}}\n",
+               day, bedtime.Wallet, bedtime.Booked, unbooked.Camp, unbooked.Found, unbooked.Shop, unbooked.Loot,
+               fmt::join(quoted, ", "), cheapest, cheapest.empty() ? 0 : price,
+               !cheapest.empty() && bedtime.Wallet >= price);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -578,8 +791,9 @@ void Collect(Session& session) { CollectPickups(session); }
 
 void Shop(Session& session) { ShopForUpgrades(session); }
 
-void Days(Session& session, int days) {
+void Days(Session& session, int days, Coin* coin) {
     std::optional<int> walletAtLastBedtime;
+    std::set<std::string> wasOpen = WhatIsOpen();
     bool isFreeBribeTaken = sequora::SaveSystem::Data().IsFreeBribeCollected;
     // A level's reward, claimed whenever the level comes, goes straight into the wallet.
     const Subscription levels =
@@ -592,9 +806,15 @@ void Days(Session& session, int days) {
         sequora::BribeMoneyCollectable::OnCollectBribe.Subscribe([&](sequora::BribeMoneyCollectable& bribe) {
             if (walletAtLastBedtime && !std::exchange(isFreeBribeTaken, true)) *walletAtLastBedtime += bribe.Amount();
         });
+    // So do banknotes, whenever they are taken: the fight's chest throws them, and those left in the arena are taken
+    // for the player the next morning.
+    const Subscription banknotes = sequora::Collectable::OnCollect.Subscribe([&](sequora::Collectable& taken) {
+        if (const auto* money = dynamic_cast<sequora::MoneyCollectable*>(&taken); money && walletAtLastBedtime)
+            *walletAtLastBedtime += money->Amount();
+    });
     for (int day = 0; day < days; ++day) {
-        Rechecks(session);
-        Queue(session, true);
+        Rechecks(session, coin);
+        Queue(session, true, coin);
         const int spent = FeedCamp(session);
         if (walletAtLastBedtime) *walletAtLastBedtime -= spent;
         // Pickups and purchases change the wallet with no row of the day's results.
@@ -603,10 +823,15 @@ void Days(Session& session, int days) {
         if (walletAtLastBedtime) *walletAtLastBedtime += found - paid;
         // Before the fight, whose launch takes away whatever lies about.
         ClearCorpses(session);
-        // The chest's money goes straight into the wallet, with no row of the day's results.
         const int loot = Fight(session);
-        if (walletAtLastBedtime) *walletAtLastBedtime += loot;
-        SleepAndCheck(session, walletAtLastBedtime);
+        // What opened today: what the morning brought, and the pickups taken since.
+        const int today = sequora::SaveSystem::Data().Day.Number;
+        const std::set<std::string> isOpenAtBedtime = WhatIsOpen();
+        const Bedtime bedtime = SleepAndCheck(session, walletAtLastBedtime);
+        std::vector<std::string> opened;
+        std::ranges::set_difference(isOpenAtBedtime, wasOpen, std::back_inserter(opened));
+        wasOpen = isOpenAtBedtime;
+        PrintNight(today, bedtime, {spent, found, paid, loot}, opened);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ui/tutorial/tutorial_states.h"
 
 #include <optional>
+#include <random>
 
 namespace playtest {
 
@@ -12,13 +13,16 @@ class Session;
 /// person would be stuck.
 namespace autoplay {
 
+/// A player who decides by a coin of their own, seeded as the game is, in place of what the inspection tells.
+using Coin = std::mt19937;
+
 /// Calls, inspects and decides everyone waiting at the gate today, from the check point. Inspecting, the player
 /// also takes the temperature and listens to the lungs with the tools owned, and searches a bag on the table,
-/// seizing its contraband.
-void Queue(Session& session, bool isInspecting = false);
+/// seizing its contraband. With a coin, each goes where it falls.
+void Queue(Session& session, bool isInspecting = false, Coin* coin = nullptr);
 
 /// Clears a pen that has turned, and calls back from it everyone whose night has told what they are.
-void Rechecks(Session& session);
+void Rechecks(Session& session, Coin* coin = nullptr);
 
 /// On a fight day: starts the fight from the bed, wins it in the arena with the weapon in hand, opens the chest,
 /// picks up its loot and leaves the arena. Nothing on any other day. Returns the money picked up.
@@ -48,8 +52,9 @@ void TutorialSteps(Session& session, bool isRestartedAtEachStep = false,
 /// Whole days: re-checks, the queue with the tools and bags inspected, the camp's supplies, the pickups, the shop, a
 /// fight on its day, the bodies to the pit once it opens, and the night. From one bedtime to the next the wallet
 /// must move by just what the sleep screen lists, the pickups and the fight's chest held, less what the camp's
-/// stores and the shop cost.
-void Days(Session& session, int days);
+/// stores and the shop cost. Each bedtime prints one line of JSON: the wallet, what moved it, what opened that day
+/// and the cheapest thing new that the wallet could buy. With a coin, everyone is decided by it.
+void Days(Session& session, int days, Coin* coin = nullptr);
 
 } // namespace autoplay
 } // namespace playtest

@@ -3,7 +3,9 @@
 #include "combat/fight/boss_reward_chest.h"
 #include "combat/horde/horde_spawner.h"
 #include "combat/horde/horde_zombie.h"
+#include "engine/core/enum.h"
 #include "engine/physics/collider.h"
+#include "foundation/bed_station.h"
 #include "foundation/game_controller.h"
 #include "foundation/money/player_resource_data.h"
 #include "foundation/save/save_system.h"
@@ -29,6 +31,8 @@ constexpr float FightPatience = 900;
 constexpr float LootPatience = 3;
 constexpr float ReadyPatience = 5;
 constexpr int LootPasses = 3;
+constexpr float BedGlance = 2;
+constexpr float BedPatience = 40;
 /// Where a zombie is aimed at: its chest.
 constexpr float ZombieChest = 1.25f;
 
@@ -81,8 +85,22 @@ void Launch(Session& session, const BossFightHandler& fight) {
     GoTo(session, Place("HutDoor"));
     GoTo(session, Place("BedStand"));
     Face(session, Place("Bed"));
-    if (!TryToTap(session, "InteractionButton", 3) || !session.WaitUntil([&] { return fight.IsBossFightActive(); }, 3))
-        throw Failure("the bed does not start the fight");
+    // People still walking to their places keep the bed from starting it a while, as from sleeping.
+    std::optional<sequora::CantSleepReasonTypes> refusal;
+    const Subscription refusals = sequora::BedStation::OnCantSleep.Subscribe([&](sequora::CantSleepReasonTypes reason) {
+        if (reason != sequora::CantSleepReasonTypes::BossFight &&
+            reason != sequora::CantSleepReasonTypes::HordeBossFight)
+            refusal = reason;
+    });
+    for (float waited = 0;; waited += BedGlance) {
+        if (waited > BedPatience)
+            throw Failure("the bed does not start the fight: {}", refusal ? EnumName(*refusal) : "it stays dark");
+        CloseInterruptions(session);
+        if (TryToTap(session, "InteractionButton", 3) &&
+            session.WaitUntil([&] { return fight.IsBossFightActive(); }, BedGlance))
+            return;
+        session.Wait(BedGlance);
+    }
 }
 
 void Enter(Session& session, const BossFightHandler& fight) {

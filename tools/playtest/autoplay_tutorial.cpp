@@ -138,13 +138,23 @@ void StepUp(Session& session) {
     if (glm::length(Vec2(offset.x, offset.z)) > NearEnough) WalkTo(session, stand);
 }
 
-/// Round the person, to a step behind their back.
+/// Round the person, to a step behind their back: past their side, since a walker straight at them stops against
+/// them, and by the other side if one is in the way.
 void Behind(Session& session, NPC& npc) {
     constexpr float Distance = 1.0f;
-    Object& spot = Object::Create("BehindThem");
+    constexpr float Aside = 0.75f;
+    constexpr float Reach = 0.5f;
     const Object& body = npc.Owner();
-    spot.SetPosition(body.Position() - body.Forward() * Distance);
-    WalkTo(session, spot);
+    const Vec3 behind = body.Position() - body.Forward() * Distance;
+    Object& spot = Object::Create("BehindThem");
+    for (const float side : {1.0f, -1.0f}) {
+        spot.SetPosition(body.Position() + body.Right() * (Aside * side));
+        WalkTo(session, spot);
+        spot.SetPosition(behind);
+        WalkTo(session, spot);
+        const Vec3 offset = behind - sequora::PlayerManager::Instance()->Position();
+        if (glm::length(Vec2(offset.x, offset.z)) < Reach) break;
+    }
     spot.Destroy();
 }
 

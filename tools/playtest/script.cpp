@@ -229,9 +229,18 @@ void Script::Autoplay(Arguments& arguments) {
     else if (what == "tutorial")
         AutoplayTutorial(arguments);
     else if (what == "days")
-        autoplay::Days(_session, static_cast<int>(arguments.Number()));
+        AutoplayDays(arguments);
     else
         throw Failure("there is no autoplay {}", what);
+}
+
+/// `autoplay days N`, or `autoplay days N random` to decide by a coin seeded as the game is.
+void Script::AutoplayDays(Arguments& arguments) {
+    const auto days = static_cast<int>(arguments.Number());
+    if (arguments.IsEmpty()) return autoplay::Days(_session, days);
+    if (arguments.Word() != "random") throw Failure("autoplay days takes only \"random\"");
+    autoplay::Coin coin(static_cast<autoplay::Coin::result_type>(_session.Options().Seed));
+    autoplay::Days(_session, days, &coin);
 }
 
 /// `autoplay tutorial`, `autoplay tutorial restarting` or `autoplay tutorial until STEP`.

@@ -29,6 +29,7 @@ private:
 
     void Autoplay(Arguments& arguments);
     void AutoplayTutorial(Arguments& arguments);
+    void AutoplayDays(Arguments& arguments);
     void Await(Arguments& arguments, bool isWantedShown);
     /// `await-horde N [S]`: runs until at least N zombies of a horde are alive.
     void AwaitHorde(Arguments& arguments);

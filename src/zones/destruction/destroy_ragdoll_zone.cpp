@@ -164,8 +164,14 @@ void DestroyRagdollZone::OnGrabRagdoll(NPC& npc) { _grabbedNPC = npc; }
 
 void DestroyRagdollZone::OnUngrabRagdoll(NPC&) {
     _grabbedNPC = {};
-    StartRoutine(
-        VLQLibrary::DelayedCall([this] { TryToStartDestroyProccess(); }, GlobalConstants::AnimationDuration02));
+    StartRoutine(VLQLibrary::DelayedCall(
+        [this] {
+            // A limb that swung out over the edge on the way in made the pit forget the whole body, and the parts
+            // that stayed in never enter again: what lies in the pit as it is let go of is found afresh.
+            if (_isZoneOpen && !_isDestroyProccessActive) FindLeftCorpses();
+            TryToStartDestroyProccess();
+        },
+        GlobalConstants::AnimationDuration02));
 }
 
 void DestroyRagdollZone::FindLeftCorpses() {

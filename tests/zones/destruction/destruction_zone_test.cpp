@@ -177,6 +177,22 @@ TEST_F(DestructionZone, NothingStartsWhileABodyIsCarriedAndTheRunBeginsAMomentAf
     ASSERT_TRUE(RunUntilDone(8));
 }
 
+TEST_F(DestructionZone, ABodyLetGoOfInThePitIsTakenThoughALimbSwungOutWhileItWasCarried) {
+    StartScene();
+    NPC& corpse = AddCorpse(0);
+    RunFor(1);
+    ASSERT_EQ(Zone().TouchedNPCs().size(), 1u);
+    RagdollGrabber::OnSuccessfulGrabRagdoll.Raise(corpse);
+    // Its head leaves the trigger for a moment, and the rest of the body never does.
+    static_cast<Behaviour&>(Zone()).OnTriggerExit(*corpse.MeshHandler().Head().Get<Collider>());
+    ASSERT_TRUE(Zone().TouchedNPCs().empty());
+    RagdollGrabber::OnSuccessfulUngrabRagdoll.Raise(corpse);
+    RunFor(0.3f);
+    EXPECT_TRUE(Zone().IsDestroyProccessActive());
+    EXPECT_TRUE(corpse.IsInDestroyProccess());
+    ASSERT_TRUE(RunUntilDone(8));
+}
+
 TEST_F(DestructionZone, ACorpseReleasedElsewhereOrAliveAgainIsDroppedBeforeARun) {
     StartScene();
     NPC& corpse = AddCorpse(0);
