@@ -39,6 +39,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -135,6 +136,19 @@ void Defend(Session& session) {
     TryToTap(session, "ScannerButton", 2);
 }
 
+/// Turns the view to the target; one who attacks meanwhile, whose blows shake the view, is shot down first.
+void Look(Session& session, Object& target, float height = 0) {
+    Defend(session);
+    const Handle<Object> aim(target);
+    try {
+        Face(session, target, height);
+    } catch (const Failure&) {
+        if (Attackers().empty() || !aim) throw;
+        Defend(session);
+        Face(session, *aim, height);
+    }
+}
+
 /// A person in the way may stop the player short; near enough is enough.
 void WalkTo(Session& session, std::string_view place) {
     CloseInterruptions(session);
@@ -175,7 +189,7 @@ bool AwaitStill(Session& session, const Handle<NPC>& npc, ZoneTypes zone) {
 /// chest, or a mark on it, which offers nothing of its own.
 bool LookForAction(Session& session, Object& target, std::span<const float> heights = LookingHeights) {
     for (const float height : heights) {
-        Face(session, target, height);
+        Look(session, target, height);
         if (session.WaitUntil([] { return CanTap("InteractionButton") && !TextOf("Action").empty(); }, 0.5f))
             return true;
     }
@@ -186,7 +200,7 @@ bool LookForAction(Session& session, Object& target, std::span<const float> heig
 bool LookFor(Session& session, Object& target, std::span<const float> heights, std::string_view name) {
     for (const float height : heights) {
         CloseInterruptions(session);
-        Face(session, target, height);
+        Look(session, target, height);
         if (session.WaitUntil([&] { return CanTap("InteractionButton") && TextOf("CursorText") == name; }, 0.5f))
             return true;
     }
@@ -222,11 +236,24 @@ bool IsMeasuring() {
     return action == Localize("Interaction_CheckLungs") || action == Localize("Interaction_MeasureTemperature");
 }
 
+/// Away from the hand that holds out a bribe before the chest: the face, a little below and above it, where a mask
+/// may take the look, then the shoulders and the belly.
+constexpr std::array AwayFromTheHand = {1.6f, 1.5f, 1.7f, 1.4f, 0.95f, 0.85f};
+
+bool IsBribeHeldOut() {
+    for (const Handle<sequora::BribeMoneyCollectable>& bribe :
+         World::Current().SceneRoot().GetAllInChildren<sequora::BribeMoneyCollectable>())
+        if (bribe && bribe->Owner().IsActive() && bribe->IsReadyToCollect()) return true;
+    return false;
+}
+
 /// Turns to the person until the button offers the decision, or a reading still to finish. A banknote held out at
-/// the chest offers to take it, and is left alone: after a game's first, a bribe is paid only for watching an ad.
+/// the chest is left alone, and so is the hand that holds it, which may come into the eye's way as the button is
+/// tapped: after a game's first, a bribe is paid only for watching an ad.
 bool LookForDecision(Session& session, Object& person) {
-    for (const float height : LookingHeights) {
-        Face(session, person, height);
+    for (const float height :
+         IsBribeHeldOut() ? std::span<const float>(AwayFromTheHand) : std::span<const float>(LookingHeights)) {
+        Look(session, person, height);
         const auto isOffered = [] {
             return CanTap("InteractionButton") &&
                    (TextOf("Action") == Localize("Interaction_Inspection") || IsMeasuring());
@@ -234,6 +261,16 @@ bool LookForDecision(Session& session, Object& person) {
         if (session.WaitUntil(isOffered, 0.5f)) return true;
     }
     return false;
+}
+
+/// A press held for a reading counts as a press for the decision when the button turns to it before the finger
+/// lifts, as it does when the person stirs and the lungs slip from the eye: the panel that opens is closed again.
+void CloseDecisionPanel(Session& session) {
+    if (!FindShown("SequoraButton")) return;
+    session.Wait(PanelLock);
+    CloseInterruptions(session);
+    if (!TryToTap(session, "InspectionClose", DecisionPatience)) throw Failure("the decision panel cannot be closed");
+    if (!session.WaitUntil([] { return !FindShown("SequoraButton"); }, 2)) throw Failure("the decision panel stays");
 }
 
 /// Looks the person over, opens the decision panel and sends them where they belong.
@@ -257,8 +294,12 @@ void Decide(Session& session, const Handle<NPC>& npc, Coin* coin) {
         // A thermometer or stethoscope still in hand, its reading not done, offers its own action: the scanner
         // decides.
         if (IsMeasuring()) {
-            session.WaitUntil([] { return CanTap("ScannerButton"); }, DecisionPatience);
-            TryToTap(session, "ScannerButton", 1);
+            // A reading begun and left unfinished keeps the tool row shut: it is finished first.
+            if (!session.WaitUntil([] { return CanTap("ScannerButton"); }, 0.5f)) {
+                Hold(session, "InteractionButton", MeasuringHold);
+                CloseDecisionPanel(session);
+            }
+            TryToTap(session, "ScannerButton", DecisionPatience);
             continue;
         }
         Tap(session, "InteractionButton");
@@ -320,20 +361,10 @@ bool ShowsAction(std::string_view key) { return CanTap("InteractionButton") && T
 /// Looks for the spot that offers the action, at one height after another.
 bool LookFor(Session& session, Object& target, std::string_view key, std::span<const float> heights) {
     for (const float height : heights) {
-        Face(session, target, height);
+        Look(session, target, height);
         if (session.WaitUntil([key] { return ShowsAction(key); }, 0.5f)) return true;
     }
     return false;
-}
-
-/// A press held for a reading counts as a press for the decision when the button turns to it before the finger
-/// lifts, as it does when the person stirs and the lungs slip from the eye: the panel that opens is closed again.
-void CloseDecisionPanel(Session& session) {
-    if (!FindShown("SequoraButton")) return;
-    session.Wait(PanelLock);
-    CloseInterruptions(session);
-    if (!TryToTap(session, "InspectionClose", DecisionPatience)) throw Failure("the decision panel cannot be closed");
-    if (!session.WaitUntil([] { return !FindShown("SequoraButton"); }, 2)) throw Failure("the decision panel stays");
 }
 
 /// Takes the tool from the row and holds the button on the spot it measures until the reading is in: the spot
@@ -345,7 +376,7 @@ void Measure(Session& session, Object& person, std::string_view button, std::str
     CloseInterruptions(session);
     bool isFound = false;
     if (Object* point = person.Find(spot)) {
-        Face(session, *point);
+        Look(session, *point);
         isFound = session.WaitUntil([action] { return ShowsAction(action); }, 0.5f);
     }
     if (isFound || LookFor(session, person, action, heights)) Hold(session, "InteractionButton", MeasuringHold);
@@ -364,7 +395,7 @@ void CollectSeizable(Object& object, std::vector<Handle<sequora::BaggageCollecta
 void SearchBag(Session& session, const Handle<NPC>& npc) {
     if (!npc->Data().Baggage || !npc->Data().Baggage->HasBaggage) return;
     Object& point = Place("BagTable/BagPoint");
-    Face(session, point, 0.2f);
+    Look(session, point, 0.2f);
     if (!session.WaitUntil([] { return ShowsAction("Interaction_Inspect"); }, BagPatience)) return;
     Tap(session, "InteractionButton");
     session.Wait(BagOpening);
@@ -373,7 +404,7 @@ void SearchBag(Session& session, const Handle<NPC>& npc) {
     CollectSeizable(World::Current().SceneRoot(), seizable);
     for (const Handle<sequora::BaggageCollectable>& item : seizable) {
         if (!item || !item->IsReadyToCollect()) continue;
-        Face(session, item->Owner(), ItemHeight);
+        Look(session, item->Owner(), ItemHeight);
         if (session.WaitUntil([] { return ShowsAction("Interaction_Confiscate"); }, 0.6f))
             Tap(session, "InteractionButton");
         session.Wait(0.3f);
@@ -531,7 +562,7 @@ void Dispose(Session& session, const Handle<NPC>& corpse) {
     WalkTo(session, "PitStand");
     CloseInterruptions(session);
     Approach(session, Place("Pit"));
-    Face(session, Place("Pit"));
+    Look(session, Place("Pit"));
     session.Wait(0.5f);
     if (!ShowsAction("Interaction_Ungrab")) throw Failure("the body of {} is not carried", corpse->Owner().Name());
     // The run ends when the gates have shut again over the empty shaft, and the pit pays.
@@ -646,17 +677,27 @@ void CheckTheBooks(std::optional<int>& walletAtLastBedtime, int wallet, int book
     walletAtLastBedtime = wallet;
 }
 
-/// The wallet, and what the sleep screen listed, as the player lay down.
+/// The wallet, and what the sleep screen listed, as the player lay down: in all, and by the kind of row, losses
+/// below zero.
 struct Bedtime {
     int Wallet = 0;
     int Booked = 0;
+    std::map<std::string, int> Rows;
 };
+
+std::map<std::string, int> RowsByKind() {
+    const sequora::DayResultsSaveData& rows = sequora::SaveSystem::Data().DayResult;
+    std::map<std::string, int> kinds;
+    for (const auto& profit : rows.Profits) kinds[std::string(EnumName(profit.Type))] += profit.Amount;
+    for (const auto& loss : rows.Losses) kinds[std::string(EnumName(loss.Type))] -= loss.Amount;
+    return kinds;
+}
 
 Bedtime SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime) {
     Bedtime bedtime;
     WalkTo(session, "HutDoor");
     WalkTo(session, "BedStand");
-    Face(session, Place("Bed"));
+    Look(session, Place("Bed"));
     // People still walking to their places keep the bed dark a while; a player waits for its moon.
     std::optional<sequora::CantSleepReasonTypes> refusal;
     const Subscription refusals =
@@ -667,10 +708,11 @@ Bedtime SleepAndCheck(Session& session, std::optional<int>& walletAtLastBedtime)
         // The screen takes the day's rows out of the record as it opens.
         const int wallet = Wallet();
         const int booked = Booked();
+        std::map<std::string, int> rows = RowsByKind();
         if (!TryToTap(session, "InteractionButton", 3)) throw Failure("the bed cannot be used");
         if (session.WaitUntil([] { return CanTap("SleepButton"); }, 2)) {
             CheckTheBooks(walletAtLastBedtime, wallet, booked);
-            bedtime = {wallet, booked};
+            bedtime = {wallet, booked, std::move(rows)};
             Tap(session, "SleepButton");
             break;
         }
@@ -768,11 +810,14 @@ void PrintNight(int day, const Bedtime& bedtime, const Unbooked& unbooked, const
     const auto [cheapest, price] = CheapestNew();
     std::vector<std::string> quoted;
     for (const std::string& name : opened) quoted.push_back(fmt::format("\"{}\"", name));
-    fmt::print("{{\"night\": {}, \"wallet\": {}, \"booked\": {}, \"camp\": {}, \"found\": {}, \"shop\": {}, "
-               "\"loot\": {}, \"opened\": [{}], \"cheapest\": \"{}\", \"price\": {}, \"affords\": {}}}\n",
-               day, bedtime.Wallet, bedtime.Booked, unbooked.Camp, unbooked.Found, unbooked.Shop, unbooked.Loot,
-               fmt::join(quoted, ", "), cheapest, cheapest.empty() ? 0 : price,
-               !cheapest.empty() && bedtime.Wallet >= price);
+    std::vector<std::string> rows;
+    for (const auto& [kind, amount] : bedtime.Rows) rows.push_back(fmt::format("\"{}\": {}", kind, amount));
+    fmt::print(
+        "{{\"night\": {}, \"wallet\": {}, \"booked\": {}, \"camp\": {}, \"found\": {}, \"shop\": {}, "
+        "\"loot\": {}, \"opened\": [{}], \"cheapest\": \"{}\", \"price\": {}, \"affords\": {}, \"rows\": {{{}}}}}\n",
+        day, bedtime.Wallet, bedtime.Booked, unbooked.Camp, unbooked.Found, unbooked.Shop, unbooked.Loot,
+        fmt::join(quoted, ", "), cheapest, cheapest.empty() ? 0 : price, !cheapest.empty() && bedtime.Wallet >= price,
+        fmt::join(rows, ", "));
     std::fflush(stdout);
 }
 

@@ -54,13 +54,28 @@ struct PadPlace {
     Vec2 Radius;
 };
 
-/// A pad that follows the finger is worked from the middle of its area, a fixed one from its rest.
+/// Whether a finger put down there lands on the pad, and not on a button that lies over it.
+bool IsOnPad(Object& area, Vec2 point) {
+    const Object* target = canvas::PressTargetAt(point);
+    return target && (target->IsWithin(area) || area.IsWithin(*target));
+}
+
+/// A pad that follows the finger is worked from the middle of its area, or beside a button that has come up over
+/// it, such as the one that draws the weapon; a fixed one from its rest.
 PadPlace PlaceOf(const sequora::VariableJoystick& pad) {
     Rect::LayOutNow();
     Object& area = pad.Owner();
     const Rect& background = Rect::Of(area.Require("Background"));
     const bool isFixed = pad.Type() == sequora::JoystickType::Fixed;
-    const Vec2 centre = (isFixed ? background : Rect::Of(area)).ScreenArea().Center();
+    const Area screen = (isFixed ? background : Rect::Of(area)).ScreenArea();
+    Vec2 centre = screen.Center();
+    if (!isFixed && !IsOnPad(area, centre))
+        for (const Vec2 share : {Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f),
+                                 Vec2(0.3f, 0.2f), Vec2(0.7f, 0.8f)})
+            if (IsOnPad(area, screen.PointAt(share))) {
+                centre = screen.PointAt(share);
+                break;
+            }
     return {centre, background.Size() * 0.5f * Canvas::ScaleFactor()};
 }
 
@@ -220,11 +235,24 @@ Walk FollowPath(Session& session, const Handle<Object>& goal, const PadPlace& pa
     return Walk::Arrived;
 }
 
+/// Steps aside, and a little back, from what stopped the player, as from a person standing in the way: `side` is 1
+/// for the right and -1 for the left.
+void StepAside(Session& session, const PadPlace& pad, float side) {
+    constexpr float StepSeconds = 0.7f;
+    Input::Current().PressFinger(finger::Moving, pad.Centre);
+    session.Frame();
+    Input::Current().MoveFinger(finger::Moving, pad.Centre + glm::normalize(Vec2(side, -0.5f)) * pad.Radius * 0.98f);
+    session.Wait(StepSeconds);
+    Input::Current().LiftFinger(finger::Moving);
+    session.Frame();
+}
+
 } // namespace
 
 void GoTo(Session& session, Object& target) {
-    // A player pushed off the way, or caught on a corner, looks again for a way from where they stand.
-    constexpr int Plans = 3;
+    // A player pushed off the way, or caught on a corner, looks again for a way from where they stand, after a step
+    // to one side and then to the other.
+    constexpr int Plans = 4;
     const Handle<Object> goal(target);
     const PadPlace pad = PlaceOf(Player().Controller().MoveJoystick());
     LookFinger look;
@@ -233,6 +261,7 @@ void GoTo(Session& session, Object& target) {
         Input::Current().LiftFinger(finger::Moving);
         session.Frame();
         if (walk == Walk::Arrived) return;
+        if (plan > 1 && plan < Plans) StepAside(session, pad, plan % 2 == 0 ? 1.0f : -1.0f);
         if (plan == Plans) {
             const Vec3 at = Player().Position();
             const Vec3 way = Flat(goal->Position() - at);
