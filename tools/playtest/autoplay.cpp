@@ -859,7 +859,8 @@ void Days(Session& session, int days, Coin* coin) {
     });
     for (int day = 0; day < days; ++day) {
         Rechecks(session, coin);
-        Queue(session, true, coin);
+        // A coin decides in place of what the tools and the bag would tell.
+        Queue(session, coin == nullptr, coin);
         const int spent = FeedCamp(session);
         if (walletAtLastBedtime) *walletAtLastBedtime -= spent;
         // Pickups and purchases change the wallet with no row of the day's results.

@@ -53,7 +53,7 @@ void TutorialSteps(Session& session, bool isRestartedAtEachStep = false,
 /// fight on its day, the bodies to the pit once it opens, and the night. From one bedtime to the next the wallet
 /// must move by just what the sleep screen lists, the pickups and the fight's chest held, less what the camp's
 /// stores and the shop cost. Each bedtime prints one line of JSON: the wallet, what moved it, what opened that day
-/// and the cheapest thing new that the wallet could buy. With a coin, everyone is decided by it.
+/// and the cheapest thing new that the wallet could buy. With a coin, everyone is decided by it, uninspected.
 void Days(Session& session, int days, Coin* coin = nullptr);
 
 } // namespace autoplay
