@@ -1,5 +1,8 @@
 #include "engine/physics/trigger_pairs.h"
 
+#include <cmath>
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -19,26 +22,79 @@ bool MayOverlap(const ColliderEntry& one, const ColliderEntry& other) {
            (!one.Body || one.Body != other.Body);
 }
 
+/// The side of a square of ground, in metres.
+constexpr float ColumnSide = 4;
+/// Bounds that cover more squares than this a side are too wide to file: they are looked at always.
+constexpr int WidestColumns = 8;
+
+struct Columns {
+    int MinX = 0;
+    int MinZ = 0;
+    int MaxX = 0;
+    int MaxZ = 0;
+};
+
+std::optional<Columns> ColumnsOf(const geometry::Extent& bounds) {
+    const auto column = [](float metres) { return std::floor(metres / ColumnSide); };
+    const float minX = column(bounds.Min.x), minZ = column(bounds.Min.z);
+    const float maxX = column(bounds.Max.x), maxZ = column(bounds.Max.z);
+    // Also false for bounds that are not numbers.
+    if (!(maxX - minX < WidestColumns && maxZ - minZ < WidestColumns)) return std::nullopt;
+    return Columns{static_cast<int>(minX), static_cast<int>(minZ), static_cast<int>(maxX), static_cast<int>(maxZ)};
+}
+
+std::int64_t KeyOf(int x, int z) { return static_cast<std::int64_t>(x) << 32 | static_cast<std::uint32_t>(z); }
+
 } // namespace
 
 void TriggerPairs::Find() {
     DoubtChangedPairs();
-    _stillTriggers.clear();
-    for (const ColliderEntry& entry : _scene.Entries())
-        if (entry.IsTrigger && !entry.HasChanged) _stillTriggers.push_back(&entry);
-
-    for (const ColliderEntry& entry : _scene.Entries()) {
+    FillColumns();
+    const std::vector<ColliderEntry>& entries = _scene.Entries();
+    for (const ColliderEntry& entry : entries) {
         if (!entry.HasChanged) continue;
-        if (entry.IsTrigger) {
-            for (const ColliderEntry& other : _scene.Entries()) {
-                const bool isTestedFromOtherSide = other.IsTrigger && other.HasChanged && &other < &entry;
-                if (!isTestedFromOtherSide && MayOverlap(entry, other)) Test(entry, other);
-            }
-        } else {
-            for (const ColliderEntry* trigger : _stillTriggers)
-                if (MayOverlap(entry, *trigger)) Test(entry, *trigger);
-        }
+        ForEachNear(entry.Bounds, [&](const ColliderEntry& other) {
+            // A pair of changed triggers is tested from one side; a changed collider meets only triggers that
+            // stood still, since those that moved look for it themselves.
+            const bool isTested = entry.IsTrigger ? !(other.IsTrigger && other.HasChanged && &other < &entry)
+                                                  : other.IsTrigger && !other.HasChanged;
+            if (isTested && MayOverlap(entry, other)) Test(entry, other);
+        });
     }
+}
+
+void TriggerPairs::FillColumns() {
+    for (auto& [key, column] : _columns) column.clear();
+    _wide.clear();
+    const std::vector<ColliderEntry>& entries = _scene.Entries();
+    _visited.assign(entries.size(), _round = 0);
+    for (std::uint32_t index = 0; index < entries.size(); ++index) {
+        const std::optional<Columns> columns = ColumnsOf(entries[index].Bounds);
+        if (!columns) {
+            _wide.push_back(index);
+            continue;
+        }
+        for (int x = columns->MinX; x <= columns->MaxX; ++x)
+            for (int z = columns->MinZ; z <= columns->MaxZ; ++z) _columns[KeyOf(x, z)].push_back(index);
+    }
+}
+
+template <class Visit> void TriggerPairs::ForEachNear(const geometry::Extent& bounds, Visit visit) {
+    const std::vector<ColliderEntry>& entries = _scene.Entries();
+    const std::optional<Columns> columns = ColumnsOf(bounds);
+    if (!columns) {
+        for (const ColliderEntry& entry : entries) visit(entry);
+        return;
+    }
+    ++_round;
+    const auto visitOnce = [&](std::uint32_t index) {
+        if (std::exchange(_visited[index], _round) != _round) visit(entries[index]);
+    };
+    for (int x = columns->MinX; x <= columns->MaxX; ++x)
+        for (int z = columns->MinZ; z <= columns->MaxZ; ++z)
+            if (const auto found = _columns.find(KeyOf(x, z)); found != _columns.end())
+                for (const std::uint32_t index : found->second) visitOnce(index);
+    for (const std::uint32_t index : _wide) visitOnce(index);
 }
 
 void TriggerPairs::Report() {

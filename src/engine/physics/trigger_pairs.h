@@ -3,11 +3,14 @@
 #include "engine/physics/physics_scene.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace engine {
 
 /// Keeps the pairs of a trigger and a collider that overlap, and tells both sides. Only pairs of which a side has
-/// changed are tested again, so scenery that stands in a trigger costs next to nothing.
+/// changed are tested again, so scenery that stands in a trigger costs next to nothing; and a side that has changed
+/// looks only at what stands over the same few metres of ground, so that a crowd's moving bones do not each look at
+/// the whole level.
 class TriggerPairs {
 public:
     explicit TriggerPairs(const PhysicsScene& scene) : _scene(scene) {}
@@ -27,12 +30,21 @@ private:
     };
 
     void DoubtChangedPairs();
+    /// Files each entry under the squares of ground that its bounds cover.
+    void FillColumns();
+    /// Calls `visit(const ColliderEntry&)` once for each entry that may overlap the bounds, and perhaps others.
+    template <class Visit> void ForEachNear(const geometry::Extent& bounds, Visit visit);
     void Test(const ColliderEntry& one, const ColliderEntry& other);
     void Tell(const Serials& serials, const Pair& pair, void (Behaviour::*hook)(Collider&)) const;
 
     const PhysicsScene& _scene;
     std::map<Serials, Pair> _pairs;
-    std::vector<const ColliderEntry*> _stillTriggers;
+    /// Indices into the scene's entries, by square; those too wide for a few squares are looked at always.
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> _columns;
+    std::vector<std::uint32_t> _wide;
+    /// The round in which each entry was last visited, so that an entry in several squares is visited once.
+    std::vector<std::uint32_t> _visited;
+    std::uint32_t _round = 0;
 };
 
 } // namespace engine

@@ -113,6 +113,37 @@ TEST_F(PhysicsTest, ATriggerFeelsWhatItGrowsOrIsEnabledAround) {
     EXPECT_EQ(witness.Read(), "enter:crate ");
 }
 
+TEST_F(PhysicsTest, WhatMovesMeetsTriggersOfAnySizeAcrossTheSquaresOfGround) {
+    // A field far wider than the squares that colliders are filed under, and a post astride their edges at negative
+    // coordinates, which a walker and a probe reach through different squares.
+    BoxCollider& field = PlaceBox("field", {0, 0, 0}, {60, 2, 60});
+    field.SetTrigger(true);
+    BoxCollider& post = PlaceBox("post", {-8, 0, -4}, Vec3(0.5f));
+    post.SetTrigger(true);
+    TriggerWitness& fieldWitness = field.Owner().Add<TriggerWitness>();
+    TriggerWitness& postWitness = post.Owner().Add<TriggerWitness>();
+    BoxCollider& walker = PlaceBox("walker", {100, 0, 100}, Vec3(0.5f));
+    BoxCollider& probe = PlaceBox("probe", {-100, 0, 100}, Vec3(0.5f));
+    probe.SetTrigger(true);
+    probe.Owner().Add<RigidBody>(Motion::Kinematic);
+    RunFrames(3);
+    EXPECT_EQ(fieldWitness.Read(), "enter:post ");
+    EXPECT_EQ(postWitness.Read(), "enter:field ");
+
+    walker.Owner().SetPosition({-8.3f, 0, -4.3f});
+    RunFor(0.1f);
+    EXPECT_EQ(fieldWitness.Read(), "enter:walker ");
+    EXPECT_EQ(postWitness.Read(), "enter:walker ");
+    probe.Owner().SetPosition({-7.7f, 0, -3.7f});
+    RunFor(0.1f);
+    EXPECT_EQ(fieldWitness.Read(), "enter:probe ");
+    EXPECT_EQ(postWitness.Read(), "enter:probe ");
+    walker.Owner().SetPosition({29.9f, 0, 29.9f});
+    RunFor(0.1f);
+    EXPECT_EQ(fieldWitness.Read(), "");
+    EXPECT_EQ(postWitness.Read(), "exit:walker ");
+}
+
 TEST_F(PhysicsTest, LayersThatIgnoreEachOtherMeetNeitherInTriggersNorInContacts) {
     const Layer ghosts(5), floors(6);
     physics::SetLayersCollide(ghosts, LayerMask::Of(floors), false);
