@@ -171,8 +171,9 @@ TEST_P(EnduranceDamagedSaves, TheGameStartsAndKeepsTheGoodSave) {
     for (int index = 0; index < Saves; ++index) {
         std::string description;
         const std::string damaged = damage.Apply(latest, description);
-        // Half of them have the older save beside them, as the write of the damaged one left it.
-        const bool hasBackup = index % 2 == 0;
+        // A third have the older save beside them, as the write of the damaged one left it; the rest are alone,
+        // and are read for what they hold.
+        const bool hasBackup = index % 3 == 0;
         SCOPED_TRACE(testing::Message() << "damaged save " << index << ": " << description
                                         << (hasBackup ? ", with the backup" : ", alone"));
         PutSave(data, damaged);
