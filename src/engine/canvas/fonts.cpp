@@ -2,22 +2,26 @@
 
 #include "engine/canvas/utf8.h"
 #include "engine/core/fault.h"
+#include "engine/core/localization.h"
 
 #include <SDL_ttf.h>
 
 namespace engine {
 namespace {
 
-enum FontFile { BodyFont, BoldFont, HeadingFont, SignFont, CjkFont, FontCount };
-constexpr const char* FileNames[FontCount] = {"body", "bold", "heading", "signs", "cjk"};
+enum FontFile { BodyFont, BoldFont, HeadingFont, SignFont, CjkFont, JapaneseFont, FontCount };
+constexpr const char* FileNames[FontCount] = {"body", "bold", "heading", "signs", "cjk", "japanese"};
 
 /// Ideographs fill the whole em, and would tower over condensed capitals.
 constexpr float HeadingCjkScale = 0.8f;
 constexpr float BoldCjkSwell = 0.016f;
 
-std::vector<FontFile> FallbacksOf(Typeface face) {
-    if (face == Typeface::Heading) return {HeadingFont, BoldFont, SignFont, CjkFont};
-    return {face == Typeface::Bold ? BoldFont : BodyFont, SignFont, CjkFont};
+/// Japanese writes many of the characters that it shares with Chinese in forms of its own.
+FontFile CjkFontOf(std::string_view language) { return language == "Japanese" ? JapaneseFont : CjkFont; }
+
+std::vector<FontFile> FallbacksOf(Typeface face, FontFile cjk) {
+    if (face == Typeface::Heading) return {HeadingFont, BoldFont, SignFont, cjk};
+    return {face == Typeface::Bold ? BoldFont : BodyFont, SignFont, cjk};
 }
 
 std::uint64_t KeyOf(int font, char32_t first, char32_t second = 0) {
@@ -78,22 +82,23 @@ Fonts::~Fonts() {
 }
 
 const Glyph& Fonts::Find(Typeface face, char32_t code) {
-    const std::uint64_t key = KeyOf(static_cast<int>(face), code);
+    const FontFile cjk = CjkFontOf(Localization::Language());
+    const std::uint64_t key = KeyOf(static_cast<int>(face) * FontCount + cjk, code);
     const auto found = _glyphs.find(key);
-    return found != _glyphs.end() ? found->second : _glyphs.emplace(key, Choose(face, code)).first->second;
+    return found != _glyphs.end() ? found->second : _glyphs.emplace(key, Choose(face, code, cjk)).first->second;
 }
 
-Glyph Fonts::Choose(Typeface face, char32_t code) {
-    for (const FontFile file : FallbacksOf(face)) {
+Glyph Fonts::Choose(Typeface face, char32_t code, int cjk) {
+    for (const FontFile file : FallbacksOf(face, static_cast<FontFile>(cjk))) {
         TTF_Font* font = _files->Get(file);
         if (!TTF_GlyphIsProvided32(font, code)) continue;
         int advance = 0;
         TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
-        const float scale = file == CjkFont && face == Typeface::Heading ? HeadingCjkScale : 1;
-        const float swell = file == CjkFont && face != Typeface::Body ? BoldCjkSwell : 0;
+        const float scale = file >= CjkFont && face == Typeface::Heading ? HeadingCjkScale : 1;
+        const float swell = file >= CjkFont && face != Typeface::Body ? BoldCjkSwell : 0;
         return {code, file, scale * advance / RasterSize, scale, swell};
     }
-    Glyph standIn = Choose(face, U'?');
+    Glyph standIn = Choose(face, U'?', cjk);
     standIn.IsMissing = true;
     return standIn;
 }

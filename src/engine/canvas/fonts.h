@@ -35,7 +35,7 @@ public:
     Fonts();
     ~Fonts() override;
 
-    /// It lasts as long as the world.
+    /// In the forms of the current language. It lasts as long as the world.
     const Glyph& Find(Typeface face, char32_t code);
     /// What to add between two neighbours.
     float Kerning(const Glyph& left, const Glyph& right);
@@ -44,7 +44,7 @@ public:
 private:
     struct Files;
 
-    Glyph Choose(Typeface face, char32_t code);
+    Glyph Choose(Typeface face, char32_t code, int cjkFont);
 
     std::unique_ptr<Files> _files;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

@@ -1,6 +1,7 @@
 #include "engine/canvas/shaped_text.h"
 
 #include "engine/canvas/utf8.h"
+#include "engine/core/localization.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,11 @@ constexpr std::u32string_view NeverEndsLine = U"（「『【〈《“‘(";
 bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
 
 bool IsAmong(char32_t code, std::u32string_view codes) { return codes.find(code) != codes.npos; }
+
+/// The heading face draws every letter as a capital, and would draw i as the capital of Turkish ı.
+bool KeepsTheDotOfCapitalI(const TextStyle& style) {
+    return style.Face == Typeface::Heading && Localization::Language() == "Turkish";
+}
 
 /// The tags that are open at a place in a text.
 struct Markup {
@@ -44,13 +50,15 @@ struct Markup {
 
 ShapedText::ShapedText(std::string_view text, const TextStyle& style) {
     Fonts& fonts = World::Get<Fonts>();
+    const bool keepsDot = KeepsTheDotOfCapitalI(style);
     Markup markup;
     while (!text.empty()) {
         if (markup.TakeTag(text)) continue;
         const char32_t code = utf8::Take(text);
         if (code == U'\r' || code == U'\uFE0F') continue;
         const Typeface face = markup.IsBold && style.Face == Typeface::Body ? Typeface::Bold : style.Face;
-        const Glyph& glyph = fonts.Find(face, code < U' ' || code == U'\u00A0' ? U' ' : code);
+        const char32_t drawn = code < U' ' || code == U'\u00A0' ? U' ' : keepsDot && code == U'i' ? U'\u0130' : code;
+        const Glyph& glyph = fonts.Find(face, drawn);
         if (!_letters.empty()) _letters.back().Advance += fonts.Kerning(*_letters.back().Shape, glyph);
         _letters.push_back({code, &glyph, glyph.Advance + style.LetterSpacing});
         if (!markup.Colors.empty()) _letters.back().Tint = markup.Colors.back();

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/shaped_text.h"
 #include "engine/canvas/utf8.h"
+#include "engine/core/localization.h"
 #include "support/canvas_test.h"
 
 using namespace engine;
@@ -42,6 +43,32 @@ TEST_F(TextTest, EveryTypefaceHasTheSignsAndLettersOfEveryLanguage) {
             EXPECT_FALSE(World::Get<Fonts>().Find(face, code).IsMissing) << std::hex << static_cast<int>(code);
 }
 
+TEST_F(TextTest, JapaneseDrawsTheCharactersThatItSharesWithChineseInItsOwnForms) {
+    Fonts& fonts = World::Get<Fonts>();
+    const auto coverageOf = [&](std::string_view language) {
+        Localization::SetLanguage(language);
+        return fonts.Rasterize(fonts.Find(Typeface::Body, U'直')).Coverage;
+    };
+    EXPECT_NE(coverageOf("Japanese"), coverageOf("Chinese"));
+    EXPECT_EQ(coverageOf("Korean"), coverageOf("Chinese"));
+}
+
+TEST_F(TextTest, HeadingsDrawATurkishIWithItsDotAndSharpSAsTwoCapitals) {
+    Fonts& fonts = World::Get<Fonts>();
+    const auto glyphOf = [](char32_t code) {
+        std::string text;
+        utf8::Append(text, code);
+        return ShapedText(text, {.Face = Typeface::Heading}).Letters().at(0).Shape;
+    };
+    EXPECT_EQ(glyphOf(U'i'), &fonts.Find(Typeface::Heading, U'i'));
+    EXPECT_GT(fonts.Find(Typeface::Heading, U'ß').Advance, 1.5f * fonts.Find(Typeface::Heading, U'S').Advance)
+        << "the heading face writes it SS";
+    Localization::SetLanguage("Turkish");
+    EXPECT_EQ(glyphOf(U'i'), &fonts.Find(Typeface::Heading, U'\u0130'));
+    EXPECT_EQ(glyphOf(U'ı'), &fonts.Find(Typeface::Heading, U'ı'));
+    EXPECT_EQ(ShapedText("i", {}).Letters().at(0).Shape, &fonts.Find(Typeface::Body, U'i')) << "only capitals change";
+}
+
 TEST_F(TextTest, TagsColourTheirSpanAndAnythingElseIsText) {
     const ShapedText shaped("a<color=#FF0000>b</color>c", {});
     ASSERT_EQ(shaped.Letters().size(), 3u);
@@ -61,6 +88,23 @@ TEST_F(TextTest, BestFitShrinksRatherThanSplitAWordAndOwnsUpToOverflow) {
 
     text.GetRect().SetSize({40, 20});
     EXPECT_EQ(text.FittedSize(), 16);
+    EXPECT_TRUE(canvas::VisibleElements().at(0).Overflows);
+
+    text.GetRect().SetSize({40, 200});
+    EXPECT_GT(text.LineCount(), 1);
+    EXPECT_TRUE(text.Overflows()) << "the lines fit, but the word is cut in two";
+    text.SetText("检查他的体温检查他的体温");
+    EXPECT_FALSE(text.Overflows()) << "ideographs break anywhere";
+}
+
+TEST_F(TextTest, AWideLineThatRunsPastTheScreensEdgeIsCutForThePlayer) {
+    Text& text = Put<Text>(_root, box::At(anchor::Left, {0, 0}, {400, 60}), "Keep the post",
+                           TextStyle{.Size = 40, .Align = anchor::Right});
+    EXPECT_FALSE(canvas::VisibleElements().at(0).Overflows);
+    text.Owner().Get<Rect>()->SetAnchoredPosition({-150, 0});
+    EXPECT_FALSE(canvas::VisibleElements().at(0).Overflows) << "only the empty part of the box is off the screen";
+    text.Owner().Get<Rect>()->SetAnchoredPosition({-250, 0});
+    EXPECT_FALSE(text.Overflows());
     EXPECT_TRUE(canvas::VisibleElements().at(0).Overflows);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/shaped_text.h"
 #include "engine/canvas/utf8.h"
 #include "engine/core/enum.h"
+#include "engine/core/localization.h"
 #include "foundation/startup/languages.h"
 #include "support/world_test.h"
 
@@ -211,6 +212,7 @@ TEST_F(TranslationsTest, EveryLanguageHasEnglishsKeysPlaceholdersAndNameListsAnd
         const Sheets sheets = ReadLanguage(language, faults);
         CheckTexts(english, sheets, faults);
         CheckNameLists(english, sheets, faults);
+        Localization::SetLanguage(language); // for the forms of its own characters
         CheckGlyphs(sheets, faults);
         EXPECT_TRUE(faults.IsEmpty()) << faults.Report();
     }

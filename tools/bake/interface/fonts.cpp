@@ -15,6 +15,7 @@ using Characters = std::set<char32_t>;
 template <class T> using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 const fs::path FontFolder = "/usr/share/fonts";
+constexpr int JapaneseFace = 0;
 constexpr int SimplifiedChineseFace = 2;
 
 Characters Range(char32_t first, char32_t last) {
@@ -44,17 +45,32 @@ Characters CommonIn(const char* encoding, int lastRow) {
     return characters;
 }
 
-/// Everyday Chinese, Japanese and Korean, and any rarer character of the game's own texts.
-Characters CjkCharacters() {
+/// Every character of a folder's texts from the CJK blocks on.
+Characters CjkCharactersIn(const fs::path& folder) {
     constexpr char32_t FirstCjk = 0x2E80;
-    Characters characters = CommonIn("GB2312", 0xD7);
-    characters.merge(CommonIn("EUC-JP", 0xCF));
-    characters.merge(CommonIn("EUC-KR", 0xC8));
-    for (const fs::path& sheet : FilesIn("content/strings")) {
+    Characters characters;
+    if (!fs::is_directory(folder)) return characters;
+    for (const fs::path& sheet : FilesIn(folder)) {
         const std::string bytes = ReadInput(sheet);
         for (std::string_view text = bytes; !text.empty();)
             if (const char32_t code = engine::utf8::Take(text); code >= FirstCjk) characters.insert(code);
     }
+    return characters;
+}
+
+/// Everyday Chinese, Japanese and Korean, and any rarer character of the game's own texts.
+Characters CjkCharacters() {
+    Characters characters = CommonIn("GB2312", 0xD7);
+    characters.merge(CommonIn("EUC-JP", 0xCF));
+    characters.merge(CommonIn("EUC-KR", 0xC8));
+    characters.merge(CjkCharactersIn("content/strings"));
+    return characters;
+}
+
+/// The same in the Japanese forms, for the Japanese texts.
+Characters JapaneseCharacters() {
+    Characters characters = CommonIn("EUC-JP", 0xCF);
+    characters.merge(CjkCharactersIn("content/strings/Japanese"));
     return characters;
 }
 
@@ -92,8 +108,10 @@ void PlanFonts(Plan& plan) {
     plan.push_back(FontJob("bold", FontFolder / "truetype/roboto/unhinted/RobotoCondensed-Bold.ttf", alphabets));
     plan.push_back(FontJob("heading", FontFolder / "opentype/bebas-neue/BebasNeue-Bold.otf", alphabets));
     plan.push_back(FontJob("signs", FontFolder / "truetype/dejavu/DejaVuSans-Bold.ttf", signs));
-    plan.push_back(
-        FontJob("cjk", FontFolder / "opentype/noto/NotoSansCJK-Regular.ttc", CjkCharacters, SimplifiedChineseFace));
+    const fs::path cjk = FontFolder / "opentype/noto/NotoSansCJK-Regular.ttc";
+    plan.push_back(FontJob("cjk", cjk, CjkCharacters, SimplifiedChineseFace));
+    plan.back().Inputs.emplace_back("content/strings");
+    plan.push_back(FontJob("japanese", cjk, JapaneseCharacters, JapaneseFace));
     plan.back().Inputs.emplace_back("content/strings");
 }
 
