@@ -46,8 +46,12 @@ void ExpectText(Arguments& arguments) {
 }
 
 void ExpectTextsToFit() {
+    std::string overflowing;
     for (const canvas::Element& element : canvas::VisibleElements())
-        if (element.Overflows) throw Failure("\"{}\" overflows {}", element.Text, element.Name);
+        if (element.Overflows)
+            overflowing +=
+                fmt::format("{}\"{}\" overflows {}", overflowing.empty() ? "" : "; ", element.Text, element.Name);
+    if (!overflowing.empty()) throw Failure("{}", overflowing);
 }
 
 } // namespace

@@ -29,13 +29,25 @@ Element& ElementFor(Object& object, std::vector<Element>& elements) {
     return elements.emplace_back(Element{object, object.Name(), {}, VisibleArea(object), isControl, isUsable});
 }
 
+/// Some of its lines lie past an edge of the screen. What a scroll view hides is only waiting to be scrolled to.
+bool IsCutByTheScreen(const Text& text) {
+    constexpr float Slack = 1;
+    if (CanvasWalk::StateOf(text.Owner()).Clipper) return false;
+    const Area lines = text.LinesArea();
+    const Mat4& transform = text.Owner().Matrix();
+    const Area screen = Area{Vec2(0), Screen::Size()}.Grown(Slack);
+    for (const Vec2 corner : {anchor::BottomLeft, anchor::TopLeft, anchor::TopRight, anchor::BottomRight})
+        if (!screen.Contains(Vec2(transform * Vec4(lines.PointAt(corner), 0, 1)))) return true;
+    return false;
+}
+
 void ListText(const Text& text, std::vector<Element>& elements) {
     const std::string words = text.PlainText();
     if (words.empty() || text.Alpha() < FaintestAlpha) return;
     const Control* control = text.Owner().GetInParents<Control>();
     Element& element = ElementFor(control ? control->Owner() : text.Owner(), elements);
     element.Text += element.Text.empty() ? words : " " + words;
-    element.Overflows |= text.Overflows();
+    element.Overflows |= text.Overflows() || IsCutByTheScreen(text);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ struct Element {
     Area ScreenArea;
     bool IsControl = false;
     bool IsInteractable = false;
+    /// A text of it overflows its rectangle, or runs past the edge of the screen.
     bool Overflows = false;
 };
 /// Everything on the screen canvases, from the bottom up.

@@ -88,7 +88,19 @@ float Text::FittedSize() const { return Fitted().Size; }
 
 int Text::LineCount() const { return static_cast<int>(Fitted().Lines.size()); }
 
-bool Text::Overflows() const { return !_text.empty() && !Fits(Fitted(), _style, GetRect().Size()); }
+bool Text::Overflows() const {
+    return !_text.empty() && (Fitted().SplitsWord || !Fits(Fitted(), _style, GetRect().Size()));
+}
+
+Area Text::LinesArea() const {
+    const TextBlock& block = Fitted();
+    const Area area = GetRect().LocalArea();
+    const float height = block.Lines.size() * _style.LineHeight * block.Size;
+    const float top = area.Min.y + (area.Size().y - height) * _style.Align.y + height;
+    const float left = area.Min.x + (area.Size().x - block.Width) * _style.Align.x;
+    const float leading = (_style.LineHeight - 1) * block.Size / 2;
+    return {{left, top - height + leading}, {left + block.Width, top - leading}};
+}
 
 float Text::ContentWidth() const { return Shaped().Break(_style.Size, Unlimited).Width; }
 

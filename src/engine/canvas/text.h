@@ -28,8 +28,11 @@ public:
     /// The size in use, after best fit.
     float FittedSize() const;
     int LineCount() const;
-    /// It spills out of its rectangle, even at its smallest size.
+    /// It spills out of its rectangle, or breaks a word that no line can hold, even at its smallest size.
     bool Overflows() const;
+    /// Where its lines are set, in its own space: across the longest, and from the top of the first to the foot of
+    /// the last, without the leading.
+    Area LinesArea() const;
 
     /// Unwrapped, at the full size.
     float ContentWidth() const override;

@@ -1,5 +1,9 @@
 #include "engine/canvas/group.h"
+#include "engine/canvas/inspection.h"
 #include "engine/canvas/text.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
+#include "engine/input/screen.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 #include "ui/loading/init_ui.h"
@@ -48,6 +52,26 @@ TEST_F(LoadingScreen, TheGameSceneTakesUpWhereTheLoadingSceneLeftOffAndThenGetsO
     RunFor(0.2f);
     EXPECT_EQ(screen.Alpha(), 0);
     EXPECT_FALSE(screen.BlocksInput());
+}
+
+/// A showing draws two tips at random, so no playtest sees them all.
+TEST_F(LoadingScreen, EveryTipFitsItsLineInEveryLanguageOnTheNarrowestScreen) {
+    Screen::Resize(1024, 768);
+    InitUI& ui = MakeScreen();
+    ui.LoadGame();
+    RunFor(1);
+    Text& tip = *ui.Owner().Require("Tip").Get<Text>();
+    for (const auto& folder : std::filesystem::directory_iterator("content/strings")) {
+        const std::string language = folder.path().filename().string();
+        Localization::SetLanguage(language);
+        for (int number = 1; number <= InitUI::TipCount; ++number) {
+            tip.SetText(Localize(Format("Init_Loading_Tip_{0}", number)));
+            const auto shown = canvas::VisibleElements();
+            const auto found = std::ranges::find(shown, tip.PlainText(), &canvas::Element::Text);
+            ASSERT_NE(found, shown.end()) << language << " " << number;
+            EXPECT_FALSE(found->Overflows) << language << " " << number << ": " << found->Text;
+        }
+    }
 }
 
 } // namespace
