@@ -231,6 +231,8 @@ std::vector<std::string_view> ChoicesFor(const NPC& npc, Coin* coin) {
     return {"EliminationButton", "SequoraButton"};
 }
 
+bool ShowsAction(std::string_view key) { return CanTap("InteractionButton") && TextOf("Action") == Localize(key); }
+
 bool IsMeasuring() {
     const std::string action = TextOf("Action");
     return action == Localize("Interaction_CheckLungs") || action == Localize("Interaction_MeasureTemperature");
@@ -273,6 +275,14 @@ void CloseDecisionPanel(Session& session) {
     if (!session.WaitUntil([] { return !FindShown("SequoraButton"); }, 2)) throw Failure("the decision panel stays");
 }
 
+/// A body that lies at the stand, shot there, may come into the eye's way as the button is tapped and be picked up:
+/// it is put down again, for the pit later.
+void PutDownBody(Session& session) {
+    if (!ShowsAction("Interaction_Ungrab")) return;
+    Tap(session, "InteractionButton");
+    session.Wait(1);
+}
+
 /// Looks the person over, opens the decision panel and sends them where they belong.
 void Decide(Session& session, const Handle<NPC>& npc, Coin* coin) {
     // A bag on the table, or a word of theirs, may take the first press.
@@ -280,6 +290,7 @@ void Decide(Session& session, const Handle<NPC>& npc, Coin* coin) {
     for (int press = 0; !isPanelOpen(); ++press) {
         // One decided before may turn on the player meanwhile, or this one.
         Defend(session);
+        PutDownBody(session);
         if (!npc || npc->IsDead()) return;
         if (press == 3) throw Failure("the decision panel does not open");
         if (!LookForDecision(session, npc->Owner()))
@@ -356,8 +367,6 @@ void ClearPen(Session& session) {
         throw Failure("the pen is not cleared");
 }
 
-bool ShowsAction(std::string_view key) { return CanTap("InteractionButton") && TextOf("Action") == Localize(key); }
-
 /// Looks for the spot that offers the action, at one height after another.
 bool LookFor(Session& session, Object& target, std::string_view key, std::span<const float> heights) {
     for (const float height : heights) {
@@ -423,7 +432,9 @@ void Inspect(Session& session, const Handle<NPC>& npc) {
                 "Symptom Suspicious_Temperature 0", ForeheadHeights);
         WalkTo(session, "CheckStand");
     }
-    if (npc && !npc->IsDead() && data.Tools.IsOpen(sequora::ToolTypes::Stethoscope))
+    // The lungs lie behind a hand that holds out a bribe, which a held press would take as it comes into the eye's
+    // way: they are left unheard.
+    if (npc && !npc->IsDead() && data.Tools.IsOpen(sequora::ToolTypes::Stethoscope) && !IsBribeHeldOut())
         Measure(session, npc->Owner(), "StethoscopeButton", "Interaction_CheckLungs", "Lungs Point", LungsHeights);
     TryToTap(session, "ScannerButton", 1);
     if (npc && !npc->IsDead()) SearchBag(session, npc);
@@ -542,8 +553,8 @@ constexpr float DisposalPatience = 15;
 constexpr int MostCorpses = 10;
 
 /// Picks the body up where it lies, carries it to the pit and lets it fall onto the gates; the machine installed
-/// takes it from there.
-void Dispose(Session& session, const Handle<NPC>& corpse) {
+/// takes it from there. False if it fell where the machine does not take it, over the apron's edge.
+bool Dispose(Session& session, const Handle<NPC>& corpse) {
     CloseInterruptions(session);
     Object& back = corpse->MeshHandler().Back();
     Approach(session, back);
@@ -572,11 +583,11 @@ void Dispose(Session& session, const Handle<NPC>& corpse) {
     };
     const auto before = paid();
     Tap(session, "InteractionButton");
-    if (!session.WaitUntil([&] { return paid() > before; }, DisposalPatience))
-        throw Failure("the pit does not take the body of {}", corpse->Owner().Name());
+    const bool isTaken = session.WaitUntil([&] { return paid() > before; }, DisposalPatience);
     // Out of the way of the gates, which close again.
     WalkTo(session, "PitStand");
     CloseInterruptions(session);
+    return isTaken;
 }
 
 /// Once the pit is open, takes every body lying about to it. The pay books a row of the day's results.
@@ -584,10 +595,15 @@ void ClearCorpses(Session& session) {
     const sequora::SaveData& data = sequora::SaveSystem::Data();
     if (!data.Tutorial.IsCompleted || data.Day.Number < sequora::DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC)
         return;
+    // A body that fell beside the gates is picked up and let go of again, once.
+    std::vector<Handle<NPC>> missed;
     for (int corpse = 0; corpse < MostCorpses; ++corpse) {
         const std::vector<Handle<NPC>> lying = LyingBodies();
         if (lying.empty()) return;
-        Dispose(session, lying.front());
+        if (Dispose(session, lying.front())) continue;
+        if (std::ranges::find(missed, lying.front()) != missed.end())
+            throw Failure("the pit does not take the body of {}", lying.front()->Owner().Name());
+        missed.push_back(lying.front());
     }
     throw Failure("the bodies never end");
 }
