@@ -49,13 +49,17 @@ TEST_F(RealWindow, ThePlayerUsesTheBedTurnsCrouchesAndWalksByMouseAndKeys) {
     ASSERT_FALSE(window.empty());
     ASSERT_TRUE(AwaitSize(window, {1024, 700}));
     Tool({"windowactivate", "--sync", window});
-    // The loading screen runs for a few seconds, and its walker never stands still; the view by the bed does.
-    std::this_thread::sleep_for(5s);
-    engine::Picture last = Look(window, "bedside");
-    // Still across a second and a half, since a slow build can draw the loading screen's walker that seldom.
+    // The loading screen comes first. On a busy machine it may stand still for seconds between two of its frames,
+    // so the view by the bed is told from it by being another picture altogether, not by standing still.
+    engine::Picture loading;
+    ASSERT_TRUE(LookUntil(window, "loading", [&](const engine::Picture& seen) {
+        loading = seen;
+        return Brightness(seen) > 40;
+    })) << "the loading screen shows";
+    engine::Picture last = loading;
     const auto settles = [&] {
         return LookUntil(window, "bedside", [&](const engine::Picture& seen) {
-            const bool isStill = Change(last, seen) < 0.01f && Brightness(seen) > 40;
+            const bool isStill = Change(last, seen) < 0.01f && Change(loading, seen) > 0.5f;
             last = seen;
             if (!isStill) return false;
             std::this_thread::sleep_for(1500ms);
@@ -63,20 +67,24 @@ TEST_F(RealWindow, ThePlayerUsesTheBedTurnsCrouchesAndWalksByMouseAndKeys) {
             return Change(seen, last) < 0.01f;
         });
     };
-    // A starter offer comes up a few seconds after the load, its buy button shining; Escape turns it down.
-    bool isSettled = settles();
-    if (!isSettled) {
-        Tool({"key", "Escape"});
-        isSettled = settles();
+    // E is the interaction button: the bed's sleep screen darkens the view. A starter offer comes up a few seconds
+    // into the game, and on a busy machine, whose game seconds run slow, it may come only once the view has
+    // settled; it takes no E, and Escape turns it down.
+    engine::Picture bedside;
+    bool isAsleep = false;
+    for (int tries = 0; tries < 3 && !isAsleep; ++tries) {
+        if (!settles()) {
+            Tool({"key", "Escape"});
+            continue;
+        }
+        bedside = last;
+        Tool({"keydown", "e", "sleep", "0.15", "keyup", "e"});
+        isAsleep = LookUntil(window, "sleep-screen", [&](const engine::Picture& seen) {
+            return Brightness(seen) < 0.6f * Brightness(bedside);
+        });
+        if (!isAsleep) Tool({"key", "Escape"});
     }
-    ASSERT_TRUE(isSettled) << "the view settles by the bed";
-    const engine::Picture bedside = last;
-
-    // E is the interaction button: the bed's sleep screen darkens the view, and Escape leaves it.
-    Tool({"keydown", "e", "sleep", "0.15", "keyup", "e"});
-    EXPECT_TRUE(LookUntil(window, "sleep-screen", [&](const engine::Picture& seen) {
-        return Brightness(seen) < 0.6f * Brightness(bedside);
-    })) << "the bed opens its screen";
+    ASSERT_TRUE(isAsleep) << "the view settles by the bed, and the bed opens its screen";
     Tool({"key", "Escape"});
     EXPECT_TRUE(LookUntil(window, "bedside-again", [&](const engine::Picture& seen) {
         return Change(bedside, seen) < 0.1f;
