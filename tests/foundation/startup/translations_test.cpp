@@ -184,6 +184,15 @@ void CheckTexts(const Sheets& english, const Sheets& sheets, Faults& faults) {
     }
 }
 
+/// The table keeps the first sheet's text of a key that two sheets hold, so the other text is never seen.
+void CheckKeysAreInOneSheet(const Sheets& sheets, Faults& faults) {
+    std::map<std::string, std::string> sheetOf;
+    for (const auto& [name, sheet] : sheets)
+        for (const auto& [key, text] : sheet)
+            if (const auto [first, isNew] = sheetOf.emplace(key, name); !isNew)
+                faults.Add("{}: \"{}\" is also in {}, whose text wins", name, key, first->second);
+}
+
 void CheckGlyphs(const Sheets& sheets, Faults& faults) {
     for (const auto& [name, sheet] : sheets)
         for (const auto& [key, text] : sheet)
@@ -201,6 +210,7 @@ TEST_F(TranslationsTest, EveryLanguageHasEnglishsKeysPlaceholdersAndNameListsAnd
     const Sheets english = ReadLanguage("English", englishFaults);
     ASSERT_FALSE(english.empty());
     CheckNameLists(english, english, englishFaults);
+    CheckKeysAreInOneSheet(english, englishFaults);
     CheckGlyphs(english, englishFaults);
     EXPECT_TRUE(englishFaults.IsEmpty()) << englishFaults.Report();
 
@@ -212,6 +222,7 @@ TEST_F(TranslationsTest, EveryLanguageHasEnglishsKeysPlaceholdersAndNameListsAnd
         const Sheets sheets = ReadLanguage(language, faults);
         CheckTexts(english, sheets, faults);
         CheckNameLists(english, sheets, faults);
+        CheckKeysAreInOneSheet(sheets, faults);
         Localization::SetLanguage(language); // for the forms of its own characters
         CheckGlyphs(sheets, faults);
         EXPECT_TRUE(faults.IsEmpty()) << faults.Report();
@@ -227,10 +238,11 @@ TEST_F(TranslationsTest, TheChecksNameTheSheetTheKeyAndTheCharacter) {
         {"shop.json",
          {{"Buy", "{1:.1f} で {0} を買う"}, {"Tip", "<b>Tip"}, {"Extra", "?"}, {"Title", "Tienda \U0001F6D2"}}},
         {"npc_names.json", {{"NPC_Name_Male_1", "Ana"}, {"NPC_Name_Male_3", "Cé"}}},
-        {"more.json", {}}};
+        {"more.json", {{"Title", "Más"}}}};
     Faults faults("Test");
     CheckTexts(english, sheets, faults);
     CheckNameLists(english, sheets, faults);
+    CheckKeysAreInOneSheet(sheets, faults);
     CheckGlyphs(sheets, faults);
     const std::string report = faults.Report();
     for (const std::string_view line : {
@@ -241,6 +253,7 @@ TEST_F(TranslationsTest, TheChecksNameTheSheetTheKeyAndTheCharacter) {
              "Test/npc_names.json: the list NPC_Name_Male_N has 2 entries, and English has 3",
              "Test/npc_names.json: the list NPC_Name_Male_N is not numbered 1 to 2 without gaps",
              "Test/more.json: English has no such sheet",
+             "Test/shop.json: \"Title\" is also in more.json, whose text wins",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
     EXPECT_EQ(report.find("\"Buy\""), std::string::npos) << "placeholders may change places:\n" << report;
