@@ -179,7 +179,12 @@ Routine Melee::SwingRoutine() {
         Sweep();
         co_await NextFrame();
     }
-    co_await Seconds(k * swing.DelayToMoveToStart * a);
+    // The blade stays live while it rests at the end of its swing: whatever walks into it then is met too.
+    for (float rest = 0; rest < k * swing.DelayToMoveToStart * a;) {
+        co_await NextFrame();
+        rest += Time::Delta();
+        Sweep();
+    }
     timer = 0;
     while (timer < swing.SwingToStartDuration * k) {
         timer += Time::Delta() * a;

@@ -72,8 +72,11 @@ void Guard::OnNeedAssistance(NPC& attacker) {
 }
 
 bool Guard::IsTargetThere() {
-    // The attacker may have been taken away in the meantime, by the pit or the night.
-    if (_targetNPC && _targetTransform && _targetTransform->IsActive()) return true;
+    // The attacker may have been killed, or taken away by the pit or the night, and its body given to someone new
+    // in the meantime: only the life it was aimed at, still alive and still attacking, is shot.
+    if (_targetNPC.IsSameLife() && !_targetNPC->IsDead() && _targetNPC->IsAttacked() && _targetTransform &&
+        _targetTransform->IsActive())
+        return true;
     _lineRenderer->Owner().SetActive(false);
     return false;
 }

@@ -50,7 +50,7 @@ private:
     void OnEnable() override;
     void OnNeedAssistance(NPC& attacker);
     engine::Routine AimAssistanceRoutine();
-    /// False once the target is gone: the line is turned off and the shot is not taken.
+    /// False once the target is gone, dead or no longer attacking: the line is turned off and the shot is not taken.
     bool IsTargetThere();
     void CastRay();
     void Shoot();

@@ -206,6 +206,32 @@ TEST_F(WeaponsTest, ABladeHitsATargetEachTimeItGoesInAndAnythingButAHordeZombieO
     }
 }
 
+TEST_F(WeaponsTest, ABladeRestingAtTheEndOfItsSwingHitsWhatWalksIntoIt) {
+    _settings.push_back(std::make_unique<WeaponSettings>(BenchSettings(WeaponTypes::Melee_Bat)));
+    BenchSwing swing(0.1f);
+    swing.Swing.DelayToMoveToStart = 1;
+    Object& hand = Object::Create("Hand");
+    hand.SetActive(false);
+    Object& blade = hand.AddChild("Blade");
+    blade.SetLocalPosition({0, 0, -1});
+    Melee& bat = Melee::Build(hand, LastSettings(), swing.Swing, blade, 1);
+    hand.SetActive(true);
+    // Out of the blade's way until it rests, at (0, 0, 2) pointing up.
+    BenchTarget& target = BenchTarget::Make({3, 0.5f, 2}, HittableKind::NPC, 1000);
+    target.Collider().Owner().Get<BoxCollider>()->SetSize({0.6f, 0.6f, 0.3f});
+    RunFor(0.5f);
+    ShotUIPanel::OnPressShotButtonEvent.Raise();
+    RunFor(0.4f);
+    ASSERT_TRUE(bat.IsSwinging());
+    EXPECT_EQ(target.Hits, 0);
+    target.Owner().SetPosition({0, 0.5f, 2});
+    RunFor(0.2f);
+    EXPECT_EQ(target.Hits, 1) << "met while the blade rests";
+    RunFor(1);
+    EXPECT_FALSE(bat.IsSwinging());
+    EXPECT_EQ(target.Hits, 1);
+}
+
 TEST_F(WeaponsTest, ABladeTakesTheShorterWayRound) {
     EXPECT_FLOAT_EQ(ShortestTurn(10, 350), -20);
     EXPECT_FLOAT_EQ(ShortestTurn(350, 10), 20);
