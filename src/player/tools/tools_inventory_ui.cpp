@@ -1,5 +1,6 @@
 #include "player/tools/tools_inventory_ui.h"
 
+#include "combat/fight/boss_fight_handler.h"
 #include "combat/weapon_types.h"
 #include "combat/weapons/weapon_stand.h"
 #include "combat/weapons/weapons_handler.h"
@@ -132,6 +133,15 @@ void ToolsInventoryUI::OnEnable() {
     // A tool taken in hand by other means, a lesson's or a rent's end, is marked all the same.
     Listen(ToolHandler::OnActivateToolType, &ToolsInventoryUI::Highlight);
     Listen(DayManager::OnNewDay, [this] { OnInventoryButtonClick(ToolTypes::Scanner, nullptr); });
+    // Walking into the arena, the player has the weapon in hand and the shot buttons up at once.
+    Listen(BossFightHandler::OnStartBossFight, [this] {
+        const SaveData& data = SaveSystem::Data();
+        if (_highlighted == ToolTypes::Weapon || !data.Tools.IsOpen(ToolTypes::Weapon) ||
+            !data.Weapons.IsOpen(WeaponTypes::Pistol_Default))
+            return;
+        Highlight(ToolTypes::Weapon);
+        OnClickInventoryButton.Raise(ToolTypes::Weapon);
+    });
     for (int index = 0; index < static_cast<int>(_slots.size()); ++index)
         Listen(_slots[index].Button->OnClick, [this, index] { OnClick(index); });
     Listen(Spray::OnUseSpray, [this] { OnUseConsumable(ToolTypes::Spray); });

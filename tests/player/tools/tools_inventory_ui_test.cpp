@@ -1,3 +1,4 @@
+#include "combat/fight/boss_fight_handler.h"
 #include "combat/weapon_types.h"
 #include "combat/weapons/weapons_handler.h"
 #include "combat/weapons_list.h"
@@ -156,6 +157,18 @@ TEST_F(ToolsInventoryUITest, TheQuickWeaponButtonDrawsTheWeaponWhenAnAttackStart
     Tap("QuickWeaponButton");
     EXPECT_FALSE(quick.IsShown());
     EXPECT_EQ(chosen.Calls, std::vector{std::tuple(ToolTypes::Weapon)});
+}
+
+TEST_F(ToolsInventoryUITest, WalkingIntoTheArenaPutsTheWeaponInHandOnce) {
+    Data().Tools.OpenTool(ToolTypes::Weapon);
+    Tap("ScannerButton");
+    RunFor(0.3f);
+    Recorder<ToolTypes> chosen(ToolsInventoryUI::OnClickInventoryButton);
+    BossFightHandler::OnStartBossFight.Raise();
+    ASSERT_EQ(chosen.Count(), 1);
+    EXPECT_EQ(std::get<0>(chosen.Calls[0]), ToolTypes::Weapon);
+    BossFightHandler::OnStartBossFight.Raise();
+    EXPECT_EQ(chosen.Count(), 1) << "a weapon already in hand is left as it is";
 }
 
 TEST_F(ToolsInventoryUITest, TheMarkFollowsTheToolInHandHoweverItCameThere) {
