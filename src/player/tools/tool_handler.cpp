@@ -1,7 +1,9 @@
 #include "player/tools/tool_handler.h"
 
 #include "economy/collectables/openable_pickups.h"
+#include "economy/shop/shop_upgrade_panel.h"
 #include "engine/render/camera.h"
+#include "foundation/global_functions.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "monetization/iap.h"
@@ -24,6 +26,7 @@ void ToolHandler::OnEnable() {
     Listen(InteractionHandler::OnStartAction, [this](InteractionTypes type) { OnStartAction(type); });
     Listen(InteractionHandler::OnReleaseAction, [this](InteractionTypes type) { OnReleaseAction(type); });
     Listen(SaveSystem::OnLoadSave, [this](SaveData& data) { OnFinishLoading(data); });
+    Listen(ShopUpgradePanel::OnChooseTool, [this](ShopCategories category) { OnChooseTool(category); });
     Listen(IAP::OnBuyTools, &ToolHandler::OnBuyTools);
     Listen(CollectableOpenableTool::OnOpenTool, [this](ToolTypes type) { OnOpenTool(type); });
     Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) { OnStartMiniGame(game); });
@@ -50,6 +53,13 @@ void ToolHandler::CallActivateEvent() { OnActivateToolType.Raise(_type); }
 
 void ToolHandler::Deactivate() {
     for (const Handle<Object>& model : _tools) model->SetActive(false);
+}
+
+void ToolHandler::OnChooseTool(ShopCategories category) {
+    if (SaveSystem::Data().Tools.IsOpen(_type)) UpdateActiveNumber(SaveSystem::Data());
+    // Another tool chosen at the counter is taken in hand on leaving it, where its first lesson can be read; the one
+    // already in hand shows the new model at once.
+    if (_isActive && GlobalFunctions::IsShopCategoryEqualsToolTypes(category, _type)) Activate();
 }
 
 void ToolHandler::OnBuyTools(ToolTypes type) {

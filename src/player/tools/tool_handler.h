@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shop/shop_types.h"
 #include "engine/scene/behaviour.h"
 #include "player/interaction/interaction_types.h"
 #include "player/stations/mini_games.h"
@@ -41,6 +42,8 @@ protected:
     virtual void Activate();
     virtual void CallActivateEvent();
     virtual void Deactivate();
+    /// A model was chosen, or upgraded, at the counter: the tool is that model at its level from now on.
+    virtual void OnChooseTool(ShopCategories category);
     virtual void OnStartMiniGame(MiniGames /*game*/) { DisableHandsCamera(); }
     virtual void OnExitMiniGame(MiniGames /*game*/) { EnableHandsCamera(); }
     virtual void OnStartAction(InteractionTypes /*type*/) {}

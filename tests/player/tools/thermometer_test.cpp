@@ -1,9 +1,11 @@
+#include "economy/shop/shop_upgrade_panel.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "foundation/save/save_data.h"
 #include "npc/health/npc_health.h"
 #include "npc/health/symptom_object.h"
@@ -243,6 +245,44 @@ TEST_F(ThermometerTest, TheLevelPastTheTableUsesItsLastEntryAndAnUnchosenModelIs
     RunFrames();
     _inventory->OnChangeTool(ToolTypes::Thermometer);
     EXPECT_EQ(_thermometer->ActiveToolNumber(), 0);
+}
+
+// The counter writes the chosen model and its level into the record and says so; the hand holds that model from then
+// on, reading at its level, with no reload in between.
+TEST_F(ThermometerTest, AModelChosenOrUpgradedAtTheCounterIsTheOneInHandAtItsLevel) {
+    ShopCategoryData& models = Data().Shop.Thermometers;
+    models.SetIsOpenForModel(1, true);
+    models.Levels[1] = 4;
+    models.ChoosenModel = 1;
+    Recorder<ToolTypes> activated(ToolHandler::OnActivateToolType);
+    ShopUpgradePanel::OnChooseTool.Raise(ShopCategories::Thermometers);
+    EXPECT_EQ(_thermometer->ActiveToolNumber(), 1);
+    EXPECT_FALSE(World::Current().FindObject("HandsCamera")->Find("Basic")->IsActiveSelf());
+    EXPECT_TRUE(World::Current().FindObject("HandsCamera")->Find("Elite")->IsActiveSelf());
+    ASSERT_EQ(activated.Count(), 1);
+    EXPECT_EQ(std::get<0>(activated.Calls.front()), ToolTypes::Thermometer);
+
+    const float elite = _thermometer->Settings().Models.at(1).GetSpeed(4);
+    ASSERT_LT(elite + 0.2f, Speed());
+    Recorder<> finished(ThermometersHandler::OnFinishMeasuring);
+    Aim(Live(2));
+    Press();
+    RunFor(elite - 0.1f);
+    EXPECT_EQ(finished.Count(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(finished.Count(), 1) << "the elite at its fifth level reads in " << elite << " s";
+
+    // Another kind's choice only re-reads the record; so does this kind's while another tool is in hand, which the
+    // tool row swaps on leaving the counter.
+    activated.Calls.clear();
+    ShopUpgradePanel::OnChooseTool.Raise(ShopCategories::Scanners);
+    _inventory->OnChangeTool(ToolTypes::UVLamp);
+    activated.Calls.clear();
+    models.ChoosenModel = 0;
+    ShopUpgradePanel::OnChooseTool.Raise(ShopCategories::Thermometers);
+    EXPECT_EQ(activated.Count(), 0);
+    EXPECT_EQ(_thermometer->ActiveToolNumber(), 0);
+    EXPECT_FALSE(World::Current().FindObject("HandsCamera")->Find("Basic")->IsActiveSelf());
 }
 
 } // namespace
