@@ -170,6 +170,7 @@ void NPCBaggageInteractable::Pack(float duration, bool isDeathPacking) {
     for (const Out& out : _out)
         if (out.Item) leaving.emplace_back(out.Item->Owner());
     _out.clear();
+    if (wasOpen) OnCloseBaggage.Raise();
     const float destroyAfter = isDeathPacking ? 0 : duration + DestroyMargin;
     Invoke("DestroyPackedItems", destroyAfter, [leaving] {
         for (const Handle<Object>& object : leaving)

@@ -22,6 +22,8 @@ struct BaggageSearchSettings;
 class NPCBaggageInteractable final : public Interactable {
 public:
     static inline engine::Event<> OnOpenBaggage;
+    /// An opened bag has been packed, and its items are going back in.
+    static inline engine::Event<> OnCloseBaggage;
     /// The bag has landed on the table and may be opened.
     static inline engine::Event<NPCBaggageInteractable&> OnPlaceBaggage;
 

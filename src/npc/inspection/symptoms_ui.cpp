@@ -13,6 +13,7 @@
 #include "foundation/game_controller.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/npc_health.h"
 #include "npc/health/symptom_object.h"
 #include "npc/health/symptom_settings.h"
@@ -114,6 +115,8 @@ void SymptomsUI::OnEnable() {
     Listen(StethoscopeHandler::OnFinishListening, &SymptomsUI::UpdateUndefinedPanels);
     Listen(MiniGame::OnStartMiniGame, &SymptomsUI::OnStartMiniGame);
     Listen(MiniGame::OnExitMiniGame, &SymptomsUI::OnExitMiniGame);
+    Listen(NPCBaggageInteractable::OnOpenBaggage, &SymptomsUI::OnOpenBaggage);
+    Listen(NPCBaggageInteractable::OnCloseBaggage, &SymptomsUI::OnCloseBaggage);
     Listen(SymptomObject::OnStartLookAtDetectedSymptom, &SymptomsUI::OnStartLookAtDetectedSymptom);
     Listen(SymptomObject::OnStopLookAtDetectedSymptom, &SymptomsUI::OnStopLookAtDetectedSymptom);
     for (int slot = 0; slot < std::ssize(_slots); ++slot)
@@ -136,7 +139,7 @@ bool SymptomsUI::IsShownNPC(const NPC& npc) const { return _activeNPC.Get() == &
 
 void SymptomsUI::Show() {
     _isActive = true;
-    if (_isMiniGameActive) return;
+    if (IsCovered()) return;
     engine::tween::Kill(*_panelGroup);
     engine::tween::Fade(*_panelGroup, 1, FadeSeconds);
     _panelGroup->SetTakesInput(true);
@@ -356,7 +359,20 @@ void SymptomsUI::OnExitMiniGame(MiniGames kind) {
     FitToRows();
     if (!Covers(kind)) return;
     _isMiniGameActive = false;
-    if (_isActive) _panelGroup->SetAlpha(1);
+    if (_isActive && !IsCovered()) _panelGroup->SetAlpha(1);
+}
+
+void SymptomsUI::OnOpenBaggage() {
+    _isBaggageOpen = true;
+    if (!_isActive) return;
+    engine::tween::Kill(*_panelGroup);
+    engine::tween::Fade(*_panelGroup, 0, FadeSeconds);
+    _panelGroup->SetTakesInput(false);
+}
+
+void SymptomsUI::OnCloseBaggage() {
+    _isBaggageOpen = false;
+    if (_isActive) Show();
 }
 
 void SymptomsUI::OnStartLookAtDetectedSymptom(const std::string& name) {

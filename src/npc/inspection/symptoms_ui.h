@@ -94,6 +94,11 @@ private:
     void OnInjectNPC(NPC& npc);
     void OnStartMiniGame(MiniGames kind);
     void OnExitMiniGame(MiniGames kind);
+    /// While a bag lies open on the table the list steps aside, as it does for a station, so that every item on the
+    /// table can be seen.
+    void OnOpenBaggage();
+    void OnCloseBaggage();
+    bool IsCovered() const { return _isMiniGameActive || _isBaggageOpen; }
     void OnStartLookAtDetectedSymptom(const std::string& name);
     void OnStopLookAtDetectedSymptom(const std::string& name);
     void OnPressSymptomPanel(int slot);
@@ -133,6 +138,7 @@ private:
     std::string _lungsHealthyPrefix;
     bool _isActive = false;
     bool _isMiniGameActive = false;
+    bool _isBaggageOpen = false;
     bool _hasAnySymptoms = false;
 };
 

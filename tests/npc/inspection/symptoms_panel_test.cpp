@@ -1,8 +1,10 @@
+#include "engine/canvas/group.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
 #include "engine/scene/template.h"
 #include "foundation/save/save_data.h"
+#include "npc/baggage/npc_baggage_interactable.h"
 #include "npc/health/npc_health.h"
 #include "npc/inspection/symptoms_ui.h"
 #include "npc/npc.h"
@@ -76,6 +78,33 @@ TEST_F(SymptomsPanel, IsAsTallAsItsLinesAndEndsAboveTheMovementPad) {
     EXPECT_GT(height(), withTwoOpenLines) << "the no-symptoms line adds its height";
     MiniGame::OnExitMiniGame.Raise(MiniGames::Inspection);
     EXPECT_EQ(height(), withTwoOpenLines);
+}
+
+// An opened bag lays its things out across the table, under the list's corner of the screen: the list steps aside
+// until the bag is packed, and a counter visited meanwhile does not bring it back.
+TEST_F(SymptomsPanel, StepsAsideWhileABagLiesOpen) {
+    Group& group = *panel->Owner().Require("SymptomsPanel").Get<Group>();
+    RunFor(0.3f);
+    ASSERT_FLOAT_EQ(group.Alpha(), 1);
+
+    NPCBaggageInteractable::OnOpenBaggage.Raise();
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    EXPECT_FALSE(group.BlocksInput()) << "a press on the table goes through";
+    EXPECT_TRUE(panel->IsShown()) << "it still belongs to the same person";
+
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
+    npc->Health().OnFinishMeasureTemperature(36.6f);
+    ThermometersHandler::OnFinishMeasuring.Raise();
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+
+    NPCBaggageInteractable::OnCloseBaggage.Raise();
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1);
+    EXPECT_TRUE(group.BlocksInput());
+    EXPECT_THAT(Line("Temperature"), testing::HasSubstr("36.6"));
 }
 
 } // namespace
