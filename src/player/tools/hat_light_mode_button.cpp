@@ -10,6 +10,7 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "player/stations/mini_game.h"
+#include "ui/kit/labels.h"
 #include "ui/kit/theme.h"
 #include "ui/tutorial/tutorial.h"
 
@@ -34,6 +35,8 @@ void HatLightModeButton::OnEnable() {
         Show();
     });
 }
+
+void HatLightModeButton::Start() { kit::SetKey(*_onOffText, "ActivateOnOffButton"); }
 
 void HatLightModeButton::OnClick() {
     Object& face = _button->Owner();

@@ -7,6 +7,7 @@ class Button;
 class Group;
 class Image;
 class Light;
+class Text;
 } // namespace engine
 
 namespace sequora {
@@ -23,6 +24,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Start() override;
     void OnClick();
     void UpdateView();
     void Show();
@@ -32,6 +34,7 @@ private:
     engine::Handle<engine::Button> _button;
     engine::Handle<engine::Image> _buttonImage;
     engine::Handle<engine::Light> _lamp;
+    engine::Handle<engine::Text> _onOffText;
     float _onStateAlpha = 1;
     float _offStateAlpha = 0.6f;
     float _lampIntensity = 0;

@@ -23,6 +23,9 @@ HatLightModeButton& HatLightModeButton::Build(Object& object, Light& lamp) {
                             {.Icon = "tools/hat_light", .Look = Look::Round, .Box = box::Fill()});
     hat._buttonImage = IconOf(*hat._button);
     hat._buttonImage->SetColor(theme::Accent);
+    hat._onOffText = AddHeading(
+        hat._panelGroup->Owner(), "",
+        {.Name = "OnOffText", .Box = box::Around(anchor::Bottom, {0, -16}, {120, 26}), .Size = 20, .IsOutlined = true});
     hat._lamp = lamp;
     hat._lampIntensity = lamp.Intensity();
     return hat;

@@ -16,6 +16,7 @@
 #include "player/stations/mini_game.h"
 #include "player/tools/stamina_handler.h"
 #include "player/tools/tool_handler.h"
+#include "ui/kit/labels.h"
 #include "ui/kit/theme.h"
 #include "ui/tutorial/tutorial.h"
 #include "ui/tutorial/tutorial_state_setting.h"
@@ -62,6 +63,8 @@ void UVModeButton::OnEnable() {
     Listen(Tutorial::OnUpdateTutorialState, &UVModeButton::OnUpdateTutorialState);
     Listen(NextButtonUI::OnNextButton, &UVModeButton::OnNextButtonClicked);
 }
+
+void UVModeButton::Start() { kit::SetKey(*_onOffText, "ActivateOnOffButton"); }
 
 void UVModeButton::OnFinishLoading(SaveData& data) {
     _onOffStatus = data.UVIsActive && IsLampOwned(data);

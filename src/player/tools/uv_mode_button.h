@@ -7,6 +7,7 @@ namespace engine {
 class Button;
 class Group;
 class Image;
+class Text;
 } // namespace engine
 
 namespace sequora {
@@ -24,7 +25,7 @@ public:
     /// `finger` points at the button in the tutorial's lesson of the lamp.
     static UVModeButton& Build(engine::Object& object, engine::Group& group, engine::Button& button,
                                engine::Image& icon, engine::Object& fillers, engine::Image& stamina,
-                               engine::Image& cooldown, engine::Object& finger);
+                               engine::Image& cooldown, engine::Object& finger, engine::Text& label);
 
     bool IsOn() const { return _onOffStatus; }
     /// The button pulses for attention, as it does on the morning that the lamp is new.
@@ -32,6 +33,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override { Hide(); }
     void OnFinishLoading(SaveData& data);
     void OnOnOffButtonClick();
@@ -55,6 +57,7 @@ private:
     engine::Handle<engine::Image> _staminaFillerImage;
     engine::Handle<engine::Image> _cooldownFillerImage;
     engine::Handle<engine::Object> _tutorialFinger;
+    engine::Handle<engine::Text> _onOffText;
     engine::RoutineHandle _attention;
     /// The day, as stored, whose first call brings the lamp to the player's attention: the third.
     int _popScaleDayNumber = 2;

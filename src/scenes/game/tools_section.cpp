@@ -154,7 +154,11 @@ void BuildUVModeButton(GameScene& scene) {
             group.Owner(), "kit/finger",
             {.Name = "UVModeFinger", .Box = box::Around(anchor::Left, {-40, -10}, Vec2(64)), .Color = theme::Accent})
             .Owner();
-    UVModeButton::Build(object, group, button, IconOf(button), fillers, stamina, cooldown, finger);
+    // Above the ring: below it lies the crouch button.
+    Text& label = AddHeading(
+        group.Owner(), "",
+        {.Name = "OnOffText", .Box = box::Around(anchor::Top, {0, 20}, {140, 26}), .Size = 20, .IsOutlined = true});
+    UVModeButton::Build(object, group, button, IconOf(button), fillers, stamina, cooldown, finger, label);
 }
 
 /// A first-aid case on the wall at the anchor; the arena's is there only during a fight.

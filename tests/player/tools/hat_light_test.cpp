@@ -1,5 +1,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
+#include "engine/canvas/text.h"
+#include "engine/core/localization.h"
 #include "engine/render/light.h"
 #include "player/stations/mini_game.h"
 #include "player/tools/hat_light_mode_button.h"
@@ -35,6 +37,9 @@ TEST_F(HatLightTest, ItShowsOnceLoadedStepsAsideAtAStationAndSwitchesTheLamp) {
     EXPECT_GT(Alpha(), 0);
     EXPECT_TRUE(_switch->IsOn()) << "the lamp starts on";
     EXPECT_FLOAT_EQ(_lamp->Intensity(), 1.6f);
+    RunFrames();
+    EXPECT_EQ(_switch->Owner().Find("OnOffText")->Get<Text>()->GetText(), Localize("ActivateOnOffButton"));
+    EXPECT_EQ(Localize("ActivateOnOffButton"), "On/Off");
 
     Recorder<bool> switched(HatLightModeButton::OnOnOffStatusChanged);
     Click();

@@ -2,6 +2,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/core/localization.h"
 #include "engine/render/camera.h"
 #include "foundation/save/save_data.h"
 #include "player/tools/scanner_settings.h"
@@ -48,7 +50,8 @@ protected:
         Object& fillers = group.Owner().AddChild("Fillers");
         _finger = group.Owner().AddChild("Finger");
         _button = UVModeButton::Build(ui, group, button, icon, fillers, fillers.AddChild("Stamina").Add<Image>(),
-                                      fillers.AddChild("Cooldown").Add<Image>(), *_finger);
+                                      fillers.AddChild("Cooldown").Add<Image>(), *_finger,
+                                      group.Owner().AddChild("OnOffText").Add<Text>());
         _clicks = button;
         ui.SetActive(true);
 
@@ -117,6 +120,10 @@ TEST_F(ScannerUVTest, TurnedOffAtHalfTheLampRefillsInHalfTheRestoreTime) {
     RunFor(Settings().UVModeRestoreDuration / 2 + 0.05f);
     EXPECT_EQ(Data().UVStamina, 1);
     EXPECT_TRUE(Data().UVIsReady);
+}
+
+TEST_F(ScannerUVTest, TheSwitchSaysWhatItDoes) {
+    EXPECT_EQ(_button->Owner().Find("OnOffText")->Get<Text>()->GetText(), Localize("ActivateOnOffButton"));
 }
 
 TEST_F(ScannerUVTest, WithoutTheLampTheButtonStaysHiddenAndDoesNothing) {
