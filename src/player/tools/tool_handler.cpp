@@ -2,6 +2,7 @@
 
 #include "economy/collectables/openable_pickups.h"
 #include "economy/shop/shop_upgrade_panel.h"
+#include "economy/shop/sleep_upgrade_page.h"
 #include "engine/render/camera.h"
 #include "foundation/global_functions.h"
 #include "foundation/save/save_data.h"
@@ -27,6 +28,8 @@ void ToolHandler::OnEnable() {
     Listen(InteractionHandler::OnReleaseAction, [this](InteractionTypes type) { OnReleaseAction(type); });
     Listen(SaveSystem::OnLoadSave, [this](SaveData& data) { OnFinishLoading(data); });
     Listen(ShopUpgradePanel::OnChooseTool, [this](ShopCategories category) { OnChooseTool(category); });
+    // An upgrade bought on the sleep screen holds from the next morning, not from the next start of the game.
+    Listen(SleepUpgradePage::OnUpgrade, [this](const GoodData& good, CurrencyData) { OnChooseTool(good.Category); });
     Listen(IAP::OnBuyTools, &ToolHandler::OnBuyTools);
     Listen(CollectableOpenableTool::OnOpenTool, [this](ToolTypes type) { OnOpenTool(type); });
     Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) { OnStartMiniGame(game); });

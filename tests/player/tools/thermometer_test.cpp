@@ -1,4 +1,5 @@
 #include "economy/shop/shop_upgrade_panel.h"
+#include "economy/shop/sleep_upgrade_page.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -283,6 +284,22 @@ TEST_F(ThermometerTest, AModelChosenOrUpgradedAtTheCounterIsTheOneInHandAtItsLev
     EXPECT_EQ(activated.Count(), 0);
     EXPECT_EQ(_thermometer->ActiveToolNumber(), 0);
     EXPECT_FALSE(World::Current().FindObject("HandsCamera")->Find("Basic")->IsActiveSelf());
+}
+
+TEST_F(ThermometerTest, AnUpgradeBoughtOnTheSleepScreenHoldsWithoutAStartOfTheGame) {
+    ShopCategoryData& models = Data().Shop.Thermometers;
+    const float before = Speed();
+    models.Levels[0] = 6;
+    GoodData good;
+    good.Category = ShopCategories::Thermometers;
+    SleepUpgradePage::OnUpgrade.Raise(good, CurrencyData{});
+    const float upgraded = _thermometer->Settings().Models.at(0).GetSpeed(6);
+    ASSERT_LT(upgraded + 0.2f, before);
+    Recorder<> finished(ThermometersHandler::OnFinishMeasuring);
+    Aim(Live(2));
+    Press();
+    RunFor(upgraded + 0.1f);
+    EXPECT_EQ(finished.Count(), 1) << "the basic thermometer at its seventh level reads in " << upgraded << " s";
 }
 
 } // namespace
