@@ -109,6 +109,9 @@ void Enter(Session& session, const BossFightHandler& fight) {
     GoTo(session, Place("ArenaStart"));
     if (!session.WaitUntil([&] { return !fight.StartTrigger().IsEnabled(); }, 3))
         throw Failure("the fight does not start");
+    // Walking in puts the weapon in hand; a second press of its button would only open the weapons' popup.
+    session.Wait(0.3f);
+    if (CanTap("ShotButton0") || CanTap("ShotButton1")) return;
     if (!TryToTap(session, "WeaponButton", 2)) throw Failure("there is no weapon to fight with");
 }
 
