@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
+#include "engine/core/time.h"
 #include "engine/scene/tween.h"
 #include "foundation/global_constants.h"
 #include "foundation/money/global_events_manager.h"
@@ -16,6 +17,8 @@
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/iap.h"
 #include "monetization/rewarded_button_panel.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -50,6 +53,13 @@ void SeasonCounterPanel::OnUpdateCounter(int destroyed, int total) {
     tween::Kill(group);
     group.SetAlpha(1);
     tween::Fade(group, 0, FadeTime).SetDelay(_hideDuration);
+    _goneAt = Time::Now() + _hideDuration + FadeTime;
+    _lastShown = Handle<SeasonCounterPanel>(*this);
+}
+
+float SeasonCounterPanel::SecondsLeftShown() {
+    if (!_lastShown.IsSameLife() || !_lastShown->IsShown()) return 0;
+    return std::max(0.0f, _lastShown->_goneAt - Time::Now());
 }
 
 bool SeasonCounterPanel::IsShown() const { return _panelGroup->Alpha() > 0; }

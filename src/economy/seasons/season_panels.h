@@ -21,6 +21,8 @@ public:
 
     void OnUpdateCounter(int destroyed, int total);
     bool IsShown() const;
+    /// Seconds on the game's clock until the tally last shown has faded away; 0 when none is up.
+    static float SecondsLeftShown();
 
 private:
     void Start() override;
@@ -31,6 +33,8 @@ private:
     engine::Handle<engine::Image> _filler;
     engine::Handle<engine::Text> _amount;
     float _hideDuration = 3;
+    float _goneAt = 0;
+    static inline engine::Handle<SeasonCounterPanel> _lastShown;
 };
 
 /// The hunt's prize, offered once the last target breaks: money, sprays and syringes, doubled for an ad.

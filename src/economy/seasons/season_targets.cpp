@@ -23,7 +23,7 @@ struct TargetLook {
 constexpr TargetLook Bauble{
     "props/season/bauble", {0.3f, 0.42f, 0.3f}, "effects/sparks", Color::Hex(0xFF5A4A), "targets/glass"};
 constexpr TargetLook Pumpkin{
-    "props/season/pumpkin", {0.36f, 0.3f, 0.36f}, "effects/dust", Color::Hex(0xF08A24), "targets/pumpkin"};
+    "props/season/pumpkin", {0.36f, 0.3f, 0.36f}, "effects/pumpkin_burst", Color::Hex(0xF08A24), "targets/pumpkin"};
 
 DestroyableObject::Parts BuildParts(Object& object, const TargetLook& look) {
     Object& model = object.AddChild("Model");

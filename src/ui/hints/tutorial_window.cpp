@@ -1,5 +1,6 @@
 #include "ui/hints/tutorial_window.h"
 
+#include "economy/seasons/season_panels.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
@@ -14,6 +15,8 @@
 #include "foundation/sound/vibrate_system.h"
 #include "ui/loading/init_ui_settings.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace sequora {
@@ -24,7 +27,8 @@ void TutorialWindow::Start() { _startTime = Time::Now(); }
 
 void TutorialWindow::OpenWhenSeen(std::function<void()> open) {
     const float loading = InitUISettings::Load().GameFillTime + GlobalConstants::AnimationDuration05;
-    const float left = _startTime + loading - Time::Now();
+    // Nor over a hunt's tally still up, such as one whose last target won tools that bring their hints.
+    const float left = std::max(_startTime + loading - Time::Now(), SeasonCounterPanel::SecondsLeftShown());
     if (left <= 0) return open();
     StartRoutine(VLQLibrary::DelayedCall(std::move(open), left));
 }

@@ -47,7 +47,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     /// Runs `open` at once, or once the scene's loading screen has gone if it is still up: a hint under it could
-    /// never be answered, and one that stops the game would keep it there.
+    /// never be answered, and one that stops the game would keep it there. A hunt's tally still up is waited for too.
     void OpenWhenSeen(std::function<void()> open);
     virtual void SetTutorialFlagPasssed();
     virtual void DeactivateWindow();

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
 #include "foundation/day_manager.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace sequora {
@@ -286,6 +288,18 @@ TEST_F(HalloweenTest, TheLastPumpkinWinsThePrizeBookedAsHalloweenAndAClaimedHunt
     for (const Handle<HalloweenDestroyableObject>& pumpkin : pumpkins) static_cast<IHittable&>(*pumpkin).Kill(true);
     RunFrames();
     EXPECT_FALSE(window.IsShown());
+}
+
+TEST_F(HalloweenTest, APumpkinBurstsIntoPulpNoWiderThanAFewPumpkinsAndItFalls) {
+    HalloweenDestroyableObject& pumpkin = Built("Pumpkin", HalloweenDestroyableObject::Build);
+    const ParticleSystem* burst = pumpkin.Owner().GetInChildren<ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    const ParticleLook& look = burst->Look;
+    // The farthest a bit can get, flying its fastest for its longest life without a drag to slow it.
+    const float reach = look.Radius + look.Speed.y * look.Lifetime.y + look.Size.y * std::max(1.0f, look.EndSize) / 2;
+    EXPECT_LT(reach, 0.7f); // the pumpkin itself is 0.36 m across
+    EXPECT_GT(look.Gravity, 0.5f);
+    EXPECT_GE(look.Burst, 12);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "combat/hittable.h"
 #include "combat/weapons/weapon.h"
 #include "economy/collectables/openable_pickups.h"
+#include "economy/seasons/season_event_handler.h"
+#include "economy/seasons/season_panels.h"
+#include "economy/seasons/season_settings.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/time.h"
@@ -164,6 +167,27 @@ TEST_F(HintWindows, TheFirstThermometerPickedUpStopsTheGameOverTheToolRowsHintWh
     LabVaccinePickup::OnCollectVaccine.Raise();
     RunFrames(2);
     EXPECT_TRUE(vaccine->IsShown());
+}
+
+TEST_F(HintWindows, AToolsHintWaitsForAHuntsTallyToFadeRatherThanCoverIt) {
+    Instantiate(Template<SeasonCounterPanel>{
+        "SeasonCounterPanel", [](Object& object) -> auto& {
+            return SeasonCounterPanel::Build(object, SeasonTypes::Christmas);
+}
+});
+RunFrames(1);
+EXPECT_EQ(SeasonCounterPanel::SecondsLeftShown(), 0);
+// The last bauble breaks, and its prize brings a tool new to the player.
+ChristmasEventHandler::OnUpdateCounter.Raise(10, 10);
+CollectableOpenableTool::OnOpenTool.Raise(ToolTypes::Thermometer);
+RunFrames(2);
+EXPECT_FALSE(thermometer->IsShown());
+EXPECT_EQ(Time::Scale(), 1);
+RunFor(SeasonSettings::Load().CounterHideDuration);
+EXPECT_FALSE(thermometer->IsShown()) << "the tally is still fading";
+RunFor(0.3f);
+EXPECT_TRUE(thermometer->IsShown());
+EXPECT_EQ(SeasonCounterPanel::SecondsLeftShown(), 0);
 }
 
 TEST_F(HintWindows, TheHealthHintOpensOnHealthBelowFullOnly) {
