@@ -68,6 +68,7 @@ public:
     static bool IsOwned(const SaveData& data, ShopProductNames product);
 
     bool IsReadyToCollect() const override { return true; }
+    CursorIconTypes GetCursorIconType() const override { return CursorIconTypes::IAP; }
     std::string GetCollectableName() const override;
     std::string GetPriceText() const override;
     /// The label pops up over it, turned to the player, and it sparkles, while it is looked at.
@@ -105,6 +106,7 @@ public:
     static SpecialOfferObject& Build(engine::Object& object, const SpecialOfferObjectSO& config);
 
     bool IsReadyToCollect() const override { return true; }
+    CursorIconTypes GetCursorIconType() const override { return CursorIconTypes::IAP; }
     void Collect() override;
     bool IsShown() const { return _isShown; }
 

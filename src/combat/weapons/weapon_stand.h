@@ -53,6 +53,7 @@ public:
     WeaponTypes Type() const;
 
     bool IsReadyToCollect() const override { return _isActive; }
+    CursorIconTypes GetCursorIconType() const override { return AdIcon(); }
     std::string GetCollectableName() const override;
     /// Asks for an ad.
     void Collect() override;

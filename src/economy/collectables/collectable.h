@@ -21,6 +21,8 @@ public:
     /// An item of a searched bag: it is confiscated rather than collected.
     virtual bool IsBaggage() const { return false; }
     virtual CursorIconTypes GetCursorIconType() const { return CursorIconTypes::Active; }
+    /// The icon of a pickup that pays only after a rewarded ad: a ticket's while the player holds skip-ad tickets.
+    static CursorIconTypes AdIcon();
     virtual std::string GetCollectableName() const { return {}; }
     /// Shown on the interaction button, for a pickup that costs something.
     virtual std::string GetPriceText() const { return {}; }

@@ -10,11 +10,17 @@
 #include "engine/scene/tween.h"
 #include "foundation/layers.h"
 #include "foundation/routines/delayed_call.h"
+#include "foundation/save/save_data.h"
+#include "foundation/save/save_system.h"
 #include "player/interaction/look_volume.h"
 
 using namespace engine;
 
 namespace sequora {
+
+CursorIconTypes Collectable::AdIcon() {
+    return SaveSystem::Data().SkipAds.HasSkipAds() ? CursorIconTypes::SkipAd : CursorIconTypes::Ad;
+}
 namespace {
 
 /// Gold sparkles that burst where a pickup was taken, gone before the pickup's object is put away.

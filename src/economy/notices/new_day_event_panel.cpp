@@ -47,7 +47,7 @@ void NewDayEventPanel::Initialize(NewDayEventTypes kind, int value) {
 }
 
 void NewDayEventPanel::EvacuationNow() {
-    log::Info("Calling the convoy at once");
+    log::Info("Вызываем ручную эвакуацию");
     OnEvacuationNow.Raise();
     _evacuationNowButton->Deactivate();
     _icon->SetSprite(_settings->GetIcon(NewDayEventTypes::ConvoySuccess));

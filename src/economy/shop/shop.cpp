@@ -225,12 +225,12 @@ void Shop::OnBuyClickRewarded(const GoodData& good) {
 void Shop::OnSuccessfulRentRewarded(const GoodData& good) {
     SaveData& data = SaveSystem::Data();
     const auto weapon = static_cast<WeaponTypes>(good.Good.ModelNumber);
-    log::Info("A rewarded ad for a rent in the shop");
+    log::Info("Успешный РВ на аренду в магазине");
     data.WeaponRent.OnWatchRentRewarded(weapon);
-    log::Info("{} of {} ads watched toward the rent", data.WeaponRent.GetWatchedRewardeds(weapon), good.Price.Rewarded);
+    log::Info("У оружия просмотрено {0} из {1} РВ", data.WeaponRent.GetWatchedRewardeds(weapon), good.Price.Rewarded);
     if (data.WeaponRent.IsWeaponReadyToBeRented(weapon, good.Price.Rewarded)) {
         const int today = data.Day.Number;
-        log::Info("Rent of weapon {} from day {} to day {}", ToInt(weapon), today, today + good.RentLength);
+        log::Info("Начинаем аренду оружия {0} с {1} по {2} день", EnumName(weapon), today, today + good.RentLength);
         data.WeaponRent.StartRentRewardWeapon(weapon, today, today + good.RentLength);
         const WeaponSettings& settings = WeaponsList::Load().Get(weapon);
         data.Weapons.TryToAddWeaponCoefficient(settings.DamageToBaseCoefficient, settings.HordeCoefficient);

@@ -30,7 +30,7 @@ void BribeMoneyCollectable::SetAmount(int amount) {
 std::string BribeMoneyCollectable::GetCollectableName() const { return Format(Localize("Bribe_Name"), _amount); }
 
 CursorIconTypes BribeMoneyCollectable::GetCursorIconType() const {
-    return SaveSystem::Data().IsFreeBribeCollected ? CursorIconTypes::Ad : CursorIconTypes::Active;
+    return SaveSystem::Data().IsFreeBribeCollected ? AdIcon() : CursorIconTypes::Active;
 }
 
 void BribeMoneyCollectable::StartLooking() {

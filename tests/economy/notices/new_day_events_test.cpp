@@ -5,11 +5,14 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "foundation/day_manager.h"
 #include "foundation/money/global_events_manager.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+
+#include <algorithm>
 
 namespace sequora {
 namespace {
@@ -98,8 +101,12 @@ TEST_F(NewDayNotices, EvacuatingAtOnceTurnsTheRowIntoTodaysConvoy) {
     NewDayEventPanel& row = MakeRow();
     row.Initialize(DaysToConvoy, 2);
     const Recorder evacuations(NewDayEventPanel::OnEvacuationNow);
+    std::vector<std::string> lines;
+    const Subscription logging =
+        log::OnLine.Subscribe([&](log::Level, std::string_view line) { lines.emplace_back(line); });
     row.EvacuationNow();
     EXPECT_EQ(evacuations.Count(), 1);
+    EXPECT_NE(std::ranges::find(lines, "Вызываем ручную эвакуацию"), lines.end());
     EXPECT_EQ(row.Owner().Require("Name").Get<Text>()->GetText(), "Convoy left");
     EXPECT_TRUE(row.Owner().Require("Today").IsActive());
     EXPECT_FALSE(row.Owner().Require("DaysLeft").IsActive());

@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
+#include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "monetization/monetization_fixture.h"
 #include "monetization/offers/offer_windows.h"
@@ -248,6 +249,11 @@ TEST_F(ShopTest, TheThirdAdOfARentLendsTheWeaponForItsDaysAndTheFirstTwoOnlyCoun
     shop.ChangeCategory(ShopCategories::Weapons);
     RunFrames();
     Recorder<> counted(Shop::OnUpdateRentRewarded);
+    std::vector<std::string> lines;
+    const Subscription logging = log::OnLine.Subscribe([&](log::Level, std::string_view line) {
+        if (line.find("РВ") != std::string_view::npos || line.find("аренду") != std::string_view::npos)
+            lines.emplace_back(line);
+    });
     for (int ad = 1; ad <= 3; ++ad) {
         EXPECT_FALSE(Data().WeaponRent.IsRented(WeaponTypes::Shotgun_Shotgun)) << ad;
         Press(Card(shop, "WeaponShotgun"));
@@ -258,6 +264,14 @@ TEST_F(ShopTest, TheThirdAdOfARentLendsTheWeaponForItsDaysAndTheFirstTwoOnlyCoun
     EXPECT_EQ(Data().WeaponRent.GetRentFinishDay(WeaponTypes::Shotgun_Shotgun), 6);
     EXPECT_TRUE(Data().Shop.Weapons.GetIsOpenForModel(static_cast<int>(WeaponTypes::Shotgun_Shotgun)));
     EXPECT_TRUE(Stored().WeaponRent.IsRented(WeaponTypes::Shotgun_Shotgun)) << "each counted ad is saved";
+    const std::vector<std::string> expected{"Успешный РВ на аренду в магазине",
+                                            "У оружия просмотрено 1 из 3 РВ",
+                                            "Успешный РВ на аренду в магазине",
+                                            "У оружия просмотрено 2 из 3 РВ",
+                                            "Успешный РВ на аренду в магазине",
+                                            "У оружия просмотрено 3 из 3 РВ",
+                                            "Начинаем аренду оружия Shotgun_Shotgun с 4 по 6 день"};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(ShopTest, AStoreModelIsGrantedWhenTheStoreSaysItIsBought) {
