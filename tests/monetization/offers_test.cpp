@@ -482,5 +482,30 @@ TEST_F(OffersTest, ASprayPackGoesFromTheTableWhenBoughtAndComesBackWhenTheLastCa
     EXPECT_FALSE(product.IsShown());
 }
 
+TEST_F(OffersTest, EachWeaponForRealMoneyHangsOnShowOnceAndGoesWhenBought) {
+    using Products = ShopProductNames;
+    const Products weapons[] = {
+        Products::Weapon_Pistol_Deagle, Products::Weapon_Melee_Katana,       Products::Weapon_Shotgun,
+        Products::Weapon_AutoRifle_M4,  Products::Weapon_Flamethrower_Extra, Products::Weapon_Crossbow};
+    const auto& products = ProductObjectsSO::Load().Products;
+    for (const Products weapon : weapons) {
+        ASSERT_EQ(std::ranges::count(products, weapon, &NativeIAPObjectSO::Product), 1) << engine::EnumName(weapon);
+        const NativeIAPObjectSO& config = *std::ranges::find(products, weapon, &NativeIAPObjectSO::Product);
+        NativeIAPObject& product =
+            Built("Product" + std::string(engine::EnumName(weapon)), [&](engine::Object& object) -> NativeIAPObject& {
+                return NativeIAPObject::Build(object, config, 1);
+            });
+        RunFor(1.2f);
+        ASSERT_TRUE(product.IsShown()) << engine::EnumName(weapon);
+        const std::size_t owned = Data().Weapons.Weapons.size();
+
+        product.Collect();
+        RunFor(0.5f);
+        EXPECT_EQ(Data().Weapons.Weapons.size(), owned + 1) << engine::EnumName(weapon);
+        EXPECT_TRUE(NativeIAPObject::IsOwned(Stored(), weapon)) << engine::EnumName(weapon);
+        EXPECT_FALSE(product.IsShown()) << engine::EnumName(weapon);
+    }
+}
+
 } // namespace
 } // namespace sequora
