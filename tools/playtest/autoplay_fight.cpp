@@ -146,8 +146,11 @@ int Loot(Session& session, const BossFightHandler& fight) {
         Face(session, chest.Owner(), 0.3f);
     }
     if (!TryToAct(session)) throw Failure("the chest cannot be opened");
-    if (!session.WaitUntil([&] { return fight.FinishTrigger().IsEnabled(); }, 10))
-        throw Failure("the chest stays shut");
+    // A late fight's chest throws many bundles, a few a second: the wait goes on while it still throws.
+    for (std::size_t thrown = 0; !fight.FinishTrigger().IsEnabled(); thrown = chest.RewardObjects().size())
+        if (!session.WaitUntil(
+                [&] { return fight.FinishTrigger().IsEnabled() || chest.RewardObjects().size() > thrown; }, 10))
+            throw Failure("the chest stays shut");
     session.Wait(1.5f);
     const int before = sequora::SaveSystem::Resources().Money();
     // Pieces lie over one another: whichever is taken, the rest are still there for the next look.
