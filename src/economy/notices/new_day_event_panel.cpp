@@ -32,7 +32,7 @@ void NewDayEventPanel::Initialize(NewDayEventTypes kind, int value) {
     _specialFx->SetActive(_settings->IsSpecial(kind));
     // No poster sends a negative number; should one come, it reads as today rather than as a countdown.
     if (value <= 0) {
-        _evacuationNowButton->Deactivate();
+        HideEvacuationNow();
         ShowToday();
         return;
     }
@@ -40,16 +40,25 @@ void NewDayEventPanel::Initialize(NewDayEventTypes kind, int value) {
     _leftDaysContainer->SetActive(true);
     _leftDaysDescText->SetText(Localize("SleepUI_NewDayEvent_DaysLeft") + ":");
     _leftDaysAmountText->SetText(Format("{0}", value));
-    if (kind == NewDayEventTypes::DaysToConvoy && SaveSystem::Data().Tutorial.IsCompleted && IsAnyoneInCamp())
-        _evacuationNowButton->TryToActivate([this] { EvacuationNow(); });
+    const bool canCallNow =
+        kind == NewDayEventTypes::DaysToConvoy && SaveSystem::Data().Tutorial.IsCompleted && IsAnyoneInCamp();
+    if (canCallNow &&
+        (_evacuationNowButton->IsActive() || _evacuationNowButton->TryToActivate([this] { EvacuationNow(); })))
+        _evacuationNowButton->Owner().SetActive(true);
     else
-        _evacuationNowButton->Deactivate();
+        HideEvacuationNow();
+}
+
+void NewDayEventPanel::HideEvacuationNow() {
+    // Out of the row altogether, so that what the row says of the day stands at its end.
+    _evacuationNowButton->Deactivate();
+    _evacuationNowButton->Owner().SetActive(false);
 }
 
 void NewDayEventPanel::EvacuationNow() {
     log::Info("Вызываем ручную эвакуацию");
     OnEvacuationNow.Raise();
-    _evacuationNowButton->Deactivate();
+    HideEvacuationNow();
     _icon->SetSprite(_settings->GetIcon(NewDayEventTypes::ConvoySuccess));
     _name->SetText(_settings->GetName(NewDayEventTypes::ConvoySuccess));
     const std::string desc = _settings->GetDesc(NewDayEventTypes::ConvoySuccess);

@@ -28,6 +28,7 @@ public:
 
 private:
     void ShowToday();
+    void HideEvacuationNow();
 
     const NewDayEventsSettingsSO* _settings = nullptr;
     engine::Handle<engine::Object> _specialFx;

@@ -3,6 +3,7 @@
 #include "economy/notices/new_day_events_settings.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
@@ -95,6 +96,11 @@ TEST_F(NewDayNotices, ARowShowsTheDaysLeftOrToday) {
     EXPECT_TRUE(part("Today").IsActive());
     EXPECT_EQ(part("TodayText").Get<Text>()->GetText(), "Today");
     EXPECT_FALSE(part("SpecialFx").IsActive());
+
+    // With no convoy to call at once, what the row says of the day stands at its end.
+    Rect::LayOutNow();
+    const float gapAtTheEnd = Rect::Of(row.Owner()).ScreenArea().Max.x - Rect::Of(part("Today")).ScreenArea().Max.x;
+    EXPECT_LT(gapAtTheEnd, 40);
 }
 
 TEST_F(NewDayNotices, EvacuatingAtOnceTurnsTheRowIntoTodaysConvoy) {
