@@ -3,6 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/localization.h"
 #include "engine/storage/settings.h"
+#include "npc/baggage/baggage_generator.h"
 
 #include <algorithm>
 
@@ -52,10 +53,23 @@ const UnlockDaysSettings& UnlockDaysSettings::Load() {
 }
 
 void UnlockDaysSettings::Check(const engine::JsonIn& in) const {
-    for (const DayEventToOpenTypes kind : engine::EnumValues<DayEventToOpenTypes>)
-        in.Require(std::ranges::count(Unlocks, kind, &DayEventData::Type) == 1, "Unlocks",
-                   "must give each arrival one day");
+    for (const DayEventToOpenTypes kind : engine::EnumValues<DayEventToOpenTypes>) {
+        if (kind == DayEventToOpenTypes::Baggage)
+            in.Require(std::ranges::count(Unlocks, kind, &DayEventData::Type) == 0, "Unlocks",
+                       "must leave the bags' day to the baggage generator");
+        else
+            in.Require(std::ranges::count(Unlocks, kind, &DayEventData::Type) == 1, "Unlocks",
+                       "must give each arrival one day");
+    }
     for (const DayEventData& unlock : Unlocks) in.Require(unlock.DayNumber >= 0, "Unlocks", "days count from 0");
+}
+
+std::vector<DayEventData> UnlockDaysSettings::Arrivals() const {
+    std::vector<DayEventData> arrivals = Unlocks;
+    const auto pistol = std::ranges::find(arrivals, DayEventToOpenTypes::Pistol, &DayEventData::Type);
+    arrivals.insert(pistol == arrivals.end() ? arrivals.begin() : pistol + 1,
+                    {DayEventToOpenTypes::Baggage, BaggageGeneratorSO::Load().MinDayToAddBaggage});
+    return arrivals;
 }
 
 } // namespace sequora

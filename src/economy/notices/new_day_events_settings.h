@@ -51,14 +51,17 @@ struct DayEventData {
     ENGINE_FIELDS(Type, DayNumber)
 };
 
-/// settings/economy/unlocks.json: the days on which the tools, the pistol and the bags arrive, in the order in
-/// which the night's countdowns are posted.
+/// settings/economy/unlocks.json: the days on which the tools and the pistol arrive, in the order in which the
+/// night's countdowns are posted. The bags come on the first day that the baggage generator packs any.
 struct UnlockDaysSettings {
     std::vector<DayEventData> Unlocks;
     ENGINE_FIELDS(Unlocks)
 
     static const UnlockDaysSettings& Load();
     void Check(const engine::JsonIn& in) const;
+
+    /// Every arrival, the bags' after the pistol's.
+    std::vector<DayEventData> Arrivals() const;
 };
 
 } // namespace sequora

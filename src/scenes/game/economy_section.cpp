@@ -56,7 +56,8 @@ void BuildSeason(GameScene& scene) {
 } // namespace
 
 void BuildEconomySection(GameScene& scene) {
-    NewDayEventsHandler::Build(scene.Add(Section::Economy, "NewDayEventsHandler"), UnlockDaysSettings::Load().Unlocks);
+    NewDayEventsHandler::Build(scene.Add(Section::Economy, "NewDayEventsHandler"),
+                               UnlockDaysSettings::Load().Arrivals());
 
     // The money overlay comes first, so that it hears a buy press before any shop window does.
     CurrencyShopUI& overlay = CurrencyShopUI::Build(scene.Add(Section::Economy, "CurrencyShopUI"));

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "foundation/day_manager.h"
 #include "foundation/money/global_events_manager.h"
+#include "npc/baggage/baggage_generator.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 
@@ -48,6 +49,26 @@ TEST_F(NewDayNotices, AnArrivalIsCountedDownThenAnnouncedOnItsDayThenForgotten) 
     EXPECT_THAT(night(3), ElementsAre(std::tuple(DayToSpray, 2), std::tuple(TodayPistol, 0)));
     EXPECT_THAT(night(5), ElementsAre(std::tuple(TodaySpray, 0)));
     EXPECT_THAT(night(6), IsEmpty());
+}
+
+TEST_F(NewDayNotices, TheBagsAreAnnouncedForTheFirstDayOnWhichPeopleCarryThem) {
+    Instantiate(Template<NewDayEventsHandler>{"Handler", [](Object& object) -> NewDayEventsHandler& {
+                                                  return NewDayEventsHandler::Build(
+                                                      object, UnlockDaysSettings::Load().Arrivals());
+                                              }});
+    const auto bagsNotice = [](int day) {
+        const Recorder notices(GlobalEventsManager::OnNewDayEvent);
+        DayManager::OnNewDay.Raise(day);
+        std::vector<std::tuple<NewDayEventTypes, int>> bags;
+        std::ranges::copy_if(notices.Calls, std::back_inserter(bags), [](const auto& call) {
+            return std::get<0>(call) == DayToBaggage || std::get<0>(call) == TodayBaggage;
+        });
+        return bags;
+    };
+    const int first = BaggageGeneratorSO::Load().MinDayToAddBaggage;
+    EXPECT_THAT(bagsNotice(first - 1), ElementsAre(std::tuple(DayToBaggage, 1)));
+    EXPECT_THAT(bagsNotice(first), ElementsAre(std::tuple(TodayBaggage, 0)));
+    EXPECT_THAT(bagsNotice(first + 1), IsEmpty());
 }
 
 TEST_F(NewDayNotices, EveryArrivalHasItsOwnPairOfNotices) {
