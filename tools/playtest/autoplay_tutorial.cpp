@@ -158,16 +158,33 @@ void Behind(Session& session, NPC& npc) {
     spot.Destroy();
 }
 
+/// To a step out from the mark the way that it faces, at the person's feet: a mark on the side of the neck is seen
+/// only from that side.
+void InFrontOf(Session& session, const Object& mark) {
+    constexpr float Distance = 0.75f;
+    // Its +Z runs into the body.
+    Vec3 out = -mark.Forward();
+    out.y = 0;
+    if (glm::length(out) < 0.1f || !Examined()) return;
+    Object& spot = Object::Create("FacingTheMark");
+    const Vec3 feet = Examined()->Owner().Position();
+    spot.SetPosition(Vec3(mark.Position().x, feet.y, mark.Position().z) + glm::normalize(out) * Distance);
+    WalkTo(session, spot);
+    spot.Destroy();
+}
+
 /// Looks the examined person over from every side that the pointer may lead to, until the step has found its mark.
 void Search(Session& session, TutorialStates step) {
-    for (int round = 0; round < Attempts && IsUnderWay() && Step().State == step; ++round) {
+    constexpr int Rounds = 5;
+    for (int round = 0; round < Rounds && IsUnderWay() && Step().State == step; ++round) {
         if (Object* target = Step().PointerTarget.Get()) {
             TryToFace(session, *target);
             if (WaitPast(session, step, 4)) return;
-            // A mark out of sight from the stand: up to it, then round the person to their back.
-            if (round == 1) WalkTo(session, *target);
-            if (round == 2 && Examined()) Behind(session, *Examined());
-            if (round == 3) StepUp(session);
+            // A mark out of sight from the stand: where it faces, up to it, then round the person to their back.
+            if (round == 1) InFrontOf(session, *target);
+            if (round == 2) WalkTo(session, *target);
+            if (round == 3 && Examined()) Behind(session, *Examined());
+            if (round == 4) StepUp(session);
             if (round > 0) {
                 TryToFace(session, *target);
                 if (WaitPast(session, step, 4)) return;
