@@ -15,6 +15,7 @@
 #include "foundation/save/save_system.h"
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
+#include "monetization/offers/offer_managers.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_energy_generator.h"
 #include "zones/camp/camp_living_house.h"
@@ -144,6 +145,8 @@ void CurrencyShopUI::OnEnable() {
     Listen(CampEnergyGenerator::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
     Listen(SequoraUpgradeZone::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
     Listen(Laboratory::OnNotEnoughCurrency, &CurrencyShopUI::OnNotEnoughCurrency);
+    // The extra-money button pressed inside a shop asks for the packs rather than an offer.
+    Listen(SpecialOffers::OnCallToOpenCurrencyShop, &CurrencyShopUI::OnNotEnoughCurrency);
     Listen(CurrencyShopStation::OnEnterCurrencyShop, &CurrencyShopUI::OnEnterCurrencyShop);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "monetization/monetization_fixture.h"
+#include "monetization/offers/offer_managers.h"
 #include "monetization/offers/offer_windows.h"
 #include "support/recorder.h"
 
@@ -129,6 +130,14 @@ TEST_F(ShopTest, RunningShortOpensTheMoneyOverlayOverTheShopWhichIgnoresPressesU
     RunFrames();
     Press(Card(shop, "ScannerBasic"));
     EXPECT_EQ(Data().Shop.Scanners.GetModelLevel(0), 1);
+}
+
+TEST_F(ShopTest, TheExtraMoneyButtonInsideAShopOpensTheOverlay) {
+    OpenTools();
+    ASSERT_FALSE(overlay->IsShown());
+    SpecialOffers::OnCallToOpenCurrencyShop.Raise(ResourceTypes::SoftCurrency);
+    RunFrames();
+    EXPECT_TRUE(overlay->IsShown());
 }
 
 TEST_F(ShopTest, TheOverlayShowsThePresetOfThePacksBoughtAndMovesOnAfterABuy) {
