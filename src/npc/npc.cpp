@@ -3,16 +3,20 @@
 #include "combat/fight/boss_fight_handler.h"
 #include "combat/weapons/projectile.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/tween.h"
+#include "engine/storage/settings.h"
 #include "foundation/day_manager.h"
 #include "foundation/layers.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
+#include "foundation/sound/sound_controller.h"
 #include "foundation/sound/sound_system.h"
+#include "foundation/sound/timed_sound_player.h"
 #include "npc/appearance/npc_mesh_handler.h"
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/baggage/baggage_search_settings.h"
@@ -25,6 +29,7 @@
 #include "npc/identity/npc_thought.h"
 #include "npc/inspection/npc_inspection.h"
 #include "npc/motion/npc_agent.h"
+#include "npc/motion/npc_animation_event_handler.h"
 #include "npc/motion/npc_animator.h"
 #include "npc/npc_attack_settings.h"
 #include "npc/queue/bribe_data.h"
@@ -40,6 +45,13 @@ constexpr float WalkerHeight = 1.45f;
 constexpr float GreetingVolume = 0.15f;
 /// The share of the vaccine's reaction after which the cure takes hold.
 constexpr float VaccineTakesHold = 0.4f;
+constexpr float MouthHeight = 1.6f;
+/// A moan carries across the yard, and no farther.
+constexpr engine::AudioRange VoiceRange{1, 18};
+/// Whole seconds between two moans.
+constexpr Sound::TimedSoundPlayer::Interval MoanEvery{6, 15};
+/// Each voice a little higher or lower than the next, since they all moan the same moan.
+constexpr float VoicePitchSpread = 0.12f;
 
 } // namespace
 
@@ -56,6 +68,11 @@ NPC& NPC::Build(engine::Object& object) {
     npc._inspection = NPCInspection::Build(object, npc);
     npc._baggage = NPCBaggage::Build(object, BaggageSearchSettings::Load());
     npc._bribe = NPCBribe::Build(object, npc, NPCBribeSettings::Load());
+    engine::Object& mouth = object.AddChild("Voice", {0, MouthHeight, 0});
+    npc._voice = SoundController::Build(mouth, &engine::LoadSettings<Sound::SoundEventRegistry>("sound/zombie_voice"),
+                                        VoiceRange);
+    mouth.Get<engine::AudioSource>()->SetPitch(1 + Sound::DrawForVoice(-VoicePitchSpread, VoicePitchSpread));
+    npc._moans = Sound::TimedSoundPlayer::Build(mouth, *npc._voice, MoanEvery, Sound::SoundEventType::Idle);
     engine::Object& walker = object.AddChild("Walker");
     walker.SetLayer(Layers::Character);
     npc._walkerCollider =
@@ -77,6 +94,16 @@ void NPC::OnEnable() {
     Listen(NPCThought::OnSpeak, [this](NPCThought& thought, const std::string&) {
         if (&thought == _thought.Get()) _animator->Talk();
     });
+    Listen(NPCAnimationEventHandler::OnAttackAnimationSignal, [this](NPC& npc) {
+        if (&npc == this) _voice->PlayEvent(Sound::SoundEventType::Attack);
+    });
+}
+
+void NPC::UpdateVoice() {
+    if (!_isDead && (_isInAttackState || IsZombie()))
+        _moans->Resume();
+    else
+        _moans->Pause();
 }
 
 void NPC::OnNewDay() {
@@ -100,6 +127,7 @@ void NPC::ResetLife() {
     engine::tween::Kill(Owner());
     _walkerCollider->SetEnabled(true);
     _inspection->Create();
+    _moans->Pause();
 }
 
 void NPC::Create(const NPCMeshSettingsSO& body) {
@@ -150,6 +178,7 @@ void NPC::Load(std::shared_ptr<NPCSaveData> record) {
         if (_saveData->Health->IsInjectSyringe) SetInjectedState();
         if (_saveData->Health->IsInjectVaccine) SetVaccinedState();
     }
+    UpdateVoice();
 }
 
 void NPC::SetHealth(HealthStatusData health) {
@@ -157,6 +186,7 @@ void NPC::SetHealth(HealthStatusData health) {
     _health->SetHealth(_saveData->Health);
     if (_lungs) _lungs->SetHealth(*_saveData->Health);
     _info->SetStatusToName(*_saveData->Health);
+    UpdateVoice();
 }
 
 void NPC::SetBaggage(NPCBaggageSaveData baggage) {
@@ -283,6 +313,8 @@ void NPC::AttackPlayer() {
     _info->OnAttack();
     _info->UpdateHealth(_healthPoints, _armorPoints);
     _isInAttackState = true;
+    _voice->PlayEvent(Sound::SoundEventType::SpottedVictim);
+    UpdateVoice();
     OnStartAttackPlayer.Raise(*this);
 }
 
@@ -290,6 +322,7 @@ void NPC::ProccessHealthEvolution() {
     if (_isDead) return;
     _health->ProccessHealthEvolution();
     if (_lungs) _lungs->SetHealth(*_saveData->Health);
+    UpdateVoice();
 }
 
 void NPC::SetZombieState() {
@@ -297,6 +330,7 @@ void NPC::SetZombieState() {
     _inspection->SetZombieState();
     if (_lungs) _lungs->SetZombieState();
     _animator->SetIdle();
+    UpdateVoice();
 }
 
 void NPC::OnEnterSequoraZone(bool isZoneContaminated) { _inspection->OnEnterSequoraZone(isZoneContaminated); }
@@ -318,6 +352,7 @@ engine::Routine NPC::TakeVaccine(float seconds) {
     _info->SetVaccineState();
     // Cured lungs breathe as healthy ones.
     if (_lungs) _lungs->SetHealth(*_saveData->Health);
+    UpdateVoice();
 }
 
 void NPC::OnCollectBribe() {
@@ -368,7 +403,9 @@ void NPC::TryToAffectHit(engine::Collider& collider, engine::Vec3 direction, flo
 void NPC::Kill(bool withRagdoll) {
     if (withRagdoll && _meshHandler) _meshHandler->EnableRagdoll();
     if (_isDead) return;
+    if (_isInAttackState || IsZombie()) _voice->PlayEvent(Sound::SoundEventType::Death);
     _isDead = true;
+    _moans->Pause();
     _attackRoll.Stop();
     _vaccine.Stop();
     _info->OnDeath();

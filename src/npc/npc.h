@@ -14,6 +14,10 @@ class Collider;
 
 namespace sequora {
 
+namespace Sound {
+class TimedSoundPlayer;
+}
+class SoundController;
 class NPCAgent;
 class NPCAnimator;
 class NPCBaggage;
@@ -152,6 +156,8 @@ private:
     float DamageAt(const engine::Collider& collider, float damageCoefficient) const;
     engine::Routine RollForAttack(ZoneTypes decision, float seconds);
     engine::Routine TakeVaccine(float seconds);
+    /// A zombie, or one who has turned on the player, moans now and then; anyone else keeps quiet.
+    void UpdateVoice();
 
     const NPCAttackSettingsSO* _attackSettings = nullptr; ///< Lives as long as the world.
     engine::Handle<NPCAgent> _agent;
@@ -164,6 +170,8 @@ private:
     /// Made with each body.
     engine::Handle<NPCLungs> _lungs;
     engine::Handle<NPCThought> _thought;
+    engine::Handle<SoundController> _voice;
+    engine::Handle<Sound::TimedSoundPlayer> _moans;
     /// The upright capsule that blocks the player and opens doors. It leaves the head free to be looked at.
     engine::Handle<engine::Collider> _walkerCollider;
     std::vector<engine::Handle<Projectile>> _projectiles;

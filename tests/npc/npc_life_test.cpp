@@ -1,4 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
@@ -356,6 +359,32 @@ TEST_F(NPCLifeTest, TheAttackRollComesToNothingOnACorpse) {
     EXPECT_TRUE(zombie.Agent().IsAttackPlayer());
     SaveSystem::Instance()->Save(false, true);
     EXPECT_EQ(Data().NPC.NPCList.size(), 1u) << "the attacker is not saved";
+}
+
+TEST_F(NPCLifeTest, ZombiesAndAttackersMoanNowAndThenTheWellKeepQuietAndTheDeadFallSilent) {
+    StartScene();
+    std::vector<std::pair<const NPC*, std::string>> heard;
+    const engine::Subscription ear =
+        engine::Mixer::OnPlay.Subscribe([&](const engine::AudioSource& source, const engine::AudioClip& clip, float) {
+            if (const NPC* npc = source.Owner().GetInParents<NPC>()) heard.emplace_back(npc, clip.Name());
+        });
+    const auto heardOf = [&](const NPC& npc) {
+        std::vector<std::string> names;
+        for (const auto& [who, name] : heard)
+            if (who == &npc) names.push_back(name);
+        return names;
+    };
+    NPC& zombie = Live(0);
+    zombie.SetZombieState();
+    RunFor(40);
+    EXPECT_THAT(heardOf(zombie), testing::Contains("zombies/idle_1"));
+    for (const engine::Handle<NPC>& other : Manager().LiveNPCs())
+        if (other.Get() != &zombie) EXPECT_THAT(heardOf(*other), testing::IsEmpty()) << "the queue keeps quiet";
+
+    heard.clear();
+    zombie.Kill(true);
+    RunFor(40);
+    EXPECT_THAT(heardOf(zombie), testing::ElementsAre("zombies/death_1"));
 }
 
 TEST_F(NPCLifeTest, NobodyAttacksAPlayerWhoHasNoWeaponYet) {

@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/tween.h"
 #include "foundation/global_constants.h"
+#include "foundation/sound/sound_controller.h"
+#include "foundation/sound/timed_sound_player.h"
 #include "player/player_manager.h"
 
 #include <cmath>
@@ -219,7 +221,10 @@ void HordeZombieView::Unpause() { _animator->SetSpeed(1); }
 // The zombie
 
 void HordeZombie::OnEnable() {
-    Listen(_agent->OnReadyToAttack, [this] { _view->OnReadyToAttack(); });
+    Listen(_agent->OnReadyToAttack, [this] {
+        _view->OnReadyToAttack();
+        _voice->PlayEvent(Sound::SoundEventType::ReadyForAttack);
+    });
     Listen(_agent->OnBreakAttackDistance, [this] { _view->MoveToAttackPlayer(); });
     Listen(_agent->OnReachDestination,
            [this](HordeNavigationTarget type) { OnReachDestinationEvent.Raise(*this, type); });
@@ -233,6 +238,7 @@ void HordeZombie::Spawn(Vec3 position, float health) {
     Owner().SetPosition(position);
     _view->OnSpawn();
     _agent->Spawn();
+    _moans->Resume();
     for (const Handle<Collider>& collider : _colliders) collider->SetEnabled(true);
 }
 
@@ -245,11 +251,15 @@ void HordeZombie::SetIsNear(bool isNear) {
 void HordeZombie::Pause() {
     _agent->Pause();
     _view->Pause();
+    _voice->Pause();
+    _moans->Pause();
 }
 
 void HordeZombie::Unpause() {
     _agent->Unpause();
     _view->Unpause();
+    _voice->Resume();
+    if (_isAlive) _moans->Resume();
 }
 
 bool HordeZombie::IsFatalHit(const Collider&, float damage) const { return _health <= damage; }
@@ -270,6 +280,7 @@ void HordeZombie::Kill(bool) {
     _health = 0;
     _agent->Die();
     _view->OnDeath();
+    _moans->Pause();
     for (const Handle<Collider>& collider : _colliders) collider->SetEnabled(false);
     OnDeath.Raise(*this);
 }

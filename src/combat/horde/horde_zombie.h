@@ -12,6 +12,10 @@ class NavAgent;
 
 namespace sequora {
 
+namespace Sound {
+class TimedSoundPlayer;
+}
+class SoundController;
 struct HordeZombieSettingsSO;
 class HordeZombie;
 
@@ -133,6 +137,8 @@ private:
 
     engine::Handle<HordeZombieView> _view;
     engine::Handle<HordeZombieAgent> _agent;
+    engine::Handle<SoundController> _voice;
+    engine::Handle<Sound::TimedSoundPlayer> _moans;
     std::vector<engine::Handle<engine::Collider>> _colliders;
     engine::Handle<engine::Object> _pointToSpawnFx;
     std::vector<engine::Handle<engine::MeshRenderer>> _eyes;

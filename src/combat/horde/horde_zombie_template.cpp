@@ -1,12 +1,16 @@
 #include "combat/horde/horde_settings.h"
 #include "combat/horde/horde_zombie.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/settings.h"
 #include "foundation/layers.h"
+#include "foundation/sound/sound_controller.h"
+#include "foundation/sound/timed_sound_player.h"
 
 using namespace engine;
 
@@ -16,6 +20,10 @@ namespace {
 /// The hit volume: a man's height, a little wider than the shoulders for the arms that reach out.
 constexpr float BodyRadius = 0.32f;
 constexpr float BodyHeight = 1.8f;
+/// Many moan at once in a horde: each is heard only near, now and then, and in a pitch of its own.
+constexpr AudioRange VoiceRange{1, 14};
+constexpr Sound::TimedSoundPlayer::Interval MoanEvery{8, 20};
+constexpr float VoicePitchSpread = 0.15f;
 
 } // namespace
 
@@ -56,6 +64,11 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     volume.SetLayer(Layers::Enemy);
     zombie._colliders.emplace_back(volume.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3(0, BodyHeight / 2, 0)));
     zombie._pointToSpawnFx = object.AddChild("PointToSpawnFX", {0, 1.2f, 0});
+    Object& mouth = object.AddChild("Voice", {0, 1.6f, 0});
+    zombie._voice =
+        SoundController::Build(mouth, &LoadSettings<Sound::SoundEventRegistry>("sound/zombie_voice"), VoiceRange);
+    mouth.Get<AudioSource>()->SetPitch(1 + Sound::DrawForVoice(-VoicePitchSpread, VoicePitchSpread));
+    zombie._moans = Sound::TimedSoundPlayer::Build(mouth, *zombie._voice, MoanEvery, Sound::SoundEventType::Idle);
     return zombie;
 }
 

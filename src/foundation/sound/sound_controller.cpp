@@ -47,7 +47,8 @@ void SoundController::Update() {
 }
 
 bool SoundController::Accepts(const Sound::SoundEvent& event) const {
-    if (!_isActive || _isBreaked || !Settings::Instance()->Sound()) return false;
+    const Handle<Settings> settings = Settings::Instance();
+    if (!_isActive || _isBreaked || !settings || !settings->Sound()) return false;
     if (&event == _currentEvent && event.IsLooped) return false;
     return !_currentEvent || !_audioSource->IsPlaying() || event.Priority > _currentEvent->Priority;
 }

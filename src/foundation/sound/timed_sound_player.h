@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/sound/sound_event.h"
 
@@ -8,6 +9,9 @@ class SoundController;
 }
 
 namespace sequora::Sound {
+
+/// A draw for what is only heard, such as a voice's pitch, from a source apart from the game's.
+float DrawForVoice(float minimum, float maximum);
 
 /// Makes a character utter something every now and then, such as a zombie's moan.
 class TimedSoundPlayer final : public engine::Behaviour {
@@ -35,6 +39,8 @@ private:
     const SoundEvent* _soundEvent = nullptr;
     SoundEventType _soundEventType = SoundEventType::Undefined;
     Interval _timeToPlay;
+    /// Its own, so that a voice never changes what the game draws.
+    engine::RandomSource _random;
     float _randomTime = 0;
     float _startTime = 0;
     bool _isActive = true;
