@@ -7,13 +7,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/core/format.h"
+#include "engine/core/localization.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "monetization/monetization_fixture.h"
 #include "monetization/offers/offer_managers.h"
 #include "monetization/offers/offer_windows.h"
 #include "support/recorder.h"
+#include "ui/kit/theme.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -194,6 +200,107 @@ TEST_F(ShopTest, ALockedButtonStaysLockedThroughARefreshAndAHardPriceShowsItsIco
     EXPECT_TRUE(pack.Require("HardCurrency").IsActiveSelf());
     EXPECT_FALSE(pack.Require("SoftCurrency").IsActiveSelf());
     EXPECT_EQ(pack.Require("Price").Get<Text>()->GetText(), "10");
+}
+
+TEST_F(ShopTest, AToolsArrowLightsAtItsListedPriceOnceTheTrainingIsOverAndTheWeaponsNever) {
+    Data().Shop.Scanners.SetIsOpenForModel(0, true);
+    Data().Shop.Weapons.SetIsOpenForModel(0, true);
+    SetMoney(500);
+    ShopUI& ui = OpenTools();
+    const auto arrowAt = [&ui](int position) {
+        return ui.Owner().Require(Format("Category{0}", position)).Require("UpgradeArrow").IsActiveSelf();
+    };
+    EXPECT_TRUE(arrowAt(0)) << "500 listed, 499 shown";
+    EXPECT_FALSE(arrowAt(3)) << "the pistol's 400 is affordable, but weapons show none";
+    const Object& stethoscopes = ui.Owner().Require("Category2");
+    EXPECT_FLOAT_EQ(stethoscopes.Get<Group>()->Alpha(), 0.25f);
+    EXPECT_FALSE(stethoscopes.Require("CategoryStethoscopesButton").Get<Button>()->IsInteractable());
+    EXPECT_FLOAT_EQ(ui.Owner().Require("Category1").Get<Group>()->Alpha(), 1);
+
+    // Enough for the shown price but not the listed one; the arrow follows the wallet 0.2 s later.
+    SetMoney(499);
+    PlayerResourceData::OnChangeResource.Raise(ResourceTypes::SoftCurrency, 499);
+    RunFor(0.1f);
+    EXPECT_TRUE(arrowAt(0));
+    RunFor(0.15f);
+    EXPECT_FALSE(arrowAt(0));
+
+    GoodData listedAt501{.Category = ShopCategories::Scanners, .Upgrade = {.UpgradePrices = {CurrencyData::Soft(501)}}};
+    SetMoney(502);
+    EXPECT_TRUE(ShopUI::CanBeUpgraded(listedAt501)) << "shown as 504, yet listed at 501";
+    Data().Shop.Scanners.SetIsOpenForModel(GlobalConstants::IAPModelNumber, true);
+    EXPECT_FALSE(ShopUI::CanBeUpgraded(listedAt501)) << "the store's model takes the basic one's place";
+
+    Data().Shop.Scanners.SetIsOpenForModel(GlobalConstants::IAPModelNumber, false);
+    Data().Tutorial.IsCompleted = false;
+    ui.UpdateUpgradeArrows();
+    EXPECT_FALSE(arrowAt(0));
+}
+
+TEST_F(ShopTest, ACardShowsItsLevelAndRaisesItsFiguresFromTheOldLevelToTheNew) {
+    ShopCategoryData& thermometers = Data().Shop.Thermometers;
+    thermometers.SetIsOpenForModel(0, true);
+    thermometers.Levels[0] = 3;
+    SetMoney(5000);
+    Shop& shop = OpenTools().Logic();
+    shop.ChangeCategory(ShopCategories::Thermometers);
+    RunFrames();
+    ShopUpgradePanel& basic = Card(shop, "ThermometerBasic");
+    const auto textOf = [&basic](std::string_view name) { return basic.Owner().Require(name).Get<Text>()->GetText(); };
+    EXPECT_TRUE(textOf("LevelCounter").ends_with(" 3/10")) << textOf("LevelCounter");
+    EXPECT_FLOAT_EQ(basic.Owner().Require("LevelFill").Require("Filler").Get<Image>()->Fill(), 0.3f);
+    const UpgradeParameterData& accuracy = basic.Good().Upgrade.Parameters.at(0);
+    const std::string name = Localize(accuracy.Name);
+    EXPECT_EQ(textOf("Parameter0"),
+              Format("{0}: <color=#FFFFFF>{1}</color>", name, fmt::format("{:.2f}", accuracy.Values[3])));
+
+    Press(basic);
+    RunFrames();
+    ASSERT_EQ(thermometers.GetModelLevel(0), 4);
+    const std::string rising = textOf("Parameter0");
+    EXPECT_TRUE(rising.starts_with(name + ": <color=" + kit::theme::Good.ToHex() + ">")) << rising;
+    EXPECT_TRUE(basic.Owner().Require("ParameterArrow").IsActiveSelf());
+    RunFor(0.7f);
+    EXPECT_EQ(textOf("Parameter0"),
+              Format("{0}: <color=#FFFFFF>{1}</color>", name, fmt::format("{:.2f}", accuracy.Values[4])));
+    EXPECT_FALSE(basic.Owner().Require("ParameterArrow").IsActiveSelf());
+
+    thermometers.Levels[0] = 10;
+    shop.UpdateGoodPanels();
+    EXPECT_FALSE(basic.Owner().Require("LevelBar").IsActiveSelf());
+    EXPECT_FALSE(basic.Buy().Owner().IsActiveSelf());
+}
+
+TEST_F(ShopTest, ARentShowsItsAdsWatchedAndToComeAndACouponCrossesOutThePriceItStillCarries) {
+    Data().WeaponRent.OnWatchRentRewarded(WeaponTypes::Shotgun_Shotgun);
+    Shop& shop = OpenTools().Logic();
+    shop.ChangeCategory(ShopCategories::Weapons);
+    RunFrames();
+    const auto marksOf = [&shop] {
+        std::vector<std::string> marks;
+        const Object& row = Card(shop, "WeaponShotgun").Owner().Require("RewardedMarks");
+        for (int index = 0; index < row.ChildCount(); ++index)
+            if (!row.Child(index).IsDoomed()) marks.emplace_back(row.Child(index).Get<Image>()->GetSprite());
+        return marks;
+    };
+    EXPECT_THAT(marksOf(), testing::ElementsAre("economy/watched", "economy/ad", "economy/ad"));
+    Data().SkipAds.AddSkipAds(2);
+    shop.UpdateGoodPanels();
+    EXPECT_THAT(marksOf(), testing::ElementsAre("economy/watched", "economy/ticket", "economy/ticket"));
+
+    shop.ChangeCategory(ShopCategories::Scanners);
+    RunFrames();
+    Data().Shop.FreeUpgradesCoupon = 1;
+    shop.UpdateGoodPanels();
+    const BuyButton& button = Card(shop, "ScannerBasic").Buy();
+    const Object& face = button.Owner();
+    EXPECT_TRUE(face.Require("CouponLine").IsActiveSelf());
+    EXPECT_EQ(face.Require("FreeCoupon").Get<Text>()->GetText(), Localize("Rewarded_FreeMoney"));
+    EXPECT_FLOAT_EQ(face.Require("Price").Get<Text>()->GetColor().a, 0.4f);
+    const Recorder<const GoodData&, CurrencyData, bool> presses(BuyButton::OnBuyButtonClick);
+    Press(Card(shop, "ScannerBasic"));
+    ASSERT_EQ(presses.Count(), 1);
+    EXPECT_EQ(std::get<1>(presses.Calls[0]).Amount, 499);
 }
 
 TEST_F(ShopTest, NoShopOpensWhileAnyStationIsInUse) {
