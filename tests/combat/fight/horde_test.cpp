@@ -1,6 +1,9 @@
 #include "combat/horde/horde_settings.h"
 #include "combat/horde/horde_spawner.h"
 #include "combat/horde/horde_zombie.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -197,6 +200,27 @@ TEST_F(Horde, AZombieDiesOnceAtAHitAsStrongAsItsHealthAndAHardShoveThrowsItTwice
     zombie.AddForceToRagdoll(body, {0, 0.5f, 1}, 17);
     RunFor(0.3f);
     EXPECT_THAT(zombie.Owner().Position(), IsNear(Vec3(0, 0, 1), 0.02f)) << "the upward part of a shove is dropped";
+}
+
+TEST_F(Horde, AZombieMoansNowAndThenButNotWhileTheFightIsPausedNorOnceDead) {
+    HordeZombie& zombie = Instantiate(Template<HordeZombie>{
+        "HordeZombie", [](Object& object) -> HordeZombie& { return HordeZombie::Build(object, "horde_zombie_1"); }});
+    int moans = 0;
+    const Subscription ear = Mixer::OnPlay.Subscribe([&](const AudioSource& source, const AudioClip& clip, float) {
+        if (source.Owner().GetInParents<HordeZombie>() == &zombie && clip.Name() == "zombies/idle_1") ++moans;
+    });
+    zombie.Spawn({0, 0, 0}, 10);
+    RunFor(45);
+    EXPECT_GE(moans, 2);
+    zombie.Pause();
+    moans = 0;
+    RunFor(45);
+    EXPECT_EQ(moans, 0) << "paused";
+    zombie.Unpause();
+    zombie.Kill(true);
+    moans = 0;
+    RunFor(45);
+    EXPECT_EQ(moans, 0) << "dead";
 }
 
 // The walk mode that no fight uses yet: sent to a point, a zombie walks there over the mesh, stops, turns as the point
