@@ -33,14 +33,13 @@ Picture FieldOf(const GlyphRaster& raster) {
 } // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : _texture(Texture::Create(Picture::Filled(AtlasSide, AtlasSide))),
-      _look(Material::Create("canvas", BlendMode::Alpha)) {
+    : _texture(Texture::CreateMask(AtlasSide, AtlasSide)), _look(Material::Create("canvas", BlendMode::Alpha)) {
     _look->SetTexture("_Glyphs", _texture);
 }
 
 void GlyphAtlas::BeginFrame() {
     if (!_isFull) return;
-    _texture->Replace(Picture::Filled(AtlasSide, AtlasSide));
+    _texture->Clear();
     _cells.clear();
     _pen = {0, 0};
     _shelfHeight = 0;

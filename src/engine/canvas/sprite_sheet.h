@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The baked index of the one texture that holds every icon and drawing of the interface.
+/// The baked index of the one texture that holds every icon and small drawing of the interface. A large drawing, such
+/// as a poster, is a texture of its own, which the sprite of its name shows whole.
 struct SpriteSheet {
     static constexpr const char* File = "canvas/sprites.index";
     static constexpr const char* TextureName = "canvas/sprites";

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/render/picture.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -24,12 +25,20 @@ public:
     static TextureRef Load(std::string_view name);
     static bool Exists(std::string_view name);
     static TextureRef Create(Picture picture, Sampling sampling = {});
+    /// A texture of one channel, which shaders read as red, all zero at first: for coverage or distances, such as a
+    /// glyph atlas's, in a quarter of the memory that colour takes, here and on the graphics card. `Paste` takes the
+    /// alpha of the pictures pasted on it.
+    static TextureRef CreateMask(int width, int height);
 
     Texture(std::string name, Picture picture, Sampling sampling);
 
     /// Empty unless it was loaded.
     const std::string& Name() const { return _name; }
+    /// A mask has none; its texels are in `MaskTexels`.
     const Picture& Pixels() const;
+    bool IsMask() const { return _isMask; }
+    /// A mask's texels, row by row from the top left.
+    const std::vector<std::uint8_t>& MaskTexels() const { return _maskTexels; }
     int Width() const { return Dimensions().Width; }
     int Height() const { return Dimensions().Height; }
     Vec2 Size() const { return {Width(), Height()}; }
@@ -37,8 +46,10 @@ public:
 
     /// Overwrites a region, such as one glyph of an atlas.
     void Paste(const Picture& region, int x, int y);
-    /// The size may change.
+    /// The size may change. Not for a mask.
     void Replace(Picture picture);
+    /// Sets every texel to zero, clear black.
+    void Clear();
 
     /// The rows from First up to End.
     struct Rows {
@@ -63,6 +74,8 @@ private:
     std::string _name;
     mutable Picture _picture;
     mutable Extent _extent;
+    std::vector<std::uint8_t> _maskTexels;
+    bool _isMask = false;
     bool _isPainted = false;
     Sampling _sampling;
     Rows _changed;

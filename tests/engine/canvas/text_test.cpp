@@ -3,6 +3,7 @@
 #include "engine/canvas/shaped_text.h"
 #include "engine/canvas/utf8.h"
 #include "engine/core/localization.h"
+#include "engine/render/renderer.h"
 #include "support/canvas_test.h"
 
 using namespace engine;
@@ -106,6 +107,25 @@ TEST_F(TextTest, AWideLineThatRunsPastTheScreensEdgeIsCutForThePlayer) {
     text.Owner().Get<Rect>()->SetAnchoredPosition({-250, 0});
     EXPECT_FALSE(text.Overflows());
     EXPECT_TRUE(canvas::VisibleElements().at(0).Overflows);
+}
+
+TEST_F(TextTest, AGlyphIsDrawnAsItsStrokesAndNotAsItsBox) {
+    // The atlas is one channel; read as anything else, a glyph's whole box would be ink, or none of it.
+    Put<Text>(_root, {}, "O", TextStyle{.Size = 200});
+    RunFrames();
+    const Picture screen = World::Get<Renderer>().Capture();
+    glm::ivec2 low(screen.Width, screen.Height);
+    glm::ivec2 high(-1);
+    for (int y = 0; y < screen.Height; ++y)
+        for (int x = 0; x < screen.Width; ++x)
+            if (screen.At(x, y)[0] > 128) {
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+    ASSERT_GT(high.x - low.x, 60) << "the O shows";
+    EXPECT_LT(high.x - low.x, 200) << "and only the O";
+    const glm::ivec2 middle = (low + high) / 2;
+    EXPECT_LT(screen.At(middle.x, middle.y)[0], 64) << "its hole is clear";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "engine/canvas/sprite.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/storage/binary.h"
+#include "engine/storage/files.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -64,6 +67,38 @@ TEST_F(TextureMemory, ATexturePaintedOnAfterItsUploadPaintsOnItsOwnPixelsAndKeep
     EXPECT_EQ(painted.At(1, 1), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(painted.At(original.Width - 1, original.Height - 1),
               original.At(original.Width - 1, original.Height - 1));
+}
+
+TEST_F(TextureMemory, AMaskKeepsOneByteATexelWhichIsThePastedAlpha) {
+    const TextureRef mask = Texture::CreateMask(5, 4);
+    EXPECT_EQ(mask->MaskTexels(), std::vector<std::uint8_t>(20, 0));
+    Picture mark = Picture::Filled(2, 2, {255, 255, 255, 90});
+    mark.At(1, 1)[3] = 200;
+    mask->Paste(mark, 4, 2);
+    EXPECT_EQ(mask->MaskTexels()[2 * 5 + 4], 90);
+    EXPECT_EQ(mask->MaskTexels()[3 * 5 + 4], 90) << "what falls outside is dropped";
+    EXPECT_EQ(std::ranges::count(mask->MaskTexels(), 0), 18);
+    Show(mask, 0);
+    Draw();
+    EXPECT_EQ(mask->MaskTexels()[2 * 5 + 4], 90) << "a mask keeps its texels once uploaded";
+    EXPECT_THROW(mask->Pixels(), std::logic_error);
+
+    mask->Clear();
+    EXPECT_EQ(mask->MaskTexels(), std::vector<std::uint8_t>(20, 0));
+}
+
+TEST_F(TextureMemory, ThePostersAreTexturesOfTheirOwnAndTheSheetEndsWhereItsDrawingsDo) {
+    const Sprite& poster = Sprite::Find("ads/poster_tall");
+    const Vec2 sheet = Texture::Load(SpriteSheet::TextureName)->Size();
+    EXPECT_EQ(poster.Source->Name(), "ads/poster_tall");
+    EXPECT_EQ(poster.Source->Size(), Vec2(720, 1280));
+    float lowest = 0;
+    for (const auto& [name, entry] : FromBinary<SpriteSheet>(ReadContent(SpriteSheet::File)).Entries) {
+        const Vec2 pixels = entry.Uv.Size() * sheet;
+        EXPECT_LE(pixels.x * pixels.y, 512 * 512) << name;
+        lowest = std::max(lowest, entry.Uv.Max.y * sheet.y);
+    }
+    EXPECT_GT(lowest, sheet.y - 16) << "no empty rows below the drawings";
 }
 
 } // namespace

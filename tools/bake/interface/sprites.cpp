@@ -6,8 +6,6 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
-#include <bit>
-
 namespace bake {
 namespace {
 
@@ -24,6 +22,9 @@ constexpr int IconUnits = 64;
 constexpr int SheetWidth = 2048;
 /// Around each sprite, so that its neighbours stay out of the mipmaps in use.
 constexpr int Gutter = 8;
+/// A drawing of more pixels than this, such as a poster, is a texture of its own: the sheet, which every panel
+/// keeps in memory, holds the icons and small drawings, and a big one costs memory only once it is shown.
+constexpr int LargestOnTheSheet = 512 * 512;
 
 struct Drawing {
     std::string Name;
@@ -114,10 +115,11 @@ public:
     }
 
     void Write(const Output& output) {
+        WriteLargeDrawings(output);
         std::ranges::stable_sort(_drawings, std::greater(),
                                  [](const Drawing& drawing) { return drawing.Pixels.Height; });
         const std::vector<glm::ivec2> places = Shelve();
-        Picture sheet = Picture::Filled(SheetWidth, std::bit_ceil<unsigned>(_height), {255, 255, 255, 0});
+        Picture sheet = Picture::Filled(SheetWidth, _height, {255, 255, 255, 0});
         SpriteSheet index;
         for (std::size_t at = 0; at < _drawings.size(); ++at)
             index.Entries[_drawings[at].Name] = Stamp(_drawings[at], places[at], sheet);
@@ -130,6 +132,20 @@ public:
     }
 
 private:
+    /// Writes each large drawing as textures/NAME.png, which a sprite of that name shows whole, and takes it off the
+    /// sheet.
+    void WriteLargeDrawings(const Output& output) {
+        std::erase_if(_drawings, [&](const Drawing& drawing) {
+            const Picture& pixels = drawing.Pixels;
+            if (pixels.Width * pixels.Height <= LargestOnTheSheet) return false;
+            if (drawing.Border > 0 || drawing.Inside != SpriteSheet::Middle::Drawn)
+                throw std::runtime_error("the sprite " + drawing.Name + " is too large to have a border or middle");
+            if (!pixels.SavePng(output.PathOf("textures/" + drawing.Name + ".png")))
+                throw std::runtime_error("cannot write the sprite " + drawing.Name);
+            return true;
+        });
+    }
+
     /// Rows from the top, for drawings sorted by falling height.
     std::vector<glm::ivec2> Shelve() {
         std::vector<glm::ivec2> places;

@@ -32,6 +32,13 @@ void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
     const Texture::Rows rows = texture.TakeChangedRows();
     const bool isResized = uploaded.Width != texture.Width() || uploaded.Height != texture.Height();
     if (!isResized && rows.First == rows.End) return;
+    if (texture.IsMask()) {
+        uploaded.Width = texture.Width();
+        uploaded.Height = texture.Height();
+        uploaded.BytesPerTexel = 1;
+        UpdateMask(uploaded, texture, rows, isResized);
+        return;
+    }
     const Picture& picture = texture.Pixels();
     uploaded.Width = picture.Width;
     uploaded.Height = picture.Height;
@@ -51,12 +58,25 @@ void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
     texture.ReleasePixels();
 }
 
+void Textures::UpdateMask(const Uploaded& uploaded, const Texture& mask, Texture::Rows rows, bool isResized) {
+    const int width = uploaded.Width;
+    const std::uint8_t* texels = mask.MaskTexels().data();
+    // Rows of one byte a texel need not start on a multiple of four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (isResized)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, uploaded.Height, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, width, rows.End - rows.First, GL_RED, GL_UNSIGNED_BYTE,
+                        texels + static_cast<std::size_t>(rows.First) * width);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void Textures::Sweep(RenderStats& stats) {
     for (auto* mirror : {&_flat, &_arrays}) {
         mirror->Sweep();
         mirror->ForEach([&](const Uploaded& uploaded) {
             ++stats.Textures;
-            stats.TextureBytes += std::int64_t{uploaded.Width} * uploaded.Height * sizeof(Pixel);
+            stats.TextureBytes += std::int64_t{uploaded.Width} * uploaded.Height * uploaded.BytesPerTexel;
         });
     }
 }

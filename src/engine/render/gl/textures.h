@@ -29,9 +29,11 @@ private:
         Name<Kind::Texture> Id;
         int Width = 0;
         int Height = 0;
+        int BytesPerTexel = sizeof(Pixel);
     };
 
     static void Update(Uploaded& uploaded, Texture& texture, bool asArray);
+    static void UpdateMask(const Uploaded& uploaded, const Texture& mask, Texture::Rows rows, bool isResized);
 
     TextureRef _white;
     Mirror<Texture, Uploaded> _flat;
