@@ -90,6 +90,12 @@ expect /Day/Number == 5
         EXPECT_TRUE(figures.contains(field)) << field;
     EXPECT_GT(figures.at("frames"), 100);
     EXPECT_GT(figures.at("draw_calls_max"), 0) << "drawing every frame is counted";
+    for (const auto& [total, parts] :
+         {std::pair("draw_calls_max", "draw_calls_by"), {"triangles_max", "triangles_by"}}) {
+        int sum = 0;
+        for (const auto& [kind, figure] : figures.at(parts).items()) sum += figure.get<int>();
+        EXPECT_EQ(sum, figures.at(total)) << parts << " splits the frame's " << total;
+    }
     EXPECT_GT(figures.at("fps_median"), 0) << "the frames drawn have a rate";
 
     const auto picture = engine::Picture::FromPng(engine::ReadFile(folder.Path() / "picture.png").value_or(""));

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/fields.h"
+#include "engine/render/render_stats.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace playtest {
@@ -14,20 +17,23 @@ struct Report {
     float draw_ms_median = 0;
     int draw_calls_max = 0;
     int triangles_max = 0;
+    /// Those two frames' figures by what was drawn (engine::DrawnKind), for finding where they go.
+    std::map<std::string, int> draw_calls_by;
+    std::map<std::string, int> triangles_by;
     /// Of the frames that were drawn, simulation and drawing together.
     float fps_median = 0;
     int objects = 0;
     /// The process's high-water mark of resident memory.
     int peak_memory_mib = 0;
-    ENGINE_FIELDS(frames, sim_ms_median, sim_ms_p99, draw_ms_median, draw_calls_max, triangles_max, fps_median, objects,
-                  peak_memory_mib)
+    ENGINE_FIELDS(frames, sim_ms_median, sim_ms_p99, draw_ms_median, draw_calls_max, triangles_max, draw_calls_by,
+                  triangles_by, fps_median, objects, peak_memory_mib)
 };
 
 /// Collects the cost of frames.
 class Figures {
 public:
     void AddFrame(float milliseconds) { _simulation.push_back(milliseconds); }
-    void AddDrawing(float milliseconds, int drawCalls, int triangles);
+    void AddDrawing(float milliseconds, const engine::RenderStats& stats);
 
     /// Sums up the frames since the last call.
     Report Take();
@@ -36,8 +42,9 @@ private:
     std::vector<float> _simulation;
     std::vector<float> _drawing;
     std::vector<float> _drawnFrames;
-    int _drawCalls = 0;
-    int _triangles = 0;
+    /// The frames with the most calls and the most triangles.
+    engine::RenderStats _mostCalls;
+    engine::RenderStats _mostTriangles;
 };
 
 } // namespace playtest

@@ -84,7 +84,7 @@ void Session::Frame() {
 void Session::Draw() {
     Renderer& renderer = World::Get<Renderer>();
     const float milliseconds = MillisecondsOf([&] { renderer.Draw(); });
-    _figures.AddDrawing(milliseconds, renderer.Stats().DrawCalls, renderer.Stats().Triangles);
+    _figures.AddDrawing(milliseconds, renderer.Stats());
 }
 
 void Session::Wait(float seconds) {

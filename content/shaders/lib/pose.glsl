@@ -10,11 +10,18 @@ layout(location = 4) in vec4 aSurface;
 #ifdef SKINNED
 layout(location = 5) in vec4 aBones;
 layout(location = 6) in vec4 aWeights;
-// The bones of every figure in the draw: row gl_InstanceID holds this figure's, three texels to a bone.
+// The bones of every figure in the draw, three texels to a bone: row gl_InstanceID holds this figure's, or in a draw
+// of several figures' meshes merged, the row that each vertex names.
 uniform highp sampler2D uPalettes;
+#ifdef MERGED
+layout(location = 10) in float aRow;
+#define FIGURE_ROW int(aRow)
+#else
+#define FIGURE_ROW gl_InstanceID
+#endif
 
 mat3x4 Bone(float index) {
-    ivec2 first = ivec2(int(index) * 3, gl_InstanceID);
+    ivec2 first = ivec2(int(index) * 3, FIGURE_ROW);
     return mat3x4(texelFetch(uPalettes, first, 0), texelFetch(uPalettes, first + ivec2(1, 0), 0),
                   texelFetch(uPalettes, first + ivec2(2, 0), 0));
 }

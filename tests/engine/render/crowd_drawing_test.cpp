@@ -87,5 +87,60 @@ TEST_F(CrowdDrawing, FiguresThatShareAMeshCostNoMoreCallsThanOneAndEachStandsInI
     EXPECT_GT(Changed(all, Shoot(), OnScreen(figures[1]->Position() + Vec3(0, 1.5f, 0)), 12), 40);
 }
 
+TEST_F(CrowdDrawing, FiguresOfTheirOwnShapesShareTheCallsOfTheirMaterialsAndEachStandsInItsOwnPose) {
+    AddFigure(0, 180, 0);
+    Shoot();
+    const int oneFigure = World::Get<Renderer>().Stats().Of(DrawnKind::Figure).DrawCalls;
+
+    // Blend shapes give each renderer of these two a mesh of its own.
+    for (const float x : {-1.6f, 1.6f}) {
+        Object& figure = AddFigure(x, x < 0 ? 150 : 230, 0.4f);
+        for (const Handle<MeshRenderer>& renderer : figure.GetAllInChildren<MeshRenderer>())
+            for (int shape = 0; shape < renderer->BlendShapeCount(); ++shape)
+                renderer->SetBlendShapeWeight(shape, x < 0 ? 40 : 70);
+    }
+    const Picture all = Shoot();
+    EXPECT_EQ(World::Get<Renderer>().Stats().Of(DrawnKind::Figure).DrawCalls, oneFigure);
+    // The head's skin and hair are shaped, so merged with the others'; were they posed by the first figure's bones,
+    // they would be drawn on its head.
+    for (Object* figure : figures) {
+        const Vec3 head = figure->Position() + Vec3(0, 1.55f, 0);
+        figure->SetActive(false);
+        EXPECT_GT(Changed(all, Shoot(), OnScreen(head), 6), 40) << "the figure at x = " << figure->Position().x;
+        figure->SetActive(true);
+    }
+}
+
+TEST_F(CrowdDrawing, MovableThingsOfDifferentShapesUnderOneMaterialAreOneCallAndAMirroredOneFacesOutwards) {
+    Shoot();
+    const int floorOnly = World::Get<Renderer>().Stats().Of(DrawnKind::Moving).DrawCalls;
+    const MaterialRef paint = Material::Create("lit");
+    const auto add = [&](MeshRef mesh, Vec3 position, Vec3 scale) -> Object& {
+        Object& thing = Object::Create("Thing");
+        thing.SetPose(position, FromEuler({20, 35, 0}));
+        thing.SetLocalScale(scale);
+        thing.Add<MeshRenderer>(std::move(mesh), paint);
+        return thing;
+    };
+    Object& cube = add(Mesh::Cube(), {-1.5f, 0.8f, 0}, Vec3(0.8f));
+    add(Mesh::Sphere(), {0, 0.8f, 0}, Vec3(0.8f));
+    Object& mirrored = add(Mesh::Cube(), {1.5f, 0.8f, 0}, {-0.8f, 0.8f, 0.8f});
+    const Picture all = Shoot();
+    EXPECT_EQ(World::Get<Renderer>().Stats().Of(DrawnKind::Moving).DrawCalls, floorOnly + 1);
+
+    for (Object* thing : {&cube, &mirrored}) {
+        thing->SetActive(false);
+        EXPECT_GT(Changed(all, Shoot(), OnScreen(thing->Position()), 12), 150) << "at x = " << thing->Position().x;
+        thing->SetActive(true);
+    }
+    // A cube is its own mirror image: turned inside out, it would show its far faces instead.
+    mirrored.SetLocalScale(Vec3(0.8f));
+    EXPECT_LT(Changed(all, Shoot(), OnScreen(mirrored.Position()), 30), 20);
+    // Moved, it is drawn where it went.
+    cube.SetPosition({-1.5f, 0.8f, 3});
+    const Picture moved = Shoot();
+    EXPECT_GT(Changed(all, moved, OnScreen({-1.5f, 0.8f, 0}), 12), 150);
+}
+
 } // namespace
 } // namespace engine

@@ -45,7 +45,7 @@ void BatchDrawer::Flush() {
     _device.GetTextures().Bind(BatchTextureUnit, batch.Image, false, filtering);
     if (batch.Clip) glUniform4fv(program.Location("uClip"), 1, &batch.Clip->x);
     if (batch.InWorld) glUniformMatrix4fv(program.Location("uMatrix"), 1, GL_FALSE, &batch.InWorld->Matrix[0].x);
-    Submit();
+    Submit(batch.InWorld ? DrawnKind::WorldBatch : DrawnKind::Screen);
 }
 
 void BatchDrawer::DrawSky(const Material& sky) {
@@ -54,14 +54,14 @@ void BatchDrawer::DrawSky(const Material& sky) {
     _device.Use("sky", "", sky, {.BlendsMipmaps = false});
     _vertices = {{{-1, -1, 1}}, {{3, -1, 1}}, {{-1, 3, 1}}};
     _indices = {0, 1, 2};
-    Submit();
+    Submit(DrawnKind::Sky);
 }
 
-void BatchDrawer::Submit() {
+void BatchDrawer::Submit(DrawnKind kind) {
     glBindVertexArray(_inputs);
     FillVertexBuffer(_buffer, std::as_bytes(std::span(_vertices)), true);
     _device.StreamIndices(_indices);
-    _device.DrawTriangles(_indices.size(), _vertices.size());
+    _device.DrawTriangles(kind, _indices.size(), _vertices.size());
     _vertices.clear();
     _indices.clear();
 }

@@ -17,7 +17,7 @@ public:
     void DrawSky(const Material& sky);
 
 private:
-    void Submit();
+    void Submit(DrawnKind kind);
 
     Device& _device;
     Name<Kind::VertexArray> _inputs;

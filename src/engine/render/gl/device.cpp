@@ -72,11 +72,15 @@ void Device::ResetSwitches() {
     glStencilMask(~0u);
 }
 
-void Device::DrawTriangles(std::size_t indexCount, std::size_t vertexCount, std::size_t instances) {
+void Device::DrawTriangles(DrawnKind kind, std::size_t indexCount, std::size_t vertexCount, std::size_t instances) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances));
+    const int triangles = static_cast<int>(indexCount / 3 * instances);
+    DrawnShare& share = _stats.ByKind[static_cast<int>(kind)];
+    ++share.DrawCalls;
+    share.Triangles += triangles;
     ++_stats.DrawCalls;
-    _stats.Triangles += static_cast<int>(indexCount / 3 * instances);
+    _stats.Triangles += triangles;
     _stats.Vertices += static_cast<int>(vertexCount * instances);
 }
 

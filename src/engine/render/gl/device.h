@@ -27,8 +27,8 @@ public:
     /// Opens every write mask, as clearing needs, and turns off blending and the stencil test.
     static void ResetSwitches();
 
-    /// From the index buffer that is bound.
-    void DrawTriangles(std::size_t indexCount, std::size_t vertexCount, std::size_t instances = 1);
+    /// From the index buffer that is bound, counted as `kind`.
+    void DrawTriangles(DrawnKind kind, std::size_t indexCount, std::size_t vertexCount, std::size_t instances = 1);
     /// Binds a buffer that holds these indices until the next call.
     void StreamIndices(std::span<const std::uint32_t> indices);
 

@@ -7,8 +7,18 @@
 namespace engine::gl {
 namespace {
 
-/// As in lib/mesh.vert.
-enum Input { PositionInput, NormalInput, UvInput, TintInput, SurfaceInput, BonesInput, WeightsInput, MatrixInput };
+/// As in lib/pose.glsl; the matrix takes three.
+enum Input {
+    PositionInput,
+    NormalInput,
+    UvInput,
+    TintInput,
+    SurfaceInput,
+    BonesInput,
+    WeightsInput,
+    MatrixInput,
+    RowInput = MatrixInput + 3
+};
 
 bool IsMirrored(const MeshDraw& draw) { return !draw.Bones && glm::determinant(glm::mat3(draw.Matrix)) < 0; }
 
@@ -21,6 +31,13 @@ void SetVertexInputs(const Buffer& vertices) {
     SetByteInput(SurfaceInput, true, sizeof(Vertex), offsetof(Vertex, Surface));
     glDisableVertexAttribArray(BonesInput);
     glDisableVertexAttribArray(WeightsInput);
+    glDisableVertexAttribArray(RowInput);
+}
+
+void SetSkinInputs(const Buffer& weights) {
+    glBindBuffer(GL_ARRAY_BUFFER, weights);
+    SetByteInput(BonesInput, false, sizeof(SkinWeights), offsetof(SkinWeights, Bones));
+    SetByteInput(WeightsInput, true, sizeof(SkinWeights), offsetof(SkinWeights, Weights));
 }
 
 /// One normal for all vertices at a point, so that a mesh pushed out along them does not split at its hard edges.
@@ -54,26 +71,34 @@ auto MeshDrawer::GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf) -> s
         return std::tuple(draw->Look->Queue, static_cast<bool>(draw->StaticOwner), draw->Distance);
     });
 
+    // Each group is drawn in one call, so it holds one kind of mesh under one material and one way of culling.
     std::vector<Group> groups;
-    std::map<std::tuple<const Material*, const void*, bool>, std::size_t> groupByKey;
+    std::map<std::tuple<const Material*, bool, bool, bool>, std::size_t> groupByKey;
     for (const MeshDraw* draw : sorted) {
-        // Figures that share a mesh are instanced as rigid meshes are, each with its own bones.
-        const bool isStatic = static_cast<bool>(draw->StaticOwner);
         const auto [entry, isNew] = groupByKey.try_emplace(
-            {&lookOf(*draw), isStatic ? nullptr : draw->Geometry.get(), !isStatic && IsMirrored(*draw)}, groups.size());
+            {&lookOf(*draw), static_cast<bool>(draw->StaticOwner), draw->Bones != nullptr, draw->Look->IsDoubleSided},
+            groups.size());
         if (isNew) groups.emplace_back();
         groups[entry->second].push_back(draw);
     }
     return groups;
 }
 
+auto MeshDrawer::WayOf(const Group& group) -> Way {
+    const MeshDraw& first = *group.front();
+    if (first.StaticOwner) return Way::Static;
+    // Figures that share a mesh are instanced as rigid meshes are, each with its own bones.
+    const bool isInstanced = std::ranges::all_of(group, [&](const MeshDraw* draw) {
+        return draw->Geometry == first.Geometry && IsMirrored(*draw) == IsMirrored(first);
+    });
+    return isInstanced ? Way::Instanced : Way::Merged;
+}
+
 void MeshDrawer::DrawSolid(std::span<const MeshDraw> draws) {
     for (const Group& group : GroupDraws(
              draws, [](const MeshDraw& draw) -> auto& { return *draw.Look; })) {
-        const MeshDraw& first = *group.front();
-        Device::SetSwitches(*first.Look);
-        Use(first, *first.Look, "mesh");
-        Submit(group);
+        Device::SetSwitches(*group.front()->Look);
+        Draw(group, *group.front()->Look, "mesh");
     }
 }
 
@@ -82,14 +107,15 @@ void MeshDrawer::DrawShadowCasters(std::span<const MeshDraw> draws) {
         return draw.Look->Blend == BlendMode::Cutout ? *draw.Look : _plain;
     };
     Device::ResetSwitches();
+    _pass = DrawnKind::Shadow;
     for (const Group& group : GroupDraws(draws, lookOf)) {
         const MeshDraw& first = *group.front();
         // A sheet must cast whichever way it faces; only figures are sure to be closed.
         (first.Bones && !first.Look->IsDoubleSided ? glEnable : glDisable)(GL_CULL_FACE);
         const Material& look = lookOf(first);
-        Use(first, look, &look == &_plain ? "shadow" : "cutout_shadow");
-        Submit(group);
+        Draw(group, look, &look == &_plain ? "shadow" : "cutout_shadow");
     }
+    _pass.reset();
     _device.Stats().ShadowCasters += static_cast<int>(draws.size());
 }
 
@@ -101,13 +127,16 @@ void MeshDrawer::DrawBlended(const MeshDraw& draw) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -4);
     }
-    Submit({&draw});
+    _pass = draw.Patch ? DrawnKind::Decal : DrawnKind::Blended;
+    SubmitInstances({&draw}, false);
+    _pass.reset();
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void MeshDrawer::DrawOutlines(std::span<const OutlineDraw> outlines) {
     if (outlines.empty()) return;
     // The shapes are first marked in the stencil; their swollen hulls then show only outside the marks.
+    _pass = DrawnKind::Outline;
     for (const bool isRim : {false, true}) {
         _outline.TestsDepth = isRim;
         Device::SetSwitches(_outline);
@@ -123,11 +152,13 @@ void MeshDrawer::DrawOutlines(std::span<const OutlineDraw> outlines) {
             SubmitInstances({&outline.Shape}, true);
         }
     }
+    _pass.reset();
 }
 
 void MeshDrawer::Sweep() {
     _meshes.Sweep();
     _static.Sweep();
+    _merged.Sweep();
 }
 
 const Program& MeshDrawer::Use(const MeshDraw& draw, const Material& material, std::string stage, std::string defines) {
@@ -143,11 +174,16 @@ const Program& MeshDrawer::Use(const MeshDraw& draw, const Material& material, s
     return _device.Use(std::move(stage), std::move(defines), material, filtering);
 }
 
-void MeshDrawer::Submit(const Group& group) {
-    if (group.front()->StaticOwner)
-        SubmitStatic(group);
-    else
-        SubmitInstances(group, false);
+void MeshDrawer::Draw(const Group& group, const Material& material, const std::string& stage) {
+    const Way way = WayOf(group);
+    const bool isMergedFigures = way == Way::Merged && group.front()->Bones;
+    // Merged rigid meshes stand in the world already, and so are drawn as rigid and static ones are.
+    Use(*group.front(), material, stage, isMergedFigures ? "#define MERGED\n" : "");
+    switch (way) {
+    case Way::Static: SubmitStatic(group); break;
+    case Way::Instanced: SubmitInstances(group, false); break;
+    case Way::Merged: SubmitMerged(group, material); break;
+    }
 }
 
 void MeshDrawer::SubmitStatic(const Group& group) {
@@ -161,8 +197,29 @@ void MeshDrawer::SubmitStatic(const Group& group) {
     BindMatrices(std::array{Mat4(1)});
     _device.StreamIndices(_indices);
     glFrontFace(GL_CW);
-    _device.DrawTriangles(_indices.size(), vertexCount);
+    _device.DrawTriangles(_pass.value_or(DrawnKind::Scenery), _indices.size(), vertexCount);
     ++_device.Stats().StaticBatches;
+}
+
+void MeshDrawer::SubmitMerged(const Group& group, const Material& material) {
+    const MeshDraw& first = *group.front();
+    const bool isFigures = first.Bones != nullptr;
+    const MergedGeometry::Key key{&material, static_cast<int>(_pass.value_or(DrawnKind::Moving)), isFigures,
+                                  first.Look->IsDoubleSided};
+    const MergedGeometry::Merged& merged = _merged.Of(key, group);
+    SetVertexInputs(merged.Vertices);
+    if (isFigures) {
+        SetSkinInputs(merged.Weights);
+        glBindBuffer(GL_ARRAY_BUFFER, merged.Rows);
+        SetFloatInput(RowInput, 1, sizeof(float), 0);
+        BindPalettes(group);
+    } else {
+        BindMatrices(std::array{Mat4(1)});
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.Indices);
+    glFrontFace(GL_CW);
+    const DrawnKind kind = _pass.value_or(isFigures ? DrawnKind::Figure : DrawnKind::Moving);
+    _device.DrawTriangles(kind, merged.IndexCount, merged.VertexCount);
 }
 
 void MeshDrawer::SubmitInstances(const Group& group, bool asHull) {
@@ -175,7 +232,8 @@ void MeshDrawer::SubmitInstances(const Group& group, bool asHull) {
     if (first.Patch) _device.StreamIndices(*first.Patch->Indices);
     const std::size_t indexCount = (first.Patch ? *first.Patch->Indices : first.Geometry->Data().Indices).size();
     glFrontFace(IsMirrored(first) ? GL_CCW : GL_CW);
-    _device.DrawTriangles(indexCount, std::min(indexCount, first.Geometry->Vertices().size()), group.size());
+    const DrawnKind kind = _pass.value_or(first.Bones ? DrawnKind::Figure : DrawnKind::Moving);
+    _device.DrawTriangles(kind, indexCount, std::min(indexCount, first.Geometry->Vertices().size()), group.size());
 }
 
 void MeshDrawer::BindMesh(const MeshRef& mesh, bool asHull) {
@@ -191,11 +249,7 @@ void MeshDrawer::BindMesh(const MeshRef& mesh, bool asHull) {
         FillVertexBuffer(uploaded.Vertices, std::as_bytes(std::span(mesh->Vertices())), mesh->Version() > 0);
     SetVertexInputs(uploaded.Vertices);
 
-    if (!data.Skin.empty()) {
-        glBindBuffer(GL_ARRAY_BUFFER, uploaded.Weights);
-        SetByteInput(BonesInput, false, sizeof(SkinWeights), offsetof(SkinWeights, Bones));
-        SetByteInput(WeightsInput, true, sizeof(SkinWeights), offsetof(SkinWeights, Weights));
-    }
+    if (!data.Skin.empty()) SetSkinInputs(uploaded.Weights);
     if (!asHull) return;
     if (!uploaded.HullNormals) {
         const std::vector<Vec3> normals = WeldedNormals(data.Vertices);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/merged_geometry.h"
 #include "engine/render/gl/static_geometry.h"
 
 namespace engine::gl {
 
-/// Draws meshes in as few calls as it can: static ones batched, and equal ones instanced, rigid or skinned.
+/// Draws meshes in as few calls as it can: static ones batched, equal ones instanced, and different ones that share a
+/// material merged, rigid or skinned.
 class MeshDrawer {
 public:
     explicit MeshDrawer(Device& device);
@@ -21,6 +23,7 @@ public:
 private:
     /// What one call draws.
     using Group = std::vector<const MeshDraw*>;
+    enum class Way { Static, Instanced, Merged };
 
     struct Uploaded {
         Buffer Vertices;
@@ -32,9 +35,12 @@ private:
 
     /// `lookOf` gives the material that a draw is grouped by.
     template <class LookOf> static std::vector<Group> GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf);
+    static Way WayOf(const Group& group);
     const Program& Use(const MeshDraw& draw, const Material& material, std::string stage, std::string defines = {});
-    void Submit(const Group& group);
+    /// Uses the material's program for the stage, as the group needs it, and draws the group.
+    void Draw(const Group& group, const Material& material, const std::string& stage);
     void SubmitStatic(const Group& group);
+    void SubmitMerged(const Group& group, const Material& material);
     void SubmitInstances(const Group& group, bool asHull);
     void BindMesh(const MeshRef& mesh, bool asHull);
     void BindMatrices(std::span<const Mat4> matrices);
@@ -44,12 +50,15 @@ private:
     Name<Kind::VertexArray> _inputs;
     Mirror<Mesh, Uploaded> _meshes;
     StaticGeometry _static;
+    MergedGeometry _merged;
     Buffer _matrices;
     Name<Kind::Texture> _palettes;
     std::vector<Vec4> _paletteRows;
     std::vector<std::uint32_t> _indices;
     Material _plain;
     Material _outline;
+    /// What the calls of the pass under way draw; solids count by their own kind.
+    std::optional<DrawnKind> _pass;
 };
 
 } // namespace engine::gl
