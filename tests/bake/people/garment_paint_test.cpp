@@ -27,6 +27,28 @@ TEST(GarmentPaintTest, APrintIsPaintedOverWithTheClothAroundIt) {
     EXPECT_EQ(image.At(2, 2), Cloth().At(2, 2));
 }
 
+TEST(GarmentPaintTest, APrintAtTheEdgeOfAPieceIsPaintedOverWithItsClothNotTheGroundOrTheSeam) {
+    // A piece laid out on the grey ground, its seam dark all round, and a leather patch sewn on at its top edge. The
+    // box reaches over the edge onto the ground.
+    constexpr Vec3 Blue(0.15f, 0.25f, 0.6f);
+    Image image = Image::Generate(128, 128, [](engine::Vec2) { return Pixel(0.8f, 0.8f, 0.8f, 1); });
+    image.DrawRectangle({10, 30}, {118, 118}, Pixel(0.05f, 0.05f, 0.1f, 1), 0);
+    const Image cloth = Cloth(128);
+    for (int y = 32; y < 116; ++y)
+        for (int x = 12; x < 116; ++x) image.At(x, y) = cloth.At(x, y);
+    image.DrawRectangle({50, 32}, {80, 44}, Pixel(0.55f, 0.4f, 0.3f, 1), 0);
+    PaintOver(image, {{44 / 128.0f, 26 / 128.0f, 86 / 128.0f, 50 / 128.0f}});
+    // Neither paler nor darker on the whole, and no line or patch left.
+    Vec3 sum(0);
+    int count = 0;
+    for (int y = 33; y < 50; ++y)
+        for (int x = 46; x < 84; ++x, ++count) {
+            sum += Vec3(image.At(x, y));
+            EXPECT_LT(engine::Length(Vec3(image.At(x, y)) - Blue), 0.15f) << x << ", " << y;
+        }
+    EXPECT_LT(engine::Length(sum / static_cast<float>(count) - Blue), 0.04f);
+}
+
 TEST(GarmentPaintTest, RecolouringKeepsLightAndShade) {
     // The package lays its pieces out on a flat grey, which is not cloth.
     Image image = Cloth();
@@ -37,6 +59,16 @@ TEST(GarmentPaintTest, RecolouringKeepsLightAndShade) {
     const Vec3 shaded(image.At(10, 50));
     EXPECT_NEAR(lit.r / lit.g, 0x8c / float(0x5a), 0.05f);
     EXPECT_NEAR(shaded.r / lit.r, 0.5f, 0.06f);
+}
+
+TEST(GarmentPaintTest, PiecesOfOneClothInBoxesOfTheirOwnComeOutAlike) {
+    // The body fills its box; a sleeve lies in another, mostly on the flat grey ground between the pieces.
+    Image image = Image::Generate(64, 64, [](engine::Vec2) { return Pixel(0.8f, 0.8f, 0.8f, 1); });
+    image.DrawRectangle({2, 2}, {62, 30}, Pixel(0.15f, 0.25f, 0.6f, 1), 0);
+    image.DrawRectangle({44, 44}, {52, 52}, Pixel(0.15f, 0.25f, 0.6f, 1), 0);
+    Recolour(image, {{0, 0, 1, 0.5f}, {0.6f, 0.6f, 1, 1}}, engine::Color::Hex(0x8c5a48));
+    EXPECT_LT(engine::Length(Vec3(image.At(48, 48)) - Vec3(image.At(30, 16))), 0.02f);
+    EXPECT_NEAR(image.At(30, 16).r, 0x8c / 255.0f, 0.02f);
 }
 
 TEST(GarmentPaintTest, RagsAreDirtiedBloodiedAndTornTheSameWayForTheSameSeed) {

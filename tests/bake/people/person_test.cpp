@@ -1,4 +1,5 @@
 #include "bake/people/anatomy.h"
+#include "bake/people/garment_paint.h"
 #include "bake/people/person.h"
 
 #include "engine/storage/binary.h"
@@ -127,6 +128,77 @@ TEST(PersonTest, NoThighShowsThroughASkirtAtTheCoarsestLevel) {
     };
     EXPECT_GT(inSkirt(0), 0) << "up close the thighs are there, for a seated civilian";
     EXPECT_EQ(inSkirt(2), 0);
+}
+
+/// Where a ray along +Z or -Z through (x, y) first meets a level's triangles, and the texture coordinates there.
+struct Meeting {
+    float Depth; ///< How far along the ray, which starts at z = -1 along +Z, or at z = 1 along -Z.
+    Vec2 Uv;
+};
+
+std::vector<Meeting> MeetingsAlong(const engine::MeshData& mesh, Vec2 at, float toward) {
+    std::vector<Meeting> meetings;
+    for (std::size_t corner = 0; corner < mesh.Indices.size(); corner += 3) {
+        const engine::Vertex& a = mesh.Vertices[mesh.Indices[corner]];
+        const engine::Vertex& b = mesh.Vertices[mesh.Indices[corner + 1]];
+        const engine::Vertex& c = mesh.Vertices[mesh.Indices[corner + 2]];
+        // Barycentric weights of (x, y) in the triangle seen along Z.
+        const Vec2 pa(a.Position), pb(b.Position), pc(c.Position);
+        const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+        if (std::abs(area) < 1e-12f) continue;
+        const float wb = ((at.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (at.y - pa.y)) / area;
+        const float wc = ((pb.x - pa.x) * (at.y - pa.y) - (at.x - pa.x) * (pb.y - pa.y)) / area;
+        const float wa = 1 - wb - wc;
+        if (wa < 0 || wb < 0 || wc < 0) continue;
+        const float z = wa * a.Position.z + wb * b.Position.z + wc * c.Position.z;
+        meetings.push_back({toward > 0 ? z + 1 : 1 - z, wa * a.Uv + wb * b.Uv + wc * c.Uv});
+    }
+    std::ranges::sort(meetings, {}, &Meeting::Depth);
+    return meetings;
+}
+
+TEST(PersonTest, NoPieceOfAGarmentPokesThroughThePieceThatItsWornUnderAtAnyLevel) {
+    // Each comes as one garment with the shirt over the waist of what is worn below it, which cut corners poked
+    // through the shirt as specks and slashes. The shirt is what the garment's colourways recolour.
+    for (const auto& [male, garment] : {std::pair{1.0f, "male_casualsuit04"}, {0.0f, "female_elegantsuit01"}}) {
+        PersonRecipe recipe = Recipe(male);
+        recipe.Clothes = {{.Name = garment}, {.Name = "shoes03"}};
+        const engine::ModelData model = BakePerson(recipe);
+        const auto& boxes = Looks().at(garment).Top;
+        const auto isShirt = [&](Vec2 uv) {
+            return std::ranges::any_of(boxes, [&](engine::Vec4 box) {
+                return uv.x >= box.x && uv.x <= box.z && uv.y >= box.y && uv.y <= box.w;
+            });
+        };
+        const auto worn = std::ranges::find_if(model.Renderers, [&](const engine::RendererData& renderer) {
+            const auto texture = renderer.Material.Textures.find("_MainTex");
+            return texture != renderer.Material.Textures.end() && texture->second.find(garment) != std::string::npos;
+        });
+        ASSERT_NE(worn, model.Renderers.end());
+        const float hips = JointOf(model, "root").y - 0.1f;
+        const float chest = JointOf(model, "spine02").y;
+        int deep = 0;
+        std::array<int, 3> through{};
+        for (const float toward : {1.0f, -1.0f})
+            for (float x = -0.15f; x <= 0.15f; x += 0.01f)
+                for (float y = hips; y <= chest; y += 0.01f) {
+                    // Up close: the shirt is met first, here and two centimetres lower, and the other piece behind it.
+                    const auto near = MeetingsAlong(worn->Levels[0], {x, y}, toward);
+                    const auto lower = MeetingsAlong(worn->Levels[0], {x, y - 0.02f}, toward);
+                    if (near.empty() || !isShirt(near[0].Uv) || lower.empty() || !isShirt(lower[0].Uv) ||
+                        std::ranges::none_of(near, [&](const Meeting& meeting) {
+                            return !isShirt(meeting.Uv) && meeting.Depth < near[0].Depth + 0.04f;
+                        }))
+                        continue;
+                    ++deep;
+                    for (int level = 0; level < 3; ++level) {
+                        const auto met = MeetingsAlong(worn->Levels[level], {x, y}, toward);
+                        through[level] += !met.empty() && !isShirt(met[0].Uv) ? 1 : 0;
+                    }
+                }
+        EXPECT_GT(deep, 100) << garment;
+        EXPECT_THAT(through, testing::ElementsAre(0, 0, 0)) << garment << ", of " << deep << " rays";
+    }
 }
 
 TEST(PersonTest, TheSleevesOfTheHandsAreClosedAtTheElbow) {

@@ -88,6 +88,8 @@ void PlanTexture(Plan& plan, const TextureUse& use) {
                             Image image = Image::Read(PackageFile(packageTexture));
                             if (const auto look = Looks().find(use.Garment); look != Looks().end()) {
                                 PaintOver(image, look->second.Logos);
+                                for (const GarmentLook::Trim& trim : look->second.Trims)
+                                    Recolour(image, {trim.Box}, trim.Color);
                                 if (use.Colorway > 0)
                                     Recolour(image, look->second.Top, look->second.Colorways.at(use.Colorway - 1));
                             }

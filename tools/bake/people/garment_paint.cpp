@@ -4,6 +4,7 @@
 #include "engine/storage/settings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bake::people {
 namespace {
@@ -47,6 +48,7 @@ void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes) {
     const int height = image.Height();
     std::vector<bool> isMasked(static_cast<std::size_t>(width * height));
     const auto masked = [&](int x, int y) { return isMasked[static_cast<std::size_t>(y * width + x)]; };
+    std::vector<Vec3> cloths;
     for (const engine::Vec4& share : boxes) {
         const PixelBox box = ToPixels(image, share);
         std::vector<Vec3> rim;
@@ -54,7 +56,7 @@ void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes) {
             for (int x = box.Left; x < box.Right; ++x)
                 if (x < box.Left + 2 || x >= box.Right - 2 || y < box.Top + 2 || y >= box.Bottom - 2)
                     rim.emplace_back(image.At(x, y));
-        const Vec3 cloth = MedianOf(rim);
+        const Vec3 cloth = cloths.emplace_back(MedianOf(rim));
         std::vector<bool> stands(isMasked.size());
         for (int y = box.Top; y < box.Bottom; ++y)
             for (int x = box.Left; x < box.Right; ++x)
@@ -73,45 +75,82 @@ void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes) {
                     }
     }
 
-    // The colour of the cloth nearby: a blur that counts only the pixels that stay.
-    Image kept(width, height);
+    // The colour of the cloth nearby: a blur that counts only the pixels that stay, and not the flat ground between
+    // the pieces, which would pale a print at the edge of one; but cloth of the ground's own colour has all of them.
+    const Vec3 ground(image.At(1, 1));
+    const auto isGround = [&](int x, int y) { return engine::Length(Vec3(image.At(x, y)) - ground) < 0.04f; };
+    Image kept(width, height), keptGround(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) kept.At(x, y) = masked(x, y) ? Pixel(0) : Pixel(Vec3(image.At(x, y)), 1);
-    const Image around = kept.Blurred(9);
+        for (int x = 0; x < width; ++x) {
+            keptGround.At(x, y) = masked(x, y) ? Pixel(0) : Pixel(Vec3(image.At(x, y)), 1);
+            kept.At(x, y) = isGround(x, y) ? Pixel(0) : keptGround.At(x, y);
+        }
+    // Near first, and from further off where a print is larger than the reach of the near blur.
+    const std::array<Image, 2> nearCloth{kept.Blurred(9), kept.Blurred(27)};
+    const std::array<Image, 2> nearAll{keptGround.Blurred(9), keptGround.Blurred(27)};
     const Image smooth = image.Blurred(2);
-    for (const engine::Vec4& share : boxes) {
-        const PixelBox box = ToPixels(image, share);
+    Image painted = image;
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const PixelBox box = ToPixels(image, boxes[index]);
         const int shift = std::max(box.Right - box.Left, 8);
+        const bool isApart = engine::Length(cloths[index] - ground) > 0.1f;
+        const std::vector<const Image*> around =
+            isApart ? std::vector{&nearCloth[0], &nearCloth[1], &nearAll[0]} : std::vector{&nearAll[0], &nearAll[1]};
         for (int y = box.Top; y < box.Bottom; ++y)
             for (int x = box.Left; x < box.Right; ++x) {
                 if (!masked(x, y)) continue;
-                const Pixel sum = around.At(x, y);
+                const auto found =
+                    std::ranges::find_if(around, [&](const Image* blur) { return blur->At(x, y).a > 0.05f; });
+                const Pixel sum = (found != around.end() ? *found : around.back())->At(x, y);
                 const Vec3 fill = sum.a > 1e-4f ? Vec3(sum) / sum.a : Vec3(image.At(x, y));
-                // The weave, borrowed from beside the box.
-                int from = x - shift >= 0 && !masked(x - shift, y) ? x - shift : std::min(x + shift, width - 1);
-                const Vec3 weave = Vec3(image.At(from, y)) - Vec3(smooth.At(from, y));
-                image.At(x, y) = Pixel(glm::clamp(fill + weave, Vec3(0), Vec3(1)), image.At(x, y).a);
+                // The weave, borrowed from beside the box, from cloth like the fill: not from the ground, nor from
+                // a seam or a stitch, which would leave its line.
+                Vec3 weave(0);
+                for (const glm::ivec2 step :
+                     {glm::ivec2(-shift, 0), glm::ivec2(shift, 0), glm::ivec2(0, -shift), glm::ivec2(0, shift)}) {
+                    const int fromX = x + step.x;
+                    const int fromY = y + step.y;
+                    if (fromX < 0 || fromY < 0 || fromX >= width || fromY >= height || masked(fromX, fromY) ||
+                        (isApart && isGround(fromX, fromY)) ||
+                        engine::Length(Vec3(smooth.At(fromX, fromY)) - fill) > 0.12f)
+                        continue;
+                    const Vec3 own = Vec3(image.At(fromX, fromY)) - Vec3(smooth.At(fromX, fromY));
+                    if (engine::Length(own) > 0.08f) continue;
+                    weave = own;
+                    break;
+                }
+                painted.At(x, y) = Pixel(glm::clamp(fill + weave, Vec3(0), Vec3(1)), image.At(x, y).a);
             }
     }
+    image = std::move(painted);
 }
 
 void Recolour(Image& image, const std::vector<engine::Vec4>& boxes, engine::Color color) {
     const Vec3 target(color.r, color.g, color.b);
+    const int width = image.Width();
+    // The pieces of one cloth share its light, measured on all the boxes before any is changed, so that a sleeve
+    // laid out apart on the ground comes out as the body that it is sewn to.
+    const Vec3 ground(image.At(1, 1));
+    std::vector<bool> isInside(static_cast<std::size_t>(width * image.Height()));
     for (const engine::Vec4& share : boxes) {
         const PixelBox box = ToPixels(image, share);
-        std::vector<Vec3> cloth;
-        const Vec3 background(image.At(1, 1));
         for (int y = box.Top; y < box.Bottom; ++y)
-            for (int x = box.Left; x < box.Right; ++x)
-                if (engine::Length(Vec3(image.At(x, y)) - background) > 0.04f) cloth.emplace_back(image.At(x, y));
-        const float light = std::max(GreyOf(MedianOf(cloth)), 0.05f);
-        for (int y = box.Top; y < box.Bottom; ++y)
-            for (int x = box.Left; x < box.Right; ++x) {
-                const Vec3 own(image.At(x, y));
-                const float shade = std::clamp(GreyOf(own) / light, 0.0f, 1.6f);
-                image.At(x, y) = Pixel(glm::clamp(target * shade, Vec3(0), Vec3(1)), image.At(x, y).a);
-            }
+            for (int x = box.Left; x < box.Right; ++x) isInside[static_cast<std::size_t>(y * width + x)] = true;
     }
+    std::vector<Vec3> cloth;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (isInside[static_cast<std::size_t>(y * width + x)] &&
+                engine::Length(Vec3(image.At(x, y)) - ground) > 0.04f)
+                cloth.emplace_back(image.At(x, y));
+    const float light = std::max(GreyOf(MedianOf(cloth)), 0.05f);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!isInside[static_cast<std::size_t>(y * width + x)]) continue;
+            const Vec3 own(image.At(x, y));
+            const float shade = std::clamp(GreyOf(own) / light, 0.0f, 1.6f);
+            image.At(x, y) = Pixel(glm::clamp(target * shade, Vec3(0), Vec3(1)), image.At(x, y).a);
+        }
 }
 
 void Ravage(Image& image, int seed) {

@@ -12,10 +12,17 @@ namespace bake::people {
 /// How one of the package's garments is mended and recoloured, from content/cast/garments.json. A box is left, top,
 /// right and bottom in texture coordinates.
 struct GarmentLook {
+    /// A small part given a colour of its own whatever the colourway, such as a button.
+    struct Trim {
+        engine::Vec4 Box;
+        engine::Color Color;
+        ENGINE_FIELDS(Box, Color)
+    };
     std::vector<engine::Vec4> Logos;
+    std::vector<Trim> Trims;
     std::vector<engine::Vec4> Top;
     std::vector<engine::Color> Colorways;
-    ENGINE_FIELDS(Logos, Top, Colorways)
+    ENGINE_FIELDS(Logos, Trims, Top, Colorways)
 };
 
 using GarmentLooks = std::map<std::string, GarmentLook, std::less<>>;
@@ -25,7 +32,8 @@ inline const std::filesystem::path GarmentsFile = "content/cast/garments.json";
 /// Read once.
 const GarmentLooks& Looks();
 
-/// Paints the cloth around each box over whatever stands out from it within, weave and all.
+/// Paints the cloth around each box over whatever stands out from it within, weave and all. The image's top left
+/// pixel is taken to be the flat ground between the pieces, which is not cloth.
 void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes);
 
 /// Gives the cloth within the boxes a new colour and keeps its light and shade. The image's top left pixel is taken to

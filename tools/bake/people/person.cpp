@@ -26,6 +26,17 @@ constexpr float ClothLift = 0.0025f;
 /// The coarsest level cuts corners by more than that, so there each layer stands this much further out again: too
 /// little to see from where that level is drawn, enough that a simplified hem does not dip under what it covers.
 constexpr float CoarseClothLift = 0.004f;
+/// One garment can also be worn over itself, as a shirt over the waist of the trousers it comes with; there a lift
+/// cannot part them, since both are one layer, and cut corners poke the one through the other. So a piece that
+/// another piece of its garment covers sinks under it, at each level this far at most, but only this much for each
+/// metre that it lies in under the edge of the cover, so that it still meets a hem that hangs over it.
+constexpr std::array<float, 3> CoveredSink{0.004f, 0.01f, 0.015f};
+constexpr float CoveredSinkPerMetre = 1.0f;
+/// Where the coarser levels leave a covered piece out.
+constexpr float DeepUnderCover = 0.025f;
+/// How far out from a piece another is looked for, and how far through it a piece under it may poke.
+constexpr float CoverReach = 0.03f;
+constexpr float PokeReach = 0.01f;
 
 /// A renderer in the making, with the vertices of the package's mesh that it comes from.
 struct Part {
@@ -250,6 +261,157 @@ void TintScalp(Mesh& skin, const Scalp& scalp, engine::Color hair, const Image& 
             vertex.Tint[channel] = static_cast<std::uint8_t>(std::lround(255 * (1 + share * (tint - 1))));
         }
     }
+}
+
+/// Where a ray from `from` along the unit `direction` crosses the triangle, either side of it: how far along.
+std::optional<float> Crossing(Vec3 from, Vec3 direction, const std::array<Vec3, 3>& corners) {
+    const Vec3 edge1 = corners[1] - corners[0];
+    const Vec3 edge2 = corners[2] - corners[0];
+    const Vec3 across = glm::cross(direction, edge2);
+    const float determinant = glm::dot(edge1, across);
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const Vec3 offset = from - corners[0];
+    const float u = glm::dot(offset, across) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 up = glm::cross(offset, edge1);
+    const float v = glm::dot(direction, up) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    return glm::dot(edge2, up) / determinant;
+}
+
+/// How a vertex of a garment lies under another piece of the same garment.
+struct Cover {
+    float Depth = 0;   ///< How far it lies from the rim of the cover, or 0 where nothing covers it.
+    float Through = 0; ///< How far it already pokes out through the cover, as the package has it.
+};
+
+/// For each vertex of a garment, how it lies under the garment's other pieces. Pieces are sets of faces joined by
+/// their corners; one lies under another where the other crosses more of its vertices' normals within CoverReach
+/// outward than the other way round.
+std::vector<Cover> CoversOf(const Part& part, float scale) {
+    const std::size_t count = part.Positions.size();
+    std::vector<std::uint32_t> pieces(count);
+    std::iota(pieces.begin(), pieces.end(), 0u);
+    const auto pieceOf = [&](std::uint32_t vertex) {
+        while (pieces[vertex] != vertex) vertex = pieces[vertex] = pieces[pieces[vertex]];
+        return vertex;
+    };
+    for (const Face& face : part.Faces)
+        for (int corner = 1; corner < face.CornerCount; ++corner)
+            pieces[pieceOf(face.Corners[corner])] = pieceOf(face.Corners[0]);
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex) pieces[vertex] = pieceOf(vertex);
+
+    // The triangles in cubes as wide as the reach, so that a ray meets only those of a few cubes.
+    struct Triangle {
+        std::array<Vec3, 3> Corners;
+        std::uint32_t Piece;
+    };
+    std::vector<Triangle> triangles;
+    for (const Face& face : part.Faces)
+        for (int corner = 2; corner < face.CornerCount; ++corner)
+            triangles.push_back({{part.Positions[face.Corners[0]], part.Positions[face.Corners[corner - 1]],
+                                  part.Positions[face.Corners[corner]]},
+                                 pieces[face.Corners[0]]});
+    const float reach = CoverReach * scale;
+    const auto cubeOf = [&](Vec3 at) { return glm::ivec3(glm::floor(at / reach)); };
+    std::map<std::tuple<int, int, int>, std::vector<std::uint32_t>> cubes;
+    for (std::uint32_t index = 0; index < triangles.size(); ++index) {
+        const auto& corners = triangles[index].Corners;
+        const glm::ivec3 low = cubeOf(glm::min(corners[0], glm::min(corners[1], corners[2])));
+        const glm::ivec3 high = cubeOf(glm::max(corners[0], glm::max(corners[1], corners[2])));
+        for (int x = low.x; x <= high.x; ++x)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int z = low.z; z <= high.z; ++z) cubes[{x, y, z}].push_back(index);
+    }
+    struct Crossed {
+        std::uint32_t Piece;
+        float Distance;
+    };
+    // The nearest other piece that the ray from a vertex crosses within the reach.
+    const auto cross = [&](std::uint32_t vertex, Vec3 direction) {
+        std::optional<Crossed> nearest;
+        const Vec3 from = part.Positions[vertex];
+        const glm::ivec3 low = glm::min(cubeOf(from), cubeOf(from + direction * reach));
+        const glm::ivec3 high = glm::max(cubeOf(from), cubeOf(from + direction * reach));
+        for (int x = low.x; x <= high.x; ++x)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int z = low.z; z <= high.z; ++z) {
+                    const auto found = cubes.find({x, y, z});
+                    if (found == cubes.end()) continue;
+                    for (const std::uint32_t index : found->second) {
+                        if (triangles[index].Piece == pieces[vertex]) continue;
+                        const auto along = Crossing(from, direction, triangles[index].Corners);
+                        if (along && *along > 0 && *along <= reach && (!nearest || *along < nearest->Distance))
+                            nearest = Crossed{triangles[index].Piece, *along};
+                    }
+                }
+        return nearest;
+    };
+
+    const std::vector<Vec3> normals = VertexNormals(part.Positions, part.Faces);
+    std::vector<std::optional<Crossed>> outward(count), inward(count);
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> coverings; // Of the first piece's vertices by the second.
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex) {
+        outward[vertex] = cross(vertex, normals[vertex]);
+        if (outward[vertex]) ++coverings[{pieces[vertex], outward[vertex]->Piece}];
+        inward[vertex] = cross(vertex, -normals[vertex]);
+    }
+    const auto isUnder = [&](std::uint32_t piece, std::uint32_t cover) {
+        const auto covered = coverings.find({piece, cover});
+        const auto covering = coverings.find({cover, piece});
+        return covered != coverings.end() && covered->second > (covering == coverings.end() ? 0 : covering->second);
+    };
+
+    // The rims of each piece: the corners of edges that only one face has.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    for (const Face& face : part.Faces)
+        for (int corner = 0; corner < face.CornerCount; ++corner) {
+            const std::uint32_t from = face.Corners[corner];
+            const std::uint32_t to = face.Corners[(corner + 1) % face.CornerCount];
+            ++edges[{std::min(from, to), std::max(from, to)}];
+        }
+    std::map<std::uint32_t, std::vector<Vec3>> rims;
+    for (const auto& [edge, faces] : edges)
+        if (faces == 1) rims[pieces[edge.first]].push_back(part.Positions[edge.first]);
+
+    std::vector<Cover> covers(count);
+    for (std::uint32_t vertex = 0; vertex < count; ++vertex) {
+        const std::uint32_t piece = pieces[vertex];
+        std::optional<std::uint32_t> cover;
+        if (outward[vertex] && isUnder(piece, outward[vertex]->Piece)) {
+            cover = outward[vertex]->Piece;
+        } else if (inward[vertex] && inward[vertex]->Distance <= PokeReach * scale &&
+                   isUnder(piece, inward[vertex]->Piece)) {
+            cover = inward[vertex]->Piece;
+            covers[vertex].Through = inward[vertex]->Distance;
+        }
+        if (!cover) continue;
+        // How far in: the distance to the nearest rim of the cover, such as the hem of a shirt.
+        float nearest = reach;
+        for (const Vec3& point : rims[*cover])
+            nearest = std::min(nearest, engine::Length(point - part.Positions[vertex]));
+        covers[vertex].Depth = std::max(nearest, 1e-6f);
+    }
+    return covers;
+}
+
+/// The garment with each covered vertex sunk under its cover, by `most` at most (see CoveredSink). With `isThinned`,
+/// what lies deep under a cover is left out, so that a coarse level spends its triangles on what shows, and none of
+/// them reaches from the open up under the cover to where it would cross it.
+Part Sunk(Part part, const std::vector<Cover>& covers, float most, bool isThinned, float scale) {
+    const std::vector<Vec3> normals = VertexNormals(part.Positions, part.Faces);
+    if (isThinned)
+        std::erase_if(part.Faces, [&](const Face& face) {
+            return std::all_of(face.Corners.begin(), face.Corners.begin() + face.CornerCount,
+                               [&](std::uint32_t vertex) { return covers[vertex].Depth >= DeepUnderCover * scale; });
+        });
+    for (std::size_t vertex = 0; vertex < covers.size(); ++vertex) {
+        const Cover& cover = covers[vertex];
+        if (cover.Depth <= 0) continue;
+        const float through = cover.Through > 0 ? cover.Through + ClothLift * scale : 0.0f;
+        part.Positions[vertex] -= normals[vertex] * (through + std::min(most, CoveredSinkPerMetre * cover.Depth));
+    }
+    return part;
 }
 
 /// What a person has on, in the order it is put on.
@@ -614,15 +776,23 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
     });
     const Mesh coarseSkinMesh = ToMesh(coarseSkin);
     for (std::size_t index = 0; index < parts.size(); ++index) {
+        const std::vector<Cover> covers =
+            parts[index].Layer > 0 ? CoversOf(parts[index], recipe.Scale) : std::vector<Cover>{};
+        const bool isCovered = std::ranges::any_of(covers, [](const Cover& cover) { return cover.Depth > 0; });
         engine::RendererData& renderer = model.Renderers.emplace_back();
         renderer.Material = parts[index].Material;
         renderer.LevelDistances = LevelDistances;
         const double share = static_cast<double>(TriangleCount(meshes[index])) / static_cast<double>(total);
         for (int level = 0; level < 3; ++level) {
+            // Sunk before it is made coarse, so that the coarse mesh keeps the step under a hem.
+            std::optional<Mesh> sunk;
+            if (isCovered && level < parts[index].Levels)
+                sunk = ToMesh(Sunk(parts[index], covers, CoveredSink[level] * recipe.Scale, level > 0, recipe.Scale));
+            const Mesh& whole = index == 0 && level == 2 ? coarseSkinMesh : sunk ? *sunk : meshes[index];
             Mesh& mesh = renderer.Levels.emplace_back(
                 level < parts[index].Levels
                     ? Simplified(
-                          index == 0 && level == 2 ? coarseSkinMesh : meshes[index],
+                          whole,
                           std::max(static_cast<std::size_t>(share * LevelTriangles[level]), parts[index].Fewest[level]),
                           0.2f)
                     : Mesh{});
