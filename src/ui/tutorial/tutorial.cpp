@@ -182,7 +182,7 @@ void Tutorial::ShowTutorialState() {
     if (!_isActive) return;
     const TutorialStateSetting& step = State();
     if (step.IsAutoCompleteWithCooldown) ReportLater(TutorialActionsTypes::WaitCooldown, step.AutoCompleteCooldown);
-    if (step.State == CollectUV && SaveSystem::ShopData().UVLamps.GetIsOpenForModel(0))
+    if (step.State == CollectUV && SaveSystem::Data().Tools.IsOpen(ToolTypes::UVLamp))
         ReportLater(TutorialActionsTypes::Collect, step.AutoCompleteCooldown);
     if (step.WaitingAction == TutorialActionsTypes::StartCheck) ReportArrivalIfThere();
     if (step.ShowType == ShowStateType::Finger) {

@@ -1,6 +1,5 @@
 #include "ui/tutorial/tutorial_tool_pickup.h"
 
-#include "economy/shop/shop_data.h"
 #include "engine/core/localization.h"
 #include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
@@ -56,13 +55,10 @@ void TutorialToolPickup::Collect() {
     Offer(false);
     SaveData& data = SaveSystem::Data();
     data.Tools.OpenTool(_tool);
-    if (_tool == ToolTypes::Scanner) {
+    if (_tool == ToolTypes::Scanner)
         IAP::OpenTool(ToolTypes::Scanner, 0);
-    } else {
-        data.Shop.UVLamps.SetIsOpenForModel(0, true);
-        data.Shop.UVLamps.ChoosenModel = 0;
+    else
         IAP::OnBuyTools.Raise(_tool);
-    }
     OnCollect.Raise(*this);
 }
 

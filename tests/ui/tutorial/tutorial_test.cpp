@@ -142,6 +142,14 @@ TEST_F(TutorialTest, ASymptomStepWithNobodyToLookAtGoesByAfterASecond) {
     EXPECT_EQ(Stored(), Find_Skin_Day1_NPC1);
 }
 
+TEST_F(TutorialTest, TheUVLampStepGoesByItselfWhenTheToolsRecordAlreadyHoldsTheLamp) {
+    Data().Tools.OpenTool(ToolTypes::UVLamp);
+    StartAt(CollectUV);
+    RunFor(3);
+    EXPECT_NE(Stored(), CollectUV);
+    EXPECT_FALSE(Data().Shop.UVLamps.GetIsOpenForModel(0)) << "the shop keeps no record of the lamp";
+}
+
 /// The day's first queue, and one of it standing at the check point as the symptom step begins.
 class TutorialSymptomTest : public TutorialTest {
 protected:
