@@ -1,5 +1,6 @@
 #include "zones/camp/camp_auto_resource_handler.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -54,9 +55,14 @@ bool CampAutoResourceHandler::IsOfficerShown() const { return _container->IsActi
 void CampAutoResourceHandler::ActivateContainer() {
     _container->SetActive(true);
     if (_points.empty()) return;
-    const Object& spot = *_points[Random().Range(0, static_cast<int>(_points.size()))];
-    _figure->SetPosition(spot.Position());
-    _figure->SetRotation(spot.Rotation());
+    const int number = Random().Range(0, static_cast<int>(_points.size()));
+    // Once shown: hiding the officer puts his animator back to its defaults.
+    _animator->SetTrigger(_triggerKey);
+    _animator->SetInteger(_idleKey, number);
+    const Object& spot = *_points[number];
+    Object& figure = _animator->Owner();
+    figure.SetPosition(spot.Position());
+    figure.SetRotation(spot.Rotation());
 }
 
 void CampAutoResourceHandler::OnStartMiniGame(MiniGames type) {

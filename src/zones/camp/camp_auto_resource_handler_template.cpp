@@ -17,12 +17,11 @@ CampAutoResourceHandler& CampAutoResourceHandler::Build(Object& object, std::vec
     Object& container = object.AddChild("SupplyOfficer");
     Object& figure = container.AddChild("Officer");
     AddModel(figure, "people/worker");
-    figure.Add<Animator>("worker");
+    handler._animator = figure.Add<Animator>("worker");
     // The crates that the officer has brought stand at the side.
     Object& crates = figure.AddChild("Crates", {0.7f, 0, 0.2f}, {0, 20, 0});
     crates.SetLocalScale(Vec3(0.6f));
     AddModel(crates, "props/common/crate");
-    handler._figure = figure;
     handler._container = container;
     container.SetActive(false);
     return handler;

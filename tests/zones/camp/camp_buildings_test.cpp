@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/scene/world.h"
 #include "foundation/save/save_data.h"
+#include "monetization/iap.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "support/recorder.h"
@@ -20,6 +22,7 @@
 #include "zones/sequora/sequora_upgrade_zone.h"
 #include "zones/sequora/sequora_zone.h"
 
+#include <map>
 #include <set>
 
 namespace sequora {
@@ -314,6 +317,38 @@ TEST_F(CampBuildings, TheRefillTopsUpEachStoreAsFarAsTheMoneyGoesWhenThePlayerLi
     Data().IAP.AutoResourceCampMode = false;
     MiniGame::OnStartMiniGame.Raise(MiniGames::Sleep);
     EXPECT_EQ(refilled.Count(), 2);
+}
+
+TEST_F(CampBuildings, TheOfficerDoesAtEachSpotWhatHeDoesThere) {
+    std::vector<Handle<Object>> spots;
+    for (int number = 0; number < 3; ++number) {
+        Object& spot = Object::Create(Format("Spot{0}", number));
+        spot.SetPose({number * 3.0f, 0, -1}, FromEuler({0, number * 40.0f, 0}));
+        spots.emplace_back(spot);
+    }
+    CampAutoResourceHandler& officers = CampAutoResourceHandler::Build(Object::Create("Officers"), spots);
+    Data().IAP.AutoResourceCampMode = true;
+    PublishSave();
+    RunFrames(1);
+    const Object& figure = officers.Owner().Require("SupplyOfficer").Require("Officer");
+    const Animator& animator = *figure.Get<Animator>();
+    // Each showing draws a spot; the same spot always brings the same idle.
+    std::map<int, std::string> idles;
+    for (int showing = 0; showing < 40 && idles.size() < spots.size(); ++showing) {
+        if (showing > 0) IAP::OnBuyCampAutoResources.Raise();
+        RunFrames(2);
+        const auto at = std::ranges::find_if(
+            spots, [&](const Handle<Object>& spot) { return Distance(spot->Position(), figure.Position()) < 0.01f; });
+        ASSERT_NE(at, spots.end()) << "he stands at no spot";
+        const int number = static_cast<int>(at - spots.begin());
+        EXPECT_NEAR(figure.Euler().y, number * 40.0f, 0.1f);
+        const auto [idle, isNew] = idles.emplace(number, animator.StateName());
+        EXPECT_EQ(idle->second, animator.StateName()) << "spot " << number;
+    }
+    ASSERT_EQ(idles.size(), spots.size()) << "forty draws never took him to every spot";
+    std::set<std::string> different;
+    for (const auto& [number, idle] : idles) different.insert(idle);
+    EXPECT_EQ(different.size(), spots.size()) << "each spot has an idle of its own";
 }
 
 TEST_F(CampBuildings, TheBoardsReadTheCampsSuppliesAndTheNextConvoy) {
