@@ -551,6 +551,25 @@ constexpr std::array CorpseHeights = {0.0f, 0.15f, -0.1f, 0.3f};
 /// The body falls, the machine runs and pays.
 constexpr float DisposalPatience = 15;
 constexpr int MostCorpses = 10;
+/// Open ground about the post, from which a body near it is in view.
+constexpr std::array OpenPlaces = {"CheckStand", "TeleportPoint", "ShopStand", "PitStand", "CampCenter"};
+constexpr float StepBackAtLeast = 1;
+
+/// Standing over a body, the eye looks past it: a step back to the open ground nearest to it, such as the check
+/// point's stand for a body at the check point.
+void StepBack(Session& session, const Object& body) {
+    std::string_view nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const std::string_view name : OpenPlaces) {
+        const Object* place = FindShown(name);
+        const float distance = place ? Distance(Flat(place->Position()), Flat(body.Position())) : 0;
+        if (distance >= StepBackAtLeast && distance < nearestDistance) {
+            nearest = name;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest.empty()) WalkTo(session, nearest);
+}
 
 /// Picks the body up where it lies, carries it to the pit and lets it fall onto the gates; the machine installed
 /// takes it from there. False if it fell where the machine does not take it, over the apron's edge.
@@ -559,8 +578,7 @@ bool Dispose(Session& session, const Handle<NPC>& corpse) {
     Object& back = corpse->MeshHandler().Back();
     Approach(session, back);
     if (!LookFor(session, back, "Interaction_Grab", CorpseHeights)) {
-        // Standing over it, the eye looks past it: a step back, and again.
-        WalkTo(session, "CheckStand");
+        StepBack(session, back);
         Approach(session, back);
         if (!LookFor(session, back, "Interaction_Grab", CorpseHeights))
             throw Failure("the body of {} cannot be picked up", corpse->Owner().Name());
@@ -590,11 +608,60 @@ bool Dispose(Session& session, const Handle<NPC>& corpse) {
     return isTaken;
 }
 
-/// Once the pit is open, takes every body lying about to it. The pay books a row of the day's results.
-void ClearCorpses(Session& session) {
+/// The console's desk: its screen, then its top and its foot.
+constexpr std::array ConsoleHeights = {1.0f, 1.2f, 0.7f};
+/// A store's confirmation comes up at once; a rewarded ad plays for some seconds, with the game standing still.
+constexpr float UnlockPatience = 5;
+
+/// Installs the machine at the pit's console, unlocking it first with its buy button: by an ad or at the store.
+void InstallMachine(Session& session, sequora::DestroyRagdollMechanismTypes machine) {
+    const sequora::DestroyRagdollZoneData& pit = sequora::SaveSystem::Data().DestroyZone;
+    const int number = static_cast<int>(machine);
+    if (pit.IsOpen(number) && pit.ChoosenModel == number) return;
+    WalkTo(session, "PitStand");
+    CloseInterruptions(session);
+    Object& console = Place("DestroyRagdollZone/Console");
+    if (!LookForAction(session, console, ConsoleHeights) || !ShowsAction("Interaction_UpgradeDestroyZone"))
+        throw Failure("the pit's console cannot be used");
+    // While a machine is at work, the console refuses.
+    const bool isOpen = AwaitClosing(
+        session,
+        [&] {
+            if (CanTap("DestroyZoneClose")) return true;
+            TryToTap(session, "InteractionButton");
+            return session.WaitUntil([] { return CanTap("DestroyZoneClose"); }, 1);
+        },
+        DisposalPatience);
+    if (!isOpen) throw Failure("the pit's console does not open");
+    const std::string row = fmt::format("Machine{}", number);
+    Tap(session, row);
+    if (!pit.IsOpen(number)) {
+        const std::string buy = fmt::format("Buy{}", number);
+        if (!session.WaitUntil([&] { return CanTap(buy); }, 1))
+            throw Failure("the {} cannot be bought", EnumName(machine));
+        Tap(session, buy);
+        if (session.WaitUntil([] { return CanTap("StoreBuy"); }, UnlockPatience)) Tap(session, "StoreBuy");
+        // An ad is watched to its end, when it can be closed.
+        if (!AwaitClosing(
+                session, [&] { return pit.IsOpen(number); }, UnlockPatience))
+            throw Failure("the {} stays locked", EnumName(machine));
+    }
+    if (pit.ChoosenModel != number) throw Failure("the {} is not installed", EnumName(machine));
+    Tap(session, "DestroyZoneClose");
+    if (!session.WaitUntil([] { return !FindShown("DestroyZoneClose"); }, 2))
+        throw Failure("the pit's console stays open");
+    // Leaving the console may bring an ad.
+    session.Wait(0.5f);
+    CloseInterruptions(session);
+}
+
+/// Once the pit is open, takes every body lying about to it, with the machine asked for installed first. The pay
+/// books a row of the day's results.
+void ClearCorpses(Session& session, std::optional<sequora::DestroyRagdollMechanismTypes> machine = {}) {
     const sequora::SaveData& data = sequora::SaveSystem::Data();
     if (!data.Tutorial.IsCompleted || data.Day.Number < sequora::DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC)
         return;
+    if (machine) InstallMachine(session, *machine);
     // A body that fell beside the gates is picked up and let go of again, once.
     std::vector<Handle<NPC>> missed;
     for (int corpse = 0; corpse < MostCorpses; ++corpse) {
@@ -846,7 +913,9 @@ void Sleep(Session& session) {
 
 void Camp(Session& session) { FeedCamp(session); }
 
-void Corpses(Session& session) { ClearCorpses(session); }
+void Corpses(Session& session, std::optional<sequora::DestroyRagdollMechanismTypes> machine) {
+    ClearCorpses(session, machine);
+}
 
 void Collect(Session& session) { CollectPickups(session); }
 

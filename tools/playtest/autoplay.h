@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/tutorial/tutorial_states.h"
+#include "zones/destruction/destroy_ragdoll_zone_data.h"
 
 #include <optional>
 #include <random>
@@ -34,8 +35,9 @@ void Sleep(Session& session);
 /// Once the camp is open, fills each of its stores that the coming night would empty, as far as the wallet goes.
 void Camp(Session& session);
 
-/// Once the disposal pit is open, carries every body lying about to it and lets the machine installed take it.
-void Corpses(Session& session);
+/// Once the disposal pit is open, carries every body lying about to it and lets the machine installed take it. A
+/// machine asked for is installed first at the pit's console, and unlocked there if it must be.
+void Corpses(Session& session, std::optional<sequora::DestroyRagdollMechanismTypes> machine = {});
 
 /// Takes every pickup that lies ready: the tools and the pistol from their days on, and the tree's gift.
 void Collect(Session& session);

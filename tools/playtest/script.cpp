@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "engine/canvas/inspection.h"
+#include "engine/core/enum.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/storage/json.h"
@@ -224,9 +225,14 @@ void Script::Autoplay(Arguments& arguments) {
         autoplay::Sleep(_session);
     else if (what == "camp")
         autoplay::Camp(_session);
-    else if (what == "corpses")
-        autoplay::Corpses(_session);
-    else if (what == "collect")
+    else if (what == "corpses") {
+        std::optional<sequora::DestroyRagdollMechanismTypes> machine;
+        if (!arguments.IsEmpty()) {
+            machine = ParseEnum<sequora::DestroyRagdollMechanismTypes>(arguments.Word());
+            if (!machine) throw Failure("autoplay corpses takes a machine: Vises, Shredder, AcidTank or Furnace");
+        }
+        autoplay::Corpses(_session, machine);
+    } else if (what == "collect")
         autoplay::Collect(_session);
     else if (what == "shop")
         autoplay::Shop(_session);
