@@ -57,10 +57,16 @@ void Shade(inout Surface surface) {
 #endif
 
 #ifdef HAS_SecondTex
-    // The look keeps the skin's own light and dark, so that it reads on every skin.
+    // The look keeps the skin's own light and dark, so that it reads on every skin. A dark skin is lifted the more, and
+    // a look of little colour of its own, as pallor, keeps some of the skin's warmth, or on dark skin it reads as grey.
     vec4 look = texture(_SecondTex, vUv);
-    float light = dot(surface.Albedo, vec3(0.3, 0.59, 0.11));
-    surface.Albedo = mix(surface.Albedo, ToLinear(look.rgb) * (light * 1.5 + 0.05), look.a);
+    vec3 lookColor = ToLinear(look.rgb);
+    const vec3 Luma = vec3(0.3, 0.59, 0.11);
+    float light = dot(surface.Albedo, Luma);
+    float lift = light * 1.5 + 0.05 + 0.1 * (1.0 - smoothstep(0.03, 0.3, light));
+    float plain = Saturate(1.0 - 4.0 * (max(look.r, max(look.g, look.b)) - min(look.r, min(look.g, look.b))));
+    vec3 warmth = surface.Albedo / max(light, 0.001) * dot(lookColor, Luma);
+    surface.Albedo = mix(surface.Albedo, mix(lookColor, warmth, 0.4 * plain) * lift, look.a);
 #endif
     // Pores hold no shine; the skin between them has a little sheen.
     surface.Smoothness = _Smoothness * (1.0 - 0.35 * pores) + 0.04 * (blotches - 0.5);

@@ -215,9 +215,10 @@ TEST_F(NPCLifeTest, WhatTheContentNoLongerHasDoesNotStopALoad) {
     EXPECT_LT(glm::distance(back.Owner().Position(), Point(9).Position()), 0.4f) << "at the last point";
 }
 
-TEST_F(NPCLifeTest, InTheCampAFaceOverTheHeadShowsTheCondition) {
+TEST_F(NPCLifeTest, InTheCampAFaceOverTheHeadShowsTheConditionOverAPlateReadAcrossTheYard) {
     StartScene();
     EXPECT_EQ(Live(0).Info().CampIcon(), "") << "none at the gate";
+    EXPECT_EQ(Live(0).Info().PlateScale(), 1);
     SaveSystem::Instance()->Save(false, true);
     NPCSaveData& settler = *Data().NPC.NPCList[0];
     settler.Location = {.Zone = ZoneTypes::Camp, .PointNumber = 0};
@@ -233,6 +234,10 @@ TEST_F(NPCLifeTest, InTheCampAFaceOverTheHeadShowsTheCondition) {
     EXPECT_EQ(back.Info().CampIcon(), CampZoneSettingsSO::Load().GetEmoji(NPCCampConditionTypes::Sick));
     back.Info().UpdateCampCondition(NPCCampConditionTypes::Happy);
     EXPECT_EQ(back.Info().CampIcon(), CampZoneSettingsSO::Load().GetEmoji(NPCCampConditionTypes::Happy));
+    // From four metres its name reads as large as at the gate from two.
+    EXPECT_GE(back.Info().PlateScale(), 2);
+    back.Info().OnReachCheckZone();
+    EXPECT_EQ(back.Info().PlateScale(), 1) << "called back to the gate";
 }
 
 TEST_F(NPCLifeTest, TheFrontOfTheLineIsCalledAndTheRestMoveUp) {
@@ -379,7 +384,9 @@ TEST_F(NPCLifeTest, ZombiesAndAttackersMoanNowAndThenTheWellKeepQuietAndTheDeadF
     RunFor(40);
     EXPECT_THAT(heardOf(zombie), testing::Contains("zombies/idle_1"));
     for (const engine::Handle<NPC>& other : Manager().LiveNPCs())
-        if (other.Get() != &zombie) EXPECT_THAT(heardOf(*other), testing::IsEmpty()) << "the queue keeps quiet";
+        if (other.Get() != &zombie) {
+            EXPECT_THAT(heardOf(*other), testing::IsEmpty()) << "the queue keeps quiet";
+        }
 
     heard.clear();
     zombie.Kill(true);

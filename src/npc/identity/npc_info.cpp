@@ -31,9 +31,15 @@ bool IsTutorialCompleted() { return SaveSystem::Data().Tutorial.IsCompleted; }
 
 /// Metres from the head's joint, at the base of the skull, to the label's middle.
 constexpr float LabelOverHead = 0.34f;
-/// The camp condition's face: metres across, and from the label's middle up to its own.
+/// The plate: metres across and high, read from a step or two away at the gate.
+constexpr engine::Vec2 PlateSize{0.56f, 0.15f};
+constexpr float PlateUnitsPerMetre = 580;
+/// In the camp it is read across the yard, from four metres and more, so there it is this much larger. The face of
+/// the condition rises with its top.
+constexpr float CampPlateScale = 2.0f;
+/// The camp condition's face: metres across, and from the top of the plate up to its own middle.
 constexpr float CampFaceSize = 0.26f;
-constexpr float CampFaceOverLabel = 0.075f + 0.02f + CampFaceSize / 2;
+constexpr float CampFaceOverPlate = 0.02f + CampFaceSize / 2;
 
 } // namespace
 
@@ -41,19 +47,24 @@ NPCInfo& NPCInfo::Build(engine::Object& object) {
     NPCInfo& info = object.Add<NPCInfo>();
     engine::Object& container = object.AddChild("Label", {0, info._defaultInfoContainerHeight, 0});
     info._infoContainer = container;
-    engine::Object& column =
-        kit::AddWorldSign(container, "Sign", {.Metres = {0.56f, 0.15f}, .UnitsPerMetre = 580, .DrawDistance = 12});
+    engine::Object& column = kit::AddWorldSign(
+        container, "Sign", {.Metres = PlateSize, .UnitsPerMetre = PlateUnitsPerMetre, .DrawDistance = 12});
+    info._plate = column;
     info._info = kit::AddValue(column, "", {.Name = "Name"});
     info._professionInfo = kit::AddValue(column, "", {.Name = "Profession", .Size = 26.0f});
     info._injectedStateText = kit::AddValue(column, "", {.Name = "Injected"});
     info._vaccinedStateText = kit::AddValue(column, "", {.Name = "Vaccined", .Color = kit::theme::Good});
     // The face of a camp resident's condition floats large over the plate, read across the camp.
-    engine::Object& face = container.AddChild("CampFace", {0, CampFaceOverLabel, 0});
-    engine::Object& faceSign = kit::AddWorldSign(
-        face, "Sign",
-        {.Metres = engine::Vec2(CampFaceSize), .UnitsPerMetre = 580, .HasPlate = false, .DrawDistance = 16});
-    info._campConditionIcon =
-        kit::AddImage(faceSign, "CampIcon", "", engine::Color::Hex(0xFFFFFF), engine::box::Sized(CampFaceSize * 580));
+    engine::Object& face = container.AddChild("CampFace");
+    info._campFace = face;
+    engine::Object& faceSign = kit::AddWorldSign(face, "Sign",
+                                                 {.Metres = engine::Vec2(CampFaceSize),
+                                                  .UnitsPerMetre = PlateUnitsPerMetre,
+                                                  .HasPlate = false,
+                                                  .DrawDistance = 16});
+    info._campConditionIcon = kit::AddImage(faceSign, "CampIcon", "", engine::Color::Hex(0xFFFFFF),
+                                            engine::box::Sized(CampFaceSize * PlateUnitsPerMetre));
+    info.SetPlateScale(1);
     const auto addBar = [&](std::string name, engine::Color color) {
         engine::Image& filler = kit::AddBar(column, {.Name = std::move(name), .Color = color});
         kit::AddTrail(filler, color.WithAlpha(0.5f));
@@ -89,6 +100,7 @@ void NPCInfo::Create(const NPCMeshSettingsSO& body, float headHeight) {
     _healthBar.Container->SetActive(false);
     _armorBar.Container->SetActive(false);
     _infoContainer->SetLocalPosition({0, _defaultInfoContainerHeight, 0});
+    SetPlateScale(1);
     ShowLabel(false);
 }
 
@@ -122,7 +134,18 @@ void NPCInfo::ShowLabel(bool isShown) {
     _isFacingPlayer = isShown;
 }
 
-void NPCInfo::OnReachCheckZone() { ShowLabel(true); }
+void NPCInfo::OnReachCheckZone() {
+    SetPlateScale(1);
+    ShowLabel(true);
+}
+
+float NPCInfo::PlateScale() const { return _plateScale; }
+
+void NPCInfo::SetPlateScale(float scale) {
+    _plateScale = scale;
+    _plate->SetLocalScale(engine::Vec3(scale / PlateUnitsPerMetre));
+    _campFace->SetLocalPosition({0, scale * PlateSize.y / 2 + CampFaceOverPlate, 0});
+}
 
 void NPCInfo::OnExitCheckZone() {
     ShowLabel(false);
@@ -198,6 +221,7 @@ void NPCInfo::SetVaccineState() {
 }
 
 void NPCInfo::UpdateCampCondition(NPCCampConditionTypes condition) {
+    SetPlateScale(CampPlateScale);
     ShowLabel(true);
     _campConditionIcon->Owner().SetActive(true);
     _campConditionIcon->SetSprite(CampZoneSettingsSO::Load().GetEmoji(condition));

@@ -50,6 +50,8 @@ public:
     std::string CampIcon() const;
     /// The name line as it reads.
     const std::string& NameLine() const;
+    /// How much larger than at the gate the plate is drawn.
+    float PlateScale() const;
 
 private:
     struct Bar {
@@ -63,8 +65,12 @@ private:
     void UpdateInfo();
     void HideInjections();
     void ShowLabel(bool isShown);
+    void SetPlateScale(float scale);
 
     engine::Handle<engine::Object> _infoContainer;
+    engine::Handle<engine::Object> _plate;
+    engine::Handle<engine::Object> _campFace;
+    float _plateScale = 1;
     engine::Handle<engine::Text> _info;
     engine::Handle<engine::Text> _professionInfo;
     engine::Handle<engine::Text> _injectedStateText;
