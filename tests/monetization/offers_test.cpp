@@ -3,6 +3,7 @@
 #include "combat/weapons/weapon.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_station.h"
+#include "economy/shop/shop_ui.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
@@ -185,6 +186,26 @@ TEST_F(OffersTest, TheExtraMoneyButtonInsideAShopOpensTheCurrencyShopAndElsewher
     EXPECT_EQ(currencyShop.Count(), 1);
     ASSERT_EQ(shown.Count(), 1);
     EXPECT_EQ(std::get<0>(shown.Calls[0]), SpecialOfferType::Money);
+}
+
+TEST_F(OffersTest, TheMoneysPlusOpensOneWindowTheMoneyOfferWhileItIsDueAndOtherwiseTheCurrencyShop) {
+    CurrencyShopUI& overlay = Built("CurrencyShopUI", CurrencyShopUI::Build);
+    Built("MoneyCounter",
+          [&](engine::Object& object) -> MoneyResourcePanel& { return MoneyResourcePanel::Build(object, overlay); });
+    RunFrames();
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    Tap("ExtraMoneyButton");
+    RunFrames();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_FALSE(overlay.IsShown()) << "the offer alone";
+
+    // Shown a moment ago, the offer waits out its cooldown: the plus opens the packs instead.
+    _special->OnCloseClick();
+    RunFrames();
+    Tap("ExtraMoneyButton");
+    RunFrames();
+    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_TRUE(overlay.IsShown());
 }
 
 TEST_F(OffersTest, TheDisplaysRemoveAdsButtonOpensTheRemoveAdsOffer) {

@@ -14,6 +14,7 @@
 #include "foundation/save/save_system.h"
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
+#include "monetization/offers/offer_windows.h"
 #include "player/stations/mini_game.h"
 #include "ui/tutorial/tutorial.h"
 
@@ -110,12 +111,16 @@ void MoneyResourcePanel::OnEnable() {
     ResourcePanel::OnEnable();
     Listen(Tutorial::OnStartTutorial, [this](const TutorialStateSetting&) { _isTutorial = true; });
     Listen(Tutorial::OnFinishTutorial, [this] { _isTutorial = false; });
+    Listen(SpecialOffersUI::OnShowSpecialOffer, [this](SpecialOfferType) { _isOfferShown = true; });
 }
 
 void MoneyResourcePanel::OnExtraButtonClicked() {
     PlayClickFeedback();
+    // The offers answer first, with their money offer or, in a shop, the overlay; when they have nothing to show,
+    // the plus still leads somewhere: to the overlay's money tab. Never both windows at once.
+    _isOfferShown = false;
     OnExtraMoneyButtonClicked.Raise();
-    if (_currencyShop && !_currencyShop->IsShown()) _currencyShop->Show(ResourceTypes::SoftCurrency);
+    if (!_isOfferShown && _currencyShop && !_currencyShop->IsShown()) _currencyShop->Show(ResourceTypes::SoftCurrency);
 }
 
 void HardCurrencyResourcePanel::OnEnable() {

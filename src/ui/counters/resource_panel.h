@@ -82,6 +82,8 @@ private:
     void OnExtraButtonClicked() override;
 
     bool _isTutorial = false;
+    /// A special offer came up while the plus was being answered.
+    bool _isOfferShown = false;
 };
 
 /// The hard currency, in view after a change for a while, and for as long as a shop is open.
