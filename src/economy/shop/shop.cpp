@@ -142,6 +142,7 @@ void Shop::ChangeCategory(ShopCategories category) {
 
 void Shop::OnCategoryButtonClick(int buttonNum) {
     ChangeCategory(_categoriesList.at(buttonNum).Category);
+    _ui->HighlightTab(buttonNum);
     Click(TapticTypes::Light);
 }
 

@@ -104,6 +104,14 @@ void ShopUI::UpdateCategory(ShopCategories oldCategory, ShopCategories newCatego
     tween::Fade(outlineAt(PositionOf(newCategory)), 1, AnimationTime);
 }
 
+void ShopUI::HighlightTab(int position) {
+    for (std::size_t index = 0; index < _categoriesButtons.size(); ++index) {
+        Image& outline = *_categoriesButtons[index].Outline;
+        tween::Kill(outline);
+        tween::Fade(outline, static_cast<int>(index) == position ? 1 : 0, AnimationTime);
+    }
+}
+
 bool ShopUI::CanBeUpgraded(const GoodData& good) {
     SaveData& data = SaveSystem::Data();
     const ShopCategoryData* models = data.Shop.GetData(good.Category);

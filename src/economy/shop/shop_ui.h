@@ -38,6 +38,8 @@ public:
     static ShopUI& Build(engine::Object& object, ShopTypes shop);
 
     void UpdateCategory(ShopCategories oldCategory, ShopCategories newCategory);
+    /// Outlines the tab at `position` alone: the money overlay's two tabs share one category.
+    void HighlightTab(int position);
     void UpdateUpgradeArrows();
     bool IsOpenCategory(ShopCategories category) const;
     /// A tool model that the player could upgrade now, at its listed price.

@@ -9,6 +9,7 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/core/enum.h"
 #include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/core/log.h"
@@ -144,6 +145,21 @@ TEST_F(ShopTest, TheExtraMoneyButtonInsideAShopOpensTheOverlay) {
     SpecialOffers::OnCallToOpenCurrencyShop.Raise(ResourceTypes::SoftCurrency);
     RunFrames();
     EXPECT_TRUE(overlay->IsShown());
+}
+
+TEST_F(ShopTest, TheOverlayOutlinesTheTabOfTheCurrencyItOpensOn) {
+    const auto outlineOf = [&](std::string_view tab) {
+        return overlay->Owner().Find(tab)->Require("Outline").Get<Image>()->Alpha();
+    };
+    for (const ResourceTypes type : {ResourceTypes::SoftCurrency, ResourceTypes::HardCurrency}) {
+        overlay->Show(type);
+        RunFor(1);
+        const bool isSoft = type == ResourceTypes::SoftCurrency;
+        EXPECT_EQ(outlineOf("Category0"), isSoft ? 1 : 0) << EnumName(type);
+        EXPECT_EQ(outlineOf("Category1"), isSoft ? 0 : 1) << EnumName(type);
+        overlay->Hide();
+        RunFrames();
+    }
 }
 
 TEST_F(ShopTest, TheOverlayShowsThePresetOfThePacksBoughtAndMovesOnAfterABuy) {
