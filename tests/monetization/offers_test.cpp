@@ -208,6 +208,18 @@ TEST_F(OffersTest, TheMoneysPlusOpensOneWindowTheMoneyOfferWhileItIsDueAndOtherw
     EXPECT_TRUE(overlay.IsShown());
 }
 
+TEST_F(OffersTest, AShopWindowsOwnPlusOpensTheCurrencyShopOverIt) {
+    CurrencyShopUI& overlay = Built("CurrencyShopUI", CurrencyShopUI::Build);
+    Built("ShopUI", [](engine::Object& object) -> ShopUI& { return ShopUI::Build(object, ShopTypes::Tools); });
+    ShopStation::OnEnterShop.Raise(ShopTypes::Tools);
+    RunFrames();
+    Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
+    Tap("ShopExtraMoneyButton");
+    RunFrames();
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_EQ(shown.Count(), 0);
+}
+
 TEST_F(OffersTest, TheDisplaysRemoveAdsButtonOpensTheRemoveAdsOffer) {
     Recorder shown(SpecialOffersUI::OnShowSpecialOffer);
     ShopOfferButtons::OnRemoveAdsButton.Raise();

@@ -16,6 +16,7 @@
 #include "foundation/sound/sound_system.h"
 #include "foundation/sound/vibrate_system.h"
 #include "monetization/offers/offer_managers.h"
+#include "ui/counters/resource_panel.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_energy_generator.h"
 #include "zones/camp/camp_living_house.h"
@@ -41,6 +42,12 @@ void ShopUI::OnEnable() {
         Listen(_categoriesButtons[index].Button->OnClick,
                [this, position = static_cast<int>(index)] { _shop->OnCategoryButtonClick(position); });
     Listen(Tutorial::OnUpdateTutorialState, &ShopUI::OnUpdateTutorialState);
+    if (_extraMoneyButton)
+        Listen(_extraMoneyButton->OnClick, [] {
+            if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Click);
+            if (const auto sound = SoundSystem::Instance()) sound->TryToClick();
+            MoneyResourcePanel::OnExtraMoneyButtonClicked.Raise();
+        });
     Listen(PlayerResourceData::OnChangeResource, [this](ResourceTypes kind, float) {
         UpdateWallet();
         if (kind != ResourceTypes::SoftCurrency) return;
@@ -136,6 +143,7 @@ void ShopUI::SetupForTutorial() {
     if (!Tutorial::IsUnderWay()) return;
     for (const ShopCategoryButton& button : _categoriesButtons) button.Container->SetActive(false);
     if (_exitButton) _exitButton->Owner().SetActive(false);
+    if (_extraMoneyButton) _extraMoneyButton->Owner().SetActive(false);
 }
 
 void ShopUI::OnUpdateTutorialState(const TutorialStateSetting& step) {

@@ -65,7 +65,8 @@ protected:
         engine::Text* InDevelopment;
         engine::Object* Tabs;
     };
-    static Parts BuildWindow(ShopUI& ui, engine::Object& object, const ShopGoodsList& list, std::string_view exitName);
+    static Parts BuildWindow(ShopUI& ui, engine::Object& object, const ShopGoodsList& list, std::string_view exitName,
+                             bool withExtraMoney);
 
     std::vector<ShopCategory> _categoriesList;
     engine::Handle<engine::Text> _header;
@@ -76,6 +77,8 @@ protected:
     /// What the player holds, beside the title.
     engine::Handle<engine::Text> _softWallet;
     engine::Handle<engine::Text> _hardWallet;
+    /// Asks for money as the display's plus does; a counter's window only.
+    engine::Handle<engine::Button> _extraMoneyButton;
     engine::Handle<engine::Object> _tutorialFinger;
     engine::Handle<engine::Object> _tutorialFingerExit;
     engine::Handle<Shop> _shop;

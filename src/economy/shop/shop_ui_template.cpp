@@ -43,7 +43,8 @@ ShopCategoryButton AddCategoryButton(Object& row, const ShopCategory& category, 
 
 } // namespace
 
-ShopUI::Parts ShopUI::BuildWindow(ShopUI& ui, Object& object, const ShopGoodsList& list, std::string_view exitName) {
+ShopUI::Parts ShopUI::BuildWindow(ShopUI& ui, Object& object, const ShopGoodsList& list, std::string_view exitName,
+                                  bool withExtraMoney) {
     using namespace kit;
     AddShade(object);
     const WindowParts window =
@@ -51,6 +52,10 @@ ShopUI::Parts ShopUI::BuildWindow(ShopUI& ui, Object& object, const ShopGoodsLis
                   {.Icon = "kit/cart", .CloseButton = std::string(exitName), .Size = WindowSize, .HasShade = false});
     ui._header = window.Title;
     ui._softWallet = AddPrice(window.Header, "0", {.Name = "SoftWallet", .Size = 32});
+    // The window covers the display's money and its plus, so it carries a plus of its own.
+    if (withExtraMoney)
+        ui._extraMoneyButton = AddButton(window.Header, "ShopExtraMoneyButton",
+                                         {.Icon = "kit/plus", .Look = Look::Positive, .Box = box::Sized(40)});
     AddBox(window.Header, "WalletGap", box::Sized(theme::Gap, 1));
     ui._hardWallet =
         AddPrice(window.Header, "0", {.Name = "HardWallet", .Icon = "economy/hard", .Size = 32, .Color = theme::Info});
@@ -93,7 +98,7 @@ ShopUI& ShopUI::Build(Object& object, ShopTypes type) {
     kit::MakeScreen(object, kit::Order::StationPanels);
     ShopUI& ui = object.Add<ShopUI>();
     const ShopGoodsList& list = GoodsSettings::Load().ListOf(type);
-    const Parts parts = BuildWindow(ui, object, list, "ShopClose");
+    const Parts parts = BuildWindow(ui, object, list, "ShopClose", true);
     RewardedButtonPanel& freeMoney = RewardedButtonPanel::Build(
         *parts.Tabs, "ShopFreeMoney", RewardedPlacementTypes::FreeMoney, box::Sized(FreeMoneyWidth, CategorySize.y));
     ui._shop = Shop::Build(object, ui, *parts.Strip, *parts.InDevelopment, list, freeMoney);
@@ -107,7 +112,7 @@ CurrencyShopUI& CurrencyShopUI::Build(Object& object) {
     ui._headerCode = "CurrencyShop_Header";
     const GoodsSettings& settings = GoodsSettings::Load();
     Group& group = kit::AddGroup(object, "CurrencyShop", box::Fill());
-    const Parts parts = BuildWindow(ui, group.Owner(), settings.CurrencyShop, "CurrencyShopClose");
+    const Parts parts = BuildWindow(ui, group.Owner(), settings.CurrencyShop, "CurrencyShopClose", false);
     ui._panelGroup = group;
     ui._currencyShop = CurrencyShop::Build(object, ui, *parts.Strip, *parts.InDevelopment, settings.CurrencyShop,
                                            settings.CurrencyPresets);
