@@ -9,7 +9,7 @@ find_package(Bullet REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(meshoptimizer REQUIRED)
-pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 egl openal)
+pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image glesv2 egl openal libpng)
 pkg_check_modules(INTERFACE_BAKE REQUIRED IMPORTED_TARGET harfbuzz-subset SDL2_image)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,15 +19,17 @@ Picture Picture::Filled(int width, int height, Pixel pixel) {
 }
 
 std::optional<Picture> Picture::FromPng(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SdlSurface loaded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
-    if (!loaded) return std::nullopt;
-    // Converted straight into the picture: the largest textures are tens of mebibytes, and a third copy on the way
+    // Decoded straight into the picture: the largest textures are tens of mebibytes, and a second copy on the way
     // would set the process's peak of memory.
-    Picture picture = Filled(loaded->w, loaded->h);
-    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                          SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), picture.Width * sizeof(Pixel)) != 0)
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture = Filled(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
         return std::nullopt;
+    }
     return picture;
 }
 

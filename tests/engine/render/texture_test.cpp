@@ -101,5 +101,12 @@ TEST_F(TextureMemory, ThePostersAreTexturesOfTheirOwnAndTheSheetEndsWhereItsDraw
     EXPECT_GT(lowest, sheet.y - 16) << "no empty rows below the drawings";
 }
 
+TEST_F(TextureMemory, TheReliefHasALayerForEachLayerOfColourAtHalfItsDetail) {
+    const TextureRef colours = Texture::Load("surfaces");
+    const TextureRef relief = Texture::Load("surfaces_relief");
+    EXPECT_EQ(relief->Width() * 2, colours->Width());
+    EXPECT_EQ(relief->Height() / relief->Width(), colours->Height() / colours->Width());
+}
+
 } // namespace
 } // namespace engine

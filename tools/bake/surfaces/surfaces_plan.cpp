@@ -30,12 +30,24 @@ void PaintLayer(const Surface& surface, Image& colors, Image& relief) {
     }
 }
 
+/// Each texel the mean of two by two, as the next mipmap would be; layers stay apart.
+Image Halved(const Image& image) {
+    Image half(image.Width() / 2, image.Height() / 2);
+    for (int y = 0; y < half.Height(); ++y)
+        for (int x = 0; x < half.Width(); ++x)
+            half.At(x, y) = (image.At(2 * x, 2 * y) + image.At(2 * x + 1, 2 * y) + image.At(2 * x, 2 * y + 1) +
+                             image.At(2 * x + 1, 2 * y + 1)) /
+                            4.0f;
+    return half;
+}
+
 void PaintSurfaces(const Output& output) {
     Image colors(LayerSize, LayerSize * Surfaces().size());
     Image relief = colors;
     for (const Surface& surface : Surfaces()) PaintLayer(surface, colors, relief);
     output.Write("textures/surfaces.png", colors.ToPng());
-    output.Write("textures/surfaces_relief.png", relief.ToPng());
+    // Bumps, roughness and metal read the same at half the colours' detail, in a quarter of the memory.
+    output.Write("textures/surfaces_relief.png", Halved(relief).ToPng());
 }
 
 } // namespace
