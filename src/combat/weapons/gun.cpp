@@ -32,6 +32,8 @@ namespace {
 
 constexpr float AimLength = 100;
 constexpr float SkyAimDistance = 10;
+/// What the eye looks at must lie so far past the muzzle for the shot to leave from the muzzle.
+constexpr float MuzzleClearance = 0.05f;
 /// Effects and flashes go back to the pool after this.
 constexpr float EffectLife = 5;
 
@@ -87,7 +89,21 @@ Vec3 Gun::GetCollisionPoint() const {
     return origin + forward * SkyAimDistance;
 }
 
-Vec3 Gun::GetCalculatedBaseDirection() const { return Normalised(GetCollisionPoint() - _shotSourcePoint->Position()); }
+const Object& Gun::ShotSource() const {
+    const auto player = PlayerManager::Instance();
+    if (!player) return *_shotSourcePoint;
+    const Object& eye = player->CameraPoint();
+    const Vec3 view = Normalised(eye.Forward());
+    const float aim = glm::dot(GetCollisionPoint() - eye.Position(), view);
+    const float muzzle = glm::dot(_shotSourcePoint->Position() - eye.Position(), view);
+    return aim > muzzle + MuzzleClearance ? *_shotSourcePoint : eye;
+}
+
+Vec3 Gun::GetCalculatedBaseDirection() const {
+    const Object& source = ShotSource();
+    if (&source != _shotSourcePoint.Get()) return Normalised(source.Forward());
+    return Normalised(GetCollisionPoint() - source.Position());
+}
 
 void Gun::SetHealthSpeed() {
     _animator->SetFloat(_weaponConfig->AnimatorHealthSpeedKey,
@@ -102,7 +118,7 @@ void Gun::OnPressShotButtonEvent() {
 
 void Gun::Attack() {
     PlayShotEffects();
-    Shot(*_shotSourcePoint, GetCalculatedBaseDirection());
+    Shot(ShotSource(), GetCalculatedBaseDirection());
 }
 
 void Gun::PlayShotEffects() {
@@ -148,10 +164,11 @@ void Shotgun::Attack() {
     PlayShotEffects();
     const Vec2 spread = _weaponConfig->Spread.GetStartSpreadRange(Health());
     const Object& muzzle = *_shotSourcePoint;
+    const Object& source = ShotSource();
     for (int pellet = 0; pellet < _weaponConfig->BulletPerShot; ++pellet) {
         const float a = Random().Range(-spread.x, spread.x);
         const float b = Random().Range(-spread.y, spread.y);
-        Shot(muzzle, Normalised(GetCalculatedBaseDirection() + a * muzzle.Right() + b * muzzle.Up()));
+        Shot(source, Normalised(GetCalculatedBaseDirection() + a * muzzle.Right() + b * muzzle.Up()));
     }
 }
 
@@ -183,7 +200,7 @@ void AutoRifle::Attack() {
     _lastShotTimer = Time::Now();
     ++_spreadCounter;
     const Object& muzzle = *_shotSourcePoint;
-    Shot(muzzle, base + a * muzzle.Right() + b * muzzle.Up());
+    Shot(ShotSource(), base + a * muzzle.Right() + b * muzzle.Up());
 
     if (!_muzzleFxTemplate) return;
     // A flash that went back to the pool leaves the list, so the list holds only what is out now.
@@ -235,7 +252,7 @@ void FlowGun::Hit(IHittable& hittable, Collider& hitCollider, const Object& shot
 
 void Bow::Attack() {
     PlayShotEffects();
-    Shot(*_shotSourcePoint, GetCalculatedBaseDirection());
+    Shot(ShotSource(), GetCalculatedBaseDirection());
 }
 
 void Bow::Shot(const Object& source, Vec3 direction) {

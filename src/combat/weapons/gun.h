@@ -18,7 +18,8 @@ namespace sequora {
 class Projectile;
 
 /// A ranged weapon: an attack is a ray from the muzzle towards what the player's eye looks at, stopped by the
-/// first solid collider. The family below differs in control, spread, effects, and the bow's flying projectile.
+/// first solid collider; from the eye itself when that is nearer than the muzzle. The family below differs in control,
+/// spread, effects, and the bow's flying projectile.
 class Gun : public Weapon {
 public:
     /// After every ray shot, hit or miss; once for each pellet; never for a bow.
@@ -26,8 +27,12 @@ public:
 
     /// What the eye looks at within 100 m, or a point 10 m ahead of it.
     engine::Vec3 GetCollisionPoint() const;
-    /// From the muzzle towards the aim point; zero when they meet.
+    /// From the muzzle towards the aim point; zero when they meet. Along the view when the shot leaves from the eye.
     engine::Vec3 GetCalculatedBaseDirection() const;
+    /// Where a shot leaves from: the muzzle, or the eye when what it looks at is no farther than the muzzle, as a
+    /// zombie pressed against the player is. A shot from the muzzle would then start inside it, or past it, and fly
+    /// back over the player's shoulder.
+    const engine::Object& ShotSource() const;
 
     void OnPressShotButtonEvent() override;
     void Attack() override;

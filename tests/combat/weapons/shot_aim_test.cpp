@@ -1,10 +1,14 @@
+#include "combat/weapons/gun.h"
 #include "combat/weapons/shot_ui_panel.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapons_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/rect.h"
+#include "engine/core/enum.h"
 #include "player/player_test.h"
 #include "player/tools/tool_handler.h"
 #include "support/recorder.h"
+#include "weapon_bench.h"
 
 namespace sequora {
 namespace {
@@ -87,6 +91,39 @@ TEST_F(ShotAimTest, APressedWeaponFiresWhereTheDragLeftTheViewAndALockedPanelPas
     PressAndDrag({}, 0);
     Lift();
     EXPECT_EQ(_presses.Count(), 2) << "a plain tap fires once reloaded";
+}
+
+/// A gun held as the hands hold one: its muzzle ahead of the eye, low and to the right.
+template <class T> T& HeldGun(const WeaponSettings& settings, const Object& eye) {
+    Object& object = Object::Create("Gun");
+    Object& rig = object.AddChild("Rig");
+    auto& animator = rig.Add<Animator>("weapon_pistol");
+    rig.AddChild("Slide");
+    Object& muzzle = rig.AddChild("Muzzle");
+    muzzle.SetPosition(eye.Position() + Vec3(0.15f, -0.2f, 0.7f));
+    auto& gun = object.Add<T>();
+    gun.SetUp(settings, animator, muzzle);
+    return gun;
+}
+
+TEST_F(ShotAimTest, AZombiePressedAgainstThePlayerIsHitThoughTheMuzzleIsWithinIt) {
+    const Vec3 eye = Eye().Position();
+    for (const WeaponTypes type : {WeaponTypes::Pistol_Default, WeaponTypes::Shotgun_Shotgun, WeaponTypes::Rifle_AK47})
+        // Its front 0.4 m from the eye, nearer than the muzzle; or well past it.
+        for (const float front : {0.4f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << EnumName(type) << ", " << front << " m off");
+            const WeaponSettings settings = BenchSettings(type);
+            Gun& gun = type == WeaponTypes::Pistol_Default    ? static_cast<Gun&>(HeldGun<Pistol>(settings, Eye()))
+                       : type == WeaponTypes::Shotgun_Shotgun ? static_cast<Gun&>(HeldGun<Shotgun>(settings, Eye()))
+                                                              : static_cast<Gun&>(HeldGun<AutoRifle>(settings, Eye()));
+            BenchTarget& zombie = BenchTarget::Make(eye + Vec3(0, 0, front + 0.25f), HittableKind::HordeZombie, 1e6f);
+            RunFrames();
+            gun.Attack();
+            EXPECT_GE(zombie.Hits, 1) << "the shot flew elsewhere";
+            zombie.Owner().Destroy();
+            gun.Owner().Destroy();
+            RunFrames();
+        }
 }
 
 } // namespace
