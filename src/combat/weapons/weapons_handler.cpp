@@ -38,10 +38,7 @@ void WeaponsHandler::OnEnable() {
     Listen(RewardedWeaponCollectable::OnExpireRent, &WeaponsHandler::OnExpireRent);
 }
 
-Weapon& WeaponsHandler::ActiveWeapon() const {
-    const int last = static_cast<int>(_weapons.size()) - 1;
-    return *_weapons[static_cast<std::size_t>(std::clamp(_activeToolNumber, 0, last))];
-}
+Weapon& WeaponsHandler::ActiveWeapon() const { return *ForActiveModel(_weapons); }
 
 void WeaponsHandler::UpdateActiveNumber(SaveData& data) {
     // A new game has none chosen: the default pistol.

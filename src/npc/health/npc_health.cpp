@@ -16,6 +16,8 @@
 #include "npc/health/symptom_settings.h"
 #include "npc/health/symptoms_list.h"
 
+#include <algorithm>
+
 namespace sequora {
 namespace {
 
@@ -264,6 +266,17 @@ void NPCHealth::SetZombieState() {
 void NPCHealth::AttackPlayer() {
     SetZombieState();
     OnExitCheckZone();
+}
+
+void NPCHealth::FindSymptomsByMeasure(std::initializer_list<SymptomTypes> kinds) {
+    for (const SymptomTypes kind : kinds) {
+        if (std::ranges::find(_data->Symptoms, kind) == _data->Symptoms.end()) continue;
+        for (const engine::Handle<SymptomObject>& symptom : _symptoms)
+            if (symptom && symptom->Symptom().Type == kind) {
+                symptom->SuccessDetection(false);
+                break;
+            }
+    }
 }
 
 void NPCHealth::SetInjectedState() {

@@ -4,6 +4,7 @@
 #include "engine/scene/behaviour.h"
 #include "npc/health/health_status_data.h"
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include <memory>
@@ -54,6 +55,8 @@ public:
 
     void OnFinishMeasureTemperature(float temperature) { _data->MeasuredTemperature = temperature; }
     void OnFinishMeasureLungs() { _data->IsLungsMeasured = true; }
+    /// A measurement that shows `kinds`: of each kind the NPC has, the first symptom placed is found.
+    void FindSymptomsByMeasure(std::initializer_list<SymptomTypes> kinds);
 
     /// One night: the infected become zombies, and the suspicious recover or become infected.
     void ProccessHealthEvolution();

@@ -17,10 +17,7 @@ using namespace engine;
 
 namespace sequora {
 
-const ScannerSettingSO& ScannersHandler::Config() const {
-    const std::vector<ScannerSettingSO>& models = _settings->Models;
-    return models[std::clamp(_activeToolNumber, 0, static_cast<int>(models.size()) - 1)];
-}
+const ScannerSettingSO& ScannersHandler::Config() const { return ForActiveModel(_settings->Models); }
 
 void ScannersHandler::OnEnable() {
     _isActive = true;
@@ -50,13 +47,7 @@ void ScannersHandler::UpdateActiveNumber(SaveData& data) {
 }
 
 void ScannersHandler::OnOpenTool(ToolTypes type) {
-    if (type != ToolTypes::Scanner) return;
-    ShopCategoryData& category = SaveSystem::Data().Shop.Scanners;
-    category.SetIsOpenForModel(0, true);
-    category.ChoosenModel = 0;
-    UpdateActiveNumber(SaveSystem::Data());
-    _isActive = true;
-    Activate();
+    if (type == ToolTypes::Scanner) OpenFirstModel(SaveSystem::Data().Shop.Scanners);
 }
 
 void ScannersHandler::Activate() {

@@ -8,7 +8,6 @@
 #include "foundation/settings/settings.h"
 #include "foundation/sound/vibrate_system.h"
 #include "npc/health/npc_health.h"
-#include "npc/health/symptom_object.h"
 #include "npc/health/symptom_settings.h"
 #include "npc/npc.h"
 #include "player/player_manager.h"
@@ -41,10 +40,7 @@ bool Holds(const std::vector<SymptomTypes>& kinds, SymptomTypes kind) {
 
 } // namespace
 
-const StethoscopeSettingSO& StethoscopeHandler::Config() const {
-    const std::vector<StethoscopeSettingSO>& models = _settings->Models;
-    return models[std::clamp(_activeToolNumber, 0, static_cast<int>(models.size()) - 1)];
-}
+const StethoscopeSettingSO& StethoscopeHandler::Config() const { return ForActiveModel(_settings->Models); }
 
 void StethoscopeHandler::OnEnable() {
     _isActive = false;
@@ -76,19 +72,10 @@ void StethoscopeHandler::UpdateActiveNumber(SaveData& data) {
 }
 
 void StethoscopeHandler::OnOpenTool(ToolTypes type) {
-    if (type != ToolTypes::Stethoscope) return;
-    ShopCategoryData& category = SaveSystem::Data().Shop.Stethoscopes;
-    category.SetIsOpenForModel(0, true);
-    category.ChoosenModel = 0;
-    UpdateActiveNumber(SaveSystem::Data());
-    _isActive = true;
-    Activate();
+    if (type == ToolTypes::Stethoscope) OpenFirstModel(SaveSystem::Data().Shop.Stethoscopes);
 }
 
-ParticleSystem& StethoscopeHandler::ActiveEffect() const {
-    return *_stethoscopeFx[static_cast<std::size_t>(
-        std::clamp(_activeToolNumber, 0, static_cast<int>(_stethoscopeFx.size()) - 1))];
-}
+ParticleSystem& StethoscopeHandler::ActiveEffect() const { return *ForActiveModel(_stethoscopeFx); }
 
 void StethoscopeHandler::Activate() {
     ToolHandler::Activate();
@@ -174,16 +161,8 @@ Routine StethoscopeHandler::CheckLungsRoutine() {
         ClearListenRoutine();
         co_return;
     }
-    if (hasLungsSymptom) {
-        for (const SymptomTypes kind : {SymptomTypes::Suspicious_Lungs, SymptomTypes::Danger_Infected_Lungs}) {
-            if (!Holds(kinds, kind)) continue;
-            for (const Handle<SymptomObject>& symptom : npc->Health().Symptoms())
-                if (symptom && symptom->Symptom().Type == kind) {
-                    symptom->SuccessDetection(false);
-                    break;
-                }
-        }
-    }
+    if (hasLungsSymptom)
+        npc->Health().FindSymptomsByMeasure({SymptomTypes::Suspicious_Lungs, SymptomTypes::Danger_Infected_Lungs});
     Pulse(last);
     ActiveEffect().Stop();
     npc->Health().OnFinishMeasureLungs();

@@ -8,7 +8,6 @@
 #include "foundation/settings/settings.h"
 #include "foundation/sound/vibrate_system.h"
 #include "npc/health/npc_health.h"
-#include "npc/health/symptom_object.h"
 #include "npc/health/symptom_settings.h"
 #include "npc/npc.h"
 #include "player/player_manager.h"
@@ -44,10 +43,7 @@ bool IsSoundOn() {
 
 } // namespace
 
-const ThermometerSettingSO& ThermometersHandler::Config() const {
-    const std::vector<ThermometerSettingSO>& models = _settings->Models;
-    return models[std::clamp(_activeToolNumber, 0, static_cast<int>(models.size()) - 1)];
-}
+const ThermometerSettingSO& ThermometersHandler::Config() const { return ForActiveModel(_settings->Models); }
 
 void ThermometersHandler::OnEnable() {
     _isActive = false;
@@ -73,13 +69,7 @@ void ThermometersHandler::UpdateActiveNumber(SaveData& data) {
 }
 
 void ThermometersHandler::OnOpenTool(ToolTypes type) {
-    if (type != ToolTypes::Thermometer) return;
-    ShopCategoryData& category = SaveSystem::Data().Shop.Thermometers;
-    category.SetIsOpenForModel(0, true);
-    category.ChoosenModel = 0;
-    UpdateActiveNumber(SaveSystem::Data());
-    _isActive = true;
-    Activate();
+    if (type == ToolTypes::Thermometer) OpenFirstModel(SaveSystem::Data().Shop.Thermometers);
 }
 
 // Target
@@ -169,16 +159,8 @@ Routine ThermometersHandler::MeasureTemperatureRoutine() {
         co_return;
     }
 
-    if (hasTemperatureSymptom && npc) {
-        for (const SymptomTypes kind : {SymptomTypes::Suspicious_Temperature, SymptomTypes::Danger_Temperature}) {
-            if (!HasSymptom(*npc, kind)) continue;
-            for (const Handle<SymptomObject>& symptom : npc->Health().Symptoms()) {
-                if (!symptom || symptom->Symptom().Type != kind) continue;
-                symptom->SuccessDetection(false);
-                break;
-            }
-        }
-    }
+    if (hasTemperatureSymptom && npc)
+        npc->Health().FindSymptomsByMeasure({SymptomTypes::Suspicious_Temperature, SymptomTypes::Danger_Temperature});
     if (npc) npc->Health().OnFinishMeasureTemperature(start + delta);
     OnFinishMeasuring.Raise();
     if (IsSoundOn()) _doneSource->Play();

@@ -73,6 +73,14 @@ void ToolHandler::OnBuyTools(ToolTypes type) {
     Activate();
 }
 
+void ToolHandler::OpenFirstModel(ShopCategoryData& category) {
+    category.SetIsOpenForModel(0, true);
+    category.ChoosenModel = 0;
+    UpdateActiveNumber(SaveSystem::Data());
+    _isActive = true;
+    Activate();
+}
+
 void ToolHandler::EnableHandsCamera() {
     if (_handsCamera) _handsCamera->SetEnabled(true);
 }

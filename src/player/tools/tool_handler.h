@@ -6,6 +6,7 @@
 #include "player/stations/mini_games.h"
 #include "player/tools/tool_types.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace sequora {
 
 class NPC;
 struct SaveData;
+struct ShopCategoryData;
 
 /// Base of everything that the player holds. Each model the shop sells is one object under the hands camera; the
 /// chosen one is shown while the tool is in hand. A derived handler acts on the interaction button's press and
@@ -50,6 +52,13 @@ protected:
     virtual void OnReleaseAction(InteractionTypes /*type*/) {}
     virtual void OnOpenTool(ToolTypes /*type*/) {}
     void OnEnable() override;
+
+    /// The tool found or given for the first time: its basic model is open, chosen, and in hand.
+    void OpenFirstModel(ShopCategoryData& category);
+    /// The entry of `list`, one per model, for the model in hand; a number past either end takes the nearest.
+    template <class Entry> const Entry& ForActiveModel(const std::vector<Entry>& list) const {
+        return list[static_cast<std::size_t>(std::clamp(_activeToolNumber, 0, static_cast<int>(list.size()) - 1))];
+    }
 
     void OnBuyTools(ToolTypes type);
     void EnableHandsCamera();
