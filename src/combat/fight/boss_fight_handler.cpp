@@ -40,7 +40,6 @@ constexpr float AlarmFlash = 0.35f;
 /// The chest's own turn while it flies: one somersault, forwards.
 const Vec3 ChestSpinAxis{-1, 0, 0};
 
-bool IsSoundOn() { return !Settings::Instance() || Settings::Instance()->Sound(); }
 int Today() { return SaveSystem::Data().Day.Number; }
 int WholeSeconds() { return static_cast<int>(Time::Now()); }
 
@@ -139,7 +138,7 @@ void BossFightHandler::StartFight() {
 void BossFightHandler::StartAlarm() {
     // The lamp flashes whether or not it can be heard.
     if (_arena.AlarmLamp) StartRoutine(FlashAlarmLamp());
-    if (!IsSoundOn()) return;
+    if (!Settings::IsSoundOn()) return;
     _isAlarmActive = true;
     AudioSource& alarm = *_arena.Alarm;
     tween::Kill(alarm);
@@ -173,7 +172,7 @@ void BossFightHandler::OnEnterPause() {
 }
 
 void BossFightHandler::OnExitPause() {
-    if (_isAlarmActive && IsSoundOn()) _arena.Alarm->Resume();
+    if (_isAlarmActive && Settings::IsSoundOn()) _arena.Alarm->Resume();
 }
 
 void BossFightHandler::OnBossDeath(Boss& boss) { SpawnChest(boss.Head().Position(), false); }

@@ -29,8 +29,6 @@ AudioClip PopClip() {
     return Random().Pick(pops);
 }
 
-bool IsSoundOn() { return !Settings::Instance() || Settings::Instance()->Sound(); }
-
 Vec3 RandomAngles() {
     return {static_cast<float>(Random().Range(0, 360)), static_cast<float>(Random().Range(0, 360)),
             static_cast<float>(Random().Range(0, 360))};
@@ -82,7 +80,7 @@ void BossRewardChest::EnterMiniGameSetup() {
 
 void BossRewardChest::StartOpenChest() {
     if (_lid) tween::LocalRotate(*_lid, {LidOpenAngle, 0, 0}, LidOpenDuration).SetEase(Ease::OutBack);
-    if (IsSoundOn()) _audioSource->PlayOneShot("ui/chest_open");
+    if (Settings::IsSoundOn()) _audioSource->PlayOneShot("ui/chest_open");
     // The pause menu does not hold the lid back; it does hold the throwing.
     tween::DelayedCall(*this, _settings->DelayToOpenSignal, [this] { OnOpenSignal(); }).OnRealTime();
 }
@@ -104,7 +102,7 @@ Routine BossRewardChest::SpawnLoot() {
     BossLabCollectable& trophy = Instantiate(_bossRewardTemplate);
     Throw(trophy, point);
     _rewardObjects.emplace_back(trophy);
-    if (IsSoundOn()) _audioSource->PlayOneShot(PopClip());
+    if (Settings::IsSoundOn()) _audioSource->PlayOneShot(PopClip());
     co_await Seconds(_settings->DelayBetweenSpawn);
     const Vec2 scatter = _settings->SpawnRandomOffsetRange;
     for (int index = 0; index < count; ++index) {
@@ -114,7 +112,7 @@ Routine BossRewardChest::SpawnLoot() {
         Throw(money, point + offset);
         money.SetAmount(_rewardPerObject);
         _rewardObjects.emplace_back(money);
-        if (IsSoundOn()) _audioSource->PlayOneShot(PopClip(), 0.6f);
+        if (Settings::IsSoundOn()) _audioSource->PlayOneShot(PopClip(), 0.6f);
         co_await Seconds(_settings->DelayBetweenSpawn);
     }
     OnOpenBossRewardChest.Raise();

@@ -229,7 +229,7 @@ void FlowGun::OnTouchShotButtonEvent() {
     SetHealthSpeed();
     _animator->SetBool(_shotAnimationState, true);
     _muzzleFx->Play();
-    if (const auto settings = Settings::Instance(); !settings || settings->Sound()) _fireAudioSource->Play();
+    if (Settings::IsSoundOn()) _fireAudioSource->Play();
 }
 
 void FlowGun::OnReleaseShotButtonEvent() {

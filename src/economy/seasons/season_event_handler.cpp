@@ -26,8 +26,6 @@ constexpr float CompletionCheckDelay = 1;
 /// A camp store with fewer units than this has room for a gift.
 constexpr int CampPlaceLimit = 3;
 
-bool IsSoundOn() { return !Settings::Instance() || Settings::Instance()->Sound(); }
-
 } // namespace
 
 // Any hunt
@@ -86,13 +84,13 @@ void ChristmasEventHandler::OnEnable() {
            [this](ChristmasDestroyableObject&) { OnDestroyTarget(); });
     Listen(DayManager::OnNewDay, &ChristmasEventHandler::OnNewDay);
     Listen(PauseUI::OnEnterPauseUI, [this] { SetMuted(true); });
-    Listen(PauseUI::OnExitPauseUI, [this] { SetMuted(!IsSoundOn()); });
+    Listen(PauseUI::OnExitPauseUI, [this] { SetMuted(!Settings::IsSoundOn()); });
 }
 
 void ChristmasEventHandler::OnLoadSave(SaveData& data) {
     SeasonEventHandler::OnLoadSave(data);
     PrepareTreeGift(data);
-    SetMuted(!IsSoundOn());
+    SetMuted(!Settings::IsSoundOn());
 }
 
 void ChristmasEventHandler::OnNewDay() {

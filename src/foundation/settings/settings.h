@@ -9,6 +9,11 @@ namespace sequora {
 class Settings final : public SingletonBehaviourDontDestroy<Settings> {
 public:
     bool Sound() const { return Stored().Sound; }
+    /// Whether sounds play: before the settings exist, they do.
+    static bool IsSoundOn() {
+        const engine::Handle<Settings> settings = Instance();
+        return !settings || settings->Sound();
+    }
     bool Music() const { return Stored().Music; }
     bool Vibrate() const { return Stored().Vibrate; }
     bool Joystick() const { return Stored().Joystick; }

@@ -25,11 +25,6 @@ constexpr float PlacingVolume = 0.3f;
 /// After the items have gone back in, before they are destroyed.
 constexpr float DestroyMargin = 0.1f;
 
-bool IsSoundOn() {
-    const auto settings = sequora::Settings::Instance();
-    return !settings || settings->Sound();
-}
-
 } // namespace
 
 void NPCBaggageInteractable::OnEnable() {
@@ -40,7 +35,7 @@ void NPCBaggageInteractable::OnEnable() {
 }
 
 void NPCBaggageInteractable::Play(const char* clip, float volume) {
-    if (IsSoundOn()) _audioSource->PlayOneShot(AudioClip(clip), volume);
+    if (Settings::IsSoundOn()) _audioSource->PlayOneShot(AudioClip(clip), volume);
 }
 
 std::vector<Handle<BaggageCollectable>> NPCBaggageInteractable::Collectables() const {
@@ -112,7 +107,7 @@ Routine NPCBaggageInteractable::FlyToPoint(Handle<BaggageCollectable> item, Hand
     object.SetParent(*point);
     object.SetLocalPosition(Vec3(0));
     item->EnableActiveState();
-    if (IsSoundOn()) {
+    if (Settings::IsSoundOn()) {
         _audioSource->PlayOneShot(AudioClip(Format("inspection/item_place_{0}", _placingItemSoundNumber + 1)),
                                   PlacingVolume);
         _placingItemSoundNumber = (_placingItemSoundNumber + 1) % PlacingClips;

@@ -21,11 +21,6 @@ using namespace engine;
 namespace sequora {
 namespace {
 
-bool IsSoundOn() {
-    const auto settings = sequora::Settings::Instance();
-    return !settings || settings->Sound();
-}
-
 bool Holds(const HealthStatusData& health, SymptomTypes kind) {
     return std::ranges::find(health.Symptoms, kind) != health.Symptoms.end();
 }
@@ -55,7 +50,7 @@ void NPCLungs::OnEnable() {
         _audioSource->Pause();
     });
     Listen(PauseUI::OnExitPauseUI, [this] {
-        if (_audioSourceWasActive && IsSoundOn()) _audioSource->Resume();
+        if (_audioSourceWasActive && Settings::IsSoundOn()) _audioSource->Resume();
     });
     UpdateState();
 }
@@ -134,7 +129,7 @@ void NPCLungs::StartBreathProccess() {
         _audioSource->Stop();
     }
     if (!_isFullDetected) ClearEffects();
-    if (IsSoundOn()) _audioSource->Play();
+    if (Settings::IsSoundOn()) _audioSource->Play();
     _breathe = StartRoutine(BreatheRoutine());
 }
 

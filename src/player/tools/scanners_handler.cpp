@@ -137,9 +137,7 @@ void ScannersHandler::OnUVModeStatusChanged(bool status) {
     if (status == _isUVOn) return;
     _isUVOn = status;
     ShowLights();
-    const auto settings = sequora::Settings::Instance();
-    const bool isSoundOn = !settings || settings->Sound();
-    _uvSound->SetMuted(!(status && isSoundOn));
+    _uvSound->SetMuted(!(status && Settings::IsSoundOn()));
 }
 
 void ScannersHandler::ShowLights() {

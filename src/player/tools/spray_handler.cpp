@@ -21,15 +21,6 @@
 using namespace engine;
 
 namespace sequora {
-namespace {
-
-bool IsSoundOn() {
-    const auto settings = sequora::Settings::Instance();
-    return !settings || settings->Sound();
-}
-
-} // namespace
-
 const SprayConsumableSettingsSO& SprayConsumableSettingsSO::Load() {
     return LoadSettings<SprayConsumableSettingsSO>("player/spray");
 }
@@ -50,7 +41,7 @@ void Spray::OnEnable() {
         _audioSource->Pause();
     });
     Listen(PauseUI::OnExitPauseUI, [this] {
-        if (_audioSourceWasActive && IsSoundOn()) _audioSource->Resume();
+        if (_audioSourceWasActive && Settings::IsSoundOn()) _audioSource->Resume();
     });
     tween::Kill(*_audioSource);
     _audioSource->SetVolume(0);
@@ -67,7 +58,7 @@ void Spray::StartSpray() {
     tween::LocalRotate(*_modelContainer, _settings->SprayRotation, time);
     tween::Kill(*_audioSource);
     _audioSource->SetVolume(0);
-    if (IsSoundOn()) tween::Volume(*_audioSource, _settings->SprayLoopTargetVolume, time);
+    if (Settings::IsSoundOn()) tween::Volume(*_audioSource, _settings->SprayLoopTargetVolume, time);
     _sprayCollider->SetEnabled(true);
     tween::Kill(*_sprayColliderContainer);
     tween::Scale(*_sprayColliderContainer, 1, time);

@@ -25,11 +25,6 @@ namespace {
 constexpr float PoseTime = 0.2f;
 constexpr Vec3 PoseOffset{-0.05f, 0.05f, 0.08f};
 
-bool IsSoundOn() {
-    const auto settings = sequora::Settings::Instance();
-    return !settings || settings->Sound();
-}
-
 void Pulse(TapticTypes kind) {
     if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(kind);
 }
@@ -52,7 +47,7 @@ void StethoscopeHandler::OnEnable() {
         _audioSource->Pause();
     });
     Listen(PauseUI::OnExitPauseUI, [this] {
-        if (_audioSourceWasActive && IsSoundOn()) _audioSource->Resume();
+        if (_audioSourceWasActive && Settings::IsSoundOn()) _audioSource->Resume();
     });
 }
 
@@ -131,7 +126,7 @@ Routine StethoscopeHandler::CheckLungsRoutine() {
     OnStartListening.Raise();
     _isListeningActive = true;
     _isPoseActive = true;
-    _audioSource->SetMuted(!IsSoundOn());
+    _audioSource->SetMuted(!Settings::IsSoundOn());
     ActiveEffect().Play();
     Pulse(TapticTypes::Light);
     const Handle<NPC> npc = _npc;

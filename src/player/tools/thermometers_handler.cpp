@@ -36,11 +36,6 @@ void Pulse() {
     if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
 }
 
-bool IsSoundOn() {
-    const auto settings = sequora::Settings::Instance();
-    return !settings || settings->Sound();
-}
-
 } // namespace
 
 const ThermometerSettingSO& ThermometersHandler::Config() const { return ForActiveModel(_settings->Models); }
@@ -125,7 +120,7 @@ Routine ThermometersHandler::MeasureTemperatureRoutine() {
     OnStartMeasuring.Raise();
     _isMeasureActive = true;
     _isPoseActive = true;
-    SetMuted(!IsSoundOn());
+    SetMuted(!Settings::IsSoundOn());
     _thermometerFx->SetActive(true);
     Pulse();
 
@@ -163,7 +158,7 @@ Routine ThermometersHandler::MeasureTemperatureRoutine() {
         npc->Health().FindSymptomsByMeasure({SymptomTypes::Suspicious_Temperature, SymptomTypes::Danger_Temperature});
     if (npc) npc->Health().OnFinishMeasureTemperature(start + delta);
     OnFinishMeasuring.Raise();
-    if (IsSoundOn()) _doneSource->Play();
+    if (Settings::IsSoundOn()) _doneSource->Play();
     Pulse();
     _isMeasureActive = false;
 }
@@ -194,7 +189,7 @@ void ThermometersHandler::OnEnterPause() {
 }
 
 void ThermometersHandler::OnExitPause() {
-    if (_audioSourceWasActive && IsSoundOn()) _audioSource->Resume();
+    if (_audioSourceWasActive && Settings::IsSoundOn()) _audioSource->Resume();
 }
 
 void ThermometersHandler::SetMuted(bool isMuted) { _audioSource->SetMuted(isMuted); }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr AudioRange DoorRange{2, 18};
 
-bool IsSoundOn() { return !Settings::Instance() || Settings::Instance()->Sound(); }
-
 /// The NPC whose walking capsule the collider is; its limbs do not count.
 NPC* WalkerOf(const Collider& collider) {
     if (collider.Owner().GetLayer() != Layer(Layers::Character)) return nullptr;
@@ -81,14 +79,14 @@ void Door::TryToOpen() {
     _isOpen = true;
     TurnLeaves(true);
     SetLeavesSolid(false);
-    if (IsSoundOn()) _audioSource->PlayOneShot(_sounds.Open);
+    if (Settings::IsSoundOn()) _audioSource->PlayOneShot(_sounds.Open);
 }
 
 void Door::TryToClose() {
     if (!_isOpen || _hasPlayer || !_npcs.empty()) return;
     _isOpen = false;
     TurnLeaves(false);
-    if (IsSoundOn()) _audioSource->PlayOneShot(_sounds.Close);
+    if (Settings::IsSoundOn()) _audioSource->PlayOneShot(_sounds.Close);
 }
 
 void Door::TurnLeaves(bool isOpen) {

@@ -27,8 +27,6 @@ constexpr std::string_view AssistTrigger = "Assist";
 constexpr std::string_view ShootTrigger = "Shoot";
 constexpr float BloodSeconds = 3;
 
-bool IsSoundOn() { return !Settings::Instance() || Settings::Instance()->Sound(); }
-
 /// The collider nearest below the neck: the head's, in the people's rig.
 Collider* ColliderAt(Object& neck) {
     if (Collider* own = neck.Get<Collider>()) return own;
@@ -118,7 +116,7 @@ void Guard::CastRay() {
 }
 
 void Guard::Shoot() {
-    if (IsSoundOn()) _audioSource->PlayOneShot(_shotAudioClip);
+    if (Settings::IsSoundOn()) _audioSource->PlayOneShot(_shotAudioClip);
     const Vec3 neck = _targetTransform->Position();
     const Vec3 aim = Normalized(_lineRendererRay->Forward());
     ParticleSystem& blood = Pool::Spawn(_hitBloodFx, {.Position = neck, .Rotation = LookRotation(-aim)});
