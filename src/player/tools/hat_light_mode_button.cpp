@@ -4,12 +4,10 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/render/light.h"
-#include "engine/scene/tween.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
-#include "foundation/sound/sound_system.h"
-#include "foundation/sound/vibrate_system.h"
 #include "player/stations/mini_game.h"
+#include "player/tools/mode_switch.h"
 #include "ui/kit/labels.h"
 #include "ui/kit/theme.h"
 #include "ui/tutorial/tutorial.h"
@@ -39,11 +37,7 @@ void HatLightModeButton::OnEnable() {
 void HatLightModeButton::Start() { kit::SetKey(*_onOffText, "ActivateOnOffButton"); }
 
 void HatLightModeButton::OnClick() {
-    Object& face = _button->Owner();
-    tween::Complete(face);
-    tween::PunchScale(face, {.Strength = Vec3(0.1f), .Duration = 0.2f});
-    if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
-    if (const auto sound = SoundSystem::Instance()) sound->TryToClick();
+    PlaySwitchPress(_button->Owner());
     _onOffStatus = !_onOffStatus;
     UpdateView();
     OnOnOffStatusChanged.Raise(_onOffStatus);

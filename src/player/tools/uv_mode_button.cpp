@@ -9,11 +9,10 @@
 #include "foundation/routines/scale.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
-#include "foundation/sound/sound_system.h"
-#include "foundation/sound/vibrate_system.h"
 #include "monetization/iap.h"
 #include "npc/baggage/npc_baggage_interactable.h"
 #include "player/stations/mini_game.h"
+#include "player/tools/mode_switch.h"
 #include "player/tools/stamina_handler.h"
 #include "player/tools/tool_handler.h"
 #include "ui/kit/labels.h"
@@ -81,11 +80,7 @@ void UVModeButton::OnOnOffButtonClick() {
     if (!data.UVIsReady || !IsLampOwned(data)) return;
     // The pulse for attention and the press's own would fight over the scale.
     HidePopScaleAnimation();
-    Object& face = _button->Owner();
-    tween::Complete(face);
-    tween::PunchScale(face, {.Strength = Vec3(0.1f), .Duration = 0.2f});
-    if (const auto vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
-    if (const auto sound = SoundSystem::Instance()) sound->TryToClick();
+    PlaySwitchPress(_button->Owner());
     _onOffStatus = !_onOffStatus;
     UpdateView();
     OnUVModeStatusChanged.Raise(_onOffStatus);
