@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace app_test {
 namespace {
@@ -127,26 +126,6 @@ private:
     engine::RandomSource _random;
 };
 
-/// The record as the game had it at each start, from the lines that the script's "record" printed.
-std::vector<json> LoadedRecords(const std::string& output) {
-    std::vector<json> records;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with('{')) records.push_back(json::parse(line, nullptr, false));
-    return records;
-}
-
-struct Shard {
-    const char* SavedGame;
-    std::uint64_t Seed;
-};
-
-void PrintTo(const Shard& value, std::ostream* out) { *out << value.SavedGame << " save, seed " << value.Seed; }
-
-std::string NameOf(const testing::TestParamInfo<Shard>& info) {
-    return std::string(info.param.SavedGame) + std::to_string(info.param.Seed);
-}
-
 class EnduranceDamagedSaves : public testing::TestWithParam<Shard> {};
 
 TEST_P(EnduranceDamagedSaves, TheGameStartsAndKeepsTheGoodSave) {
@@ -183,7 +162,8 @@ TEST_P(EnduranceDamagedSaves, TheGameStartsAndKeepsTheGoodSave) {
         const Ending ending = play("ready\nrecord\nmonkey 1\nsave\nrestart\nready\nrecord\n", index + 1);
         EXPECT_TRUE(ending.IsExit) << "it ended by signal " << ending.Code << "\n" << ending.Errors;
         EXPECT_EQ(ending.Code, 0) << ending.Errors;
-        const std::vector<json> loaded = LoadedRecords(ending.Output);
+        // The record as the game had it at each start, from the lines that the script's "record" printed.
+        const std::vector<json> loaded = PrintedRecords(ending.Output);
         EXPECT_EQ(loaded.size(), 2u) << ending.Output << ending.Errors;
         if (loaded.size() != 2 || !hasBackup || damaged == latest) continue;
         // The damaged save is never taken over a whole one.

@@ -11,7 +11,6 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 namespace app_test {
@@ -37,10 +36,8 @@ const std::vector<std::string> Plays = {
 
 /// The record as the game had it when it had loaded its save.
 std::optional<json> LoadedRecord(const std::string& output) {
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with('{')) return json::parse(line, nullptr, false);
-    return std::nullopt;
+    std::vector<json> records = PrintedRecords(output);
+    return records.empty() ? std::nullopt : std::optional(std::move(records.front()));
 }
 
 /// A start adds one to the session count and opens an entry of its own in the session list; all else is as saved.
@@ -67,17 +64,6 @@ std::optional<fs::file_time_type> WriteTime(const fs::path& file) {
     std::error_code error;
     const auto time = fs::last_write_time(file, error);
     return error ? std::nullopt : std::optional(time);
-}
-
-struct Shard {
-    const char* SavedGame;
-    std::uint64_t Seed;
-};
-
-void PrintTo(const Shard& value, std::ostream* out) { *out << value.SavedGame << " save, seed " << value.Seed; }
-
-std::string NameOf(const testing::TestParamInfo<Shard>& info) {
-    return std::string(info.param.SavedGame) + std::to_string(info.param.Seed);
 }
 
 class EnduranceKills : public testing::TestWithParam<Shard> {};

@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace app_test {
@@ -36,6 +37,20 @@ std::optional<json> LastFinishedSave(const fs::path& folder) {
         return RootRecord(engine::ReadFile(folder / name).value_or("")).value_or(json());
     }
     return std::nullopt;
+}
+
+std::vector<json> PrintedRecords(const std::string& output) {
+    std::vector<json> records;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with('{')) records.push_back(json::parse(line, nullptr, false));
+    return records;
+}
+
+void PrintTo(const Shard& value, std::ostream* out) { *out << value.SavedGame << " save, seed " << value.Seed; }
+
+std::string NameOf(const testing::TestParamInfo<Shard>& info) {
+    return std::string(info.param.SavedGame) + std::to_string(info.param.Seed);
 }
 
 } // namespace app_test
