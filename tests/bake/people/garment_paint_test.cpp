@@ -71,6 +71,26 @@ TEST(GarmentPaintTest, PiecesOfOneClothInBoxesOfTheirOwnComeOutAlike) {
     EXPECT_NEAR(image.At(30, 16).r, 0x8c / 255.0f, 0.02f);
 }
 
+TEST(GarmentPaintTest, TheGroundBetweenThePiecesTakesTheColourOfTheNearestCloth) {
+    // A blue piece, and a woven grey one of the ground's own colour, on the flat grey ground.
+    constexpr Vec3 Grey(0.8f, 0.8f, 0.8f);
+    Image image = Image::Generate(128, 128, [](engine::Vec2) { return Pixel(0.8f, 0.8f, 0.8f, 1); });
+    const Image blue = Cloth(128);
+    for (int y = 20; y < 60; ++y)
+        for (int x = 20; x < 60; ++x) image.At(x, y) = blue.At(x, y);
+    for (int y = 80; y < 110; ++y)
+        for (int x = 80; x < 110; ++x) {
+            const float grain = static_cast<float>((x * 7919 + y * 104729) % 17) / 16.0f - 0.5f;
+            image.At(x, y) = Pixel(Grey + 0.06f * grain, 1);
+        }
+    const Image before = image;
+    FillGround(image, GroundOf(image));
+    EXPECT_LT(engine::Length(Vec3(image.At(64, 40)) - Vec3(0.15f, 0.25f, 0.6f)), 0.1f) << "beside the blue piece";
+    EXPECT_LT(engine::Length(Vec3(image.At(5, 5)) - Vec3(0.15f, 0.25f, 0.6f)), 0.25f) << "far off, bluer than grey";
+    for (const auto& [x, y] : {std::pair{40, 40}, {25, 50}, {95, 95}, {85, 100}})
+        EXPECT_EQ(image.At(x, y), before.At(x, y)) << "cloth is left as it is at " << x << ", " << y;
+}
+
 TEST(GarmentPaintTest, RagsAreDirtiedBloodiedAndTornTheSameWayForTheSameSeed) {
     // As large as the package's textures, for a rip is drawn a few pixels wide in them.
     constexpr int Size = 512;

@@ -86,6 +86,8 @@ void PlanTexture(Plan& plan, const TextureUse& use) {
                     .Run =
                         [use, packageTexture, name, isSkin, isSolid](const Output& output) {
                             Image image = Image::Read(PackageFile(packageTexture));
+                            const bool isCloth = isSolid && packageTexture.find("/clothes/") != std::string::npos;
+                            const std::vector<bool> ground = isCloth ? GroundOf(image) : std::vector<bool>{};
                             if (const auto look = Looks().find(use.Garment); look != Looks().end()) {
                                 PaintOver(image, look->second.Logos);
                                 for (const GarmentLook::Trim& trim : look->second.Trims)
@@ -94,6 +96,7 @@ void PlanTexture(Plan& plan, const TextureUse& use) {
                                     Recolour(image, look->second.Top, look->second.Colorways.at(use.Colorway - 1));
                             }
                             if (use.IsRagged) Ravage(image, SeedOf(name));
+                            if (isCloth) FillGround(image, ground);
                             if (isSolid)
                                 image.Apply([](Vec2, Image::Pixel pixel) { return Image::Pixel(Vec3(pixel), 1); });
                             else

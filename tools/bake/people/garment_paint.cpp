@@ -153,6 +153,56 @@ void Recolour(Image& image, const std::vector<engine::Vec4>& boxes, engine::Colo
         }
 }
 
+std::vector<bool> GroundOf(const Image& image) {
+    const int width = image.Width();
+    const int height = image.Height();
+    const Vec3 ground(image.At(1, 1));
+    std::vector<bool> isFlat(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            isFlat[static_cast<std::size_t>(y * width + x)] = engine::Length(Vec3(image.At(x, y)) - ground) < 0.012f;
+    const auto around = [&](const std::vector<bool>& is, int x, int y, int reach, bool isAll) {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (is[static_cast<std::size_t>(std::clamp(y + dy, 0, height - 1) * width +
+                                                std::clamp(x + dx, 0, width - 1))] != isAll)
+                    return !isAll;
+        return isAll;
+    };
+    // Ground all round, so that a pixel of cloth that happens to match it is not taken for it; and then the rim of
+    // each piece as well, where its edge was smoothed into the ground.
+    std::vector<bool> isOpen(isFlat.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) isOpen[static_cast<std::size_t>(y * width + x)] = around(isFlat, x, y, 1, true);
+    std::vector<bool> isGround(isFlat.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            isGround[static_cast<std::size_t>(y * width + x)] = around(isOpen, x, y, 2, false);
+    return isGround;
+}
+
+void FillGround(Image& image, const std::vector<bool>& isGround) {
+    const int width = image.Width();
+    const int height = image.Height();
+    Image cloth(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            cloth.At(x, y) =
+                isGround[static_cast<std::size_t>(y * width + x)] ? Pixel(0) : Pixel(Vec3(image.At(x, y)), 1);
+    // Near first, then from ever further off.
+    std::vector<Image> blurs;
+    for (const int radius : {3, 12, 48, 192}) blurs.push_back(cloth.Blurred(radius));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!isGround[static_cast<std::size_t>(y * width + x)]) continue;
+            for (const Image& blur : blurs)
+                if (const Pixel sum = blur.At(x, y); sum.a > 0.02f) {
+                    image.At(x, y) = Pixel(Vec3(sum) / sum.a, image.At(x, y).a);
+                    break;
+                }
+        }
+}
+
 void Ravage(Image& image, int seed) {
     const Vec3 dirt(0.26f, 0.22f, 0.16f), blood(0.24f, 0.07f, 0.045f), beneath(0.06f, 0.05f, 0.045f);
     const Vec2 size(image.Width(), image.Height());

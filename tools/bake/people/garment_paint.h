@@ -40,6 +40,13 @@ void PaintOver(Image& image, const std::vector<engine::Vec4>& boxes);
 /// be the flat ground between the pieces, as in the package's textures.
 void Recolour(Image& image, const std::vector<engine::Vec4>& boxes, engine::Color color);
 
+/// Where the package lays its pieces out: the pixels of the flat ground between them, the top left pixel's colour
+/// wherever it lies flat. Cloth of that colour has a weave, and is not ground.
+std::vector<bool> GroundOf(const Image& image);
+/// Gives the ground the colour of the nearest cloth, so that a coarse triangle or a small mip level that reaches a
+/// little past the edge of a piece meets its cloth and not the ground.
+void FillGround(Image& image, const std::vector<bool>& isGround);
+
 /// Wears the cloth to rags, as the dead wear it: ground-in dirt, old blood soaked in and dried brown, and rips whose
 /// frayed edges stand pale round the dark beneath. The same seed tears it the same way.
 void Ravage(Image& image, int seed);
