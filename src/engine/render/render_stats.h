@@ -7,8 +7,10 @@ namespace engine {
 
 /// What a draw call drew, so that a frame's cost can be traced to its source.
 enum class DrawnKind {
-    /// Into either shadow map.
-    Shadow,
+    /// Into the shadow map of what stands still, which is drawn again only when that changes or the eye goes far.
+    StillShadow,
+    /// Into the shadow map of what moves, around the eye.
+    MovingShadow,
     /// Meshes marked static, batched by material.
     Scenery,
     /// Rigid meshes that may move, instanced by mesh and material.

@@ -53,6 +53,23 @@ TEST_F(RecipeTest, ShapesAreClosedAndFaceOutward) {
         EXPECT_NEAR(VolumeOf(MeshOf(recipe)), volume, volume * 0.02f) << recipe;
 }
 
+TEST_F(RecipeTest, ALargeShapeHasACoarseLevelForAfarThatKeepsItsShape) {
+    engine::ModelData sphere = Assemble(Run("sphere 1 sides 64"));
+    AddCoarseLevels(sphere);
+    const engine::RendererData& renderer = sphere.Renderers.at(0);
+    ASSERT_EQ(renderer.Levels.size(), 2u);
+    const Mesh &fine = renderer.Levels[0], &coarse = renderer.Levels[1];
+    EXPECT_LE(TriangleCount(coarse), TriangleCount(fine) * 3 / 4);
+    EXPECT_NEAR(VolumeOf(coarse), VolumeOf(fine), VolumeOf(fine) * 0.04f) << "closed, and as large";
+    // It takes over where it strays from the fine one by about a pixel, which is far for something this large.
+    ASSERT_EQ(renderer.LevelDistances.size(), 1u);
+    EXPECT_NEAR(renderer.LevelDistances[0], 12 * engine::Length(BoundsOf(fine).Size()), 0.1f);
+
+    engine::ModelData box = Assemble(Run("box 1 2 3"));
+    AddCoarseLevels(box);
+    EXPECT_EQ(box.Renderers.at(0).Levels.size(), 1u) << "too few triangles to thin";
+}
+
 TEST_F(RecipeTest, UsedRecipesTakeParametersAndAColour) {
     const fs::path post = Write("post", "param height 1\npaint olive given\nbox 1 height 1 on 0 0 0");
     const Mesh mesh = MeshOf("let tall 2\nuse post height=tall*2 #102030 at 1 0 0 repeat 3 2 0 0");

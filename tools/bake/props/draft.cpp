@@ -8,6 +8,16 @@
 namespace bake {
 namespace {
 
+/// From this many times its own size away, a thing is drawn from a coarse level that strays from it by no more than
+/// CoarseError of its size: about a pixel on a screen 720 high.
+constexpr float CoarseDistanceBySize = 12;
+constexpr float CoarseError = 0.02f;
+/// A smaller mesh keeps one level, as a coarse one would save too little.
+constexpr std::size_t FewestTrianglesToThin = 150;
+/// The coarse level aims at this share of the triangles, and is dropped if it cannot keep under CoarseShareKept.
+constexpr float CoarseShare = 0.25f;
+constexpr float CoarseShareKept = 0.75f;
+
 /// In 255ths: a smaller error in the shade is not worth a vertex.
 constexpr int ShadeTolerance = 36;
 constexpr int SplitRounds = 2;
@@ -68,6 +78,21 @@ engine::ModelData Assemble(const Draft& draft) {
         if (draft.HidingDistances.contains(node)) renderer.LevelDistances = {draft.HidingDistances.at(node)};
     }
     return model;
+}
+
+void AddCoarseLevels(engine::ModelData& model) {
+    for (engine::RendererData& renderer : model.Renderers) {
+        const Mesh& fine = renderer.Levels.front();
+        const std::size_t triangles = TriangleCount(fine);
+        if (triangles < FewestTrianglesToThin || !fine.BlendShapes.empty()) continue;
+        if (renderer.Material.Blend != engine::BlendMode::Opaque) continue;
+        const float distance = CoarseDistanceBySize * engine::Length(BoundsOf(fine).Size());
+        if (!renderer.LevelDistances.empty() && distance >= renderer.LevelDistances.front()) continue;
+        Mesh coarse = Simplified(fine, static_cast<std::size_t>(triangles * CoarseShare), CoarseError);
+        if (TriangleCount(coarse) > triangles * CoarseShareKept) continue;
+        renderer.Levels.push_back(std::move(coarse));
+        renderer.LevelDistances.insert(renderer.LevelDistances.begin(), distance);
+    }
 }
 
 } // namespace bake

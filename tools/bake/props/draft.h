@@ -38,5 +38,7 @@ void Shade(Mesh& mesh, const Occluder& occluder, const Shading& shading);
 void ShadeNodesApart(Draft& draft);
 /// One renderer for each node's pieces; glass and cut-outs take one more.
 engine::ModelData Assemble(const Draft& draft);
+/// Gives each large opaque mesh a coarse level for afar. A shaped mesh keeps one, as a coarse level would not move.
+void AddCoarseLevels(engine::ModelData& model);
 
 } // namespace bake

@@ -10,7 +10,9 @@ void PlanProps(Plan& plan) {
         plan.push_back({name, InputsOfRecipe(file), [file, name](const Output& output) {
                             Draft draft = RunRecipe(file);
                             ShadeNodesApart(draft);
-                            output.WriteRecord("models/" + name + ".model", Assemble(draft));
+                            engine::ModelData model = Assemble(draft);
+                            AddCoarseLevels(model);
+                            output.WriteRecord("models/" + name + ".model", model);
                         }});
     }
 }

@@ -102,12 +102,12 @@ void MeshDrawer::DrawSolid(std::span<const MeshDraw> draws) {
     }
 }
 
-void MeshDrawer::DrawShadowCasters(std::span<const MeshDraw> draws) {
+void MeshDrawer::DrawShadowCasters(std::span<const MeshDraw> draws, DrawnKind kind) {
     const auto lookOf = [this](const MeshDraw& draw) -> const Material& {
         return draw.Look->Blend == BlendMode::Cutout ? *draw.Look : _plain;
     };
     Device::ResetSwitches();
-    _pass = DrawnKind::Shadow;
+    _pass = kind;
     for (const Group& group : GroupDraws(draws, lookOf)) {
         const MeshDraw& first = *group.front();
         // A sheet must cast whichever way it faces; only figures are sure to be closed.

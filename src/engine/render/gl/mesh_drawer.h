@@ -14,7 +14,8 @@ public:
 
     /// By queue, and then near to far.
     void DrawSolid(std::span<const MeshDraw> draws);
-    void DrawShadowCasters(std::span<const MeshDraw> draws);
+    /// `kind` tells one map from the other.
+    void DrawShadowCasters(std::span<const MeshDraw> draws, DrawnKind kind);
     void DrawBlended(const MeshDraw& draw);
     void DrawOutlines(std::span<const OutlineDraw> outlines);
     /// Frees the buffers of meshes that are gone.

@@ -63,15 +63,16 @@ Picture Pipeline::ReadPicture() const {
 }
 
 void Pipeline::DrawShadows(const Frame& frame, FrameUniforms& uniforms) {
-    const auto draw = [&](const ShadowView& view, ShadowTarget& target) {
+    const auto draw = [&](const ShadowView& view, ShadowTarget& target, DrawnKind kind) {
         target.Begin(view.Resolution);
         uniforms.WorldToClip = view.WorldToClip;
         Upload(uniforms);
-        _meshes.DrawShadowCasters(view.Casters);
+        _meshes.DrawShadowCasters(view.Casters, kind);
     };
     const std::optional<ShadowView>& still = frame.StaticShadows;
-    if (still && std::exchange(_staticSignature, still->Signature) != still->Signature) draw(*still, _staticShadows);
-    if (frame.MovingShadows) draw(*frame.MovingShadows, _movingShadows);
+    if (still && std::exchange(_staticSignature, still->Signature) != still->Signature)
+        draw(*still, _staticShadows, DrawnKind::StillShadow);
+    if (frame.MovingShadows) draw(*frame.MovingShadows, _movingShadows, DrawnKind::MovingShadow);
     _staticShadows.BindTexture(StaticShadowUnit);
     _movingShadows.BindTexture(MovingShadowUnit);
 }
