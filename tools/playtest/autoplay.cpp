@@ -851,7 +851,7 @@ std::set<std::string> WhatIsOpen() {
     if (day >= sequora::CampZoneSettingsSO::Load().DayToOpenAccessToCamp) open.insert("Camp");
     if (day >= sequora::LabSettingsSO::Load().DayToOpenAccessToLab) open.insert("Laboratory");
     if (day >= sequora::DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC) open.insert("Pit");
-    for (const sequora::DayEventData& unlock : sequora::UnlockDaysSettings::Load().Unlocks)
+    for (const sequora::DayEventData& unlock : sequora::UnlockDaysSettings::Load().Arrivals())
         if (unlock.Type == sequora::DayEventToOpenTypes::Baggage && day >= unlock.DayNumber) open.insert("Bags");
     return open;
 }
