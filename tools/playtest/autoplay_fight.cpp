@@ -8,6 +8,7 @@
 #include "foundation/bed_station.h"
 #include "foundation/game_controller.h"
 #include "foundation/money/player_resource_data.h"
+#include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "player/player_manager.h"
 #include "playtest/autoplay.h"
@@ -80,6 +81,16 @@ Object* NextTarget(const BossFightHandler& fight, float& height) {
     return nearest;
 }
 
+/// How far a fight has come, for a failure's message.
+std::string Progress(const BossFightHandler& fight) {
+    const float health = sequora::SaveSystem::Data().Health;
+    if (const Handle<sequora::Boss> boss = fight.SpawnedBoss(); boss && !boss->IsDead())
+        return fmt::format("the giant stands, the player's health {:.2f}", health);
+    const sequora::HordeSpawner& horde = *fight.Horde();
+    return fmt::format("{} of the horde's {} down, {} up, the player's health {:.2f}", horde.DefeatedZombies(),
+                       horde.TotalSpawnSize(), horde.ActiveZombies().size(), health);
+}
+
 void Launch(Session& session, const BossFightHandler& fight) {
     CloseInterruptions(session);
     GoTo(session, Place("HutDoor"));
@@ -117,7 +128,7 @@ void Enter(Session& session, const BossFightHandler& fight) {
 
 void Win(Session& session, const BossFightHandler& fight) {
     for (float fought = 0; !fight.Chest(); fought += ShotPress) {
-        if (fought > FightPatience) throw Failure("the fight is never won");
+        if (fought > FightPatience) throw Failure("the fight is never won: {}", Progress(fight));
         CloseInterruptions(session);
         float height = 0;
         if (Object* target = NextTarget(fight, height)) {
