@@ -26,7 +26,7 @@ namespace {
 constexpr float StartSoundDelay = 3;
 constexpr float SoundVolume = 0.5f;
 /// How many of the horde, nearest the player, are drawn in full.
-constexpr int NearZombies = 6;
+constexpr int NearZombies = 10;
 
 } // namespace
 

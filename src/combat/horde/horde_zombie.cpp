@@ -246,6 +246,8 @@ void HordeZombie::SetIsNear(bool isNear) {
     _isNear = isNear;
     for (const Handle<MeshRenderer>& eye : _eyes) eye->SetEnabled(isNear);
     for (const Handle<MeshRenderer>& caster : _shadowCasters) caster->CastsShadow = isNear;
+    for (const Handle<MeshRenderer>& renderer : _renderers)
+        renderer->FinestLevel = isNear ? FinestNearLevel : renderer->LevelCount() - 1;
 }
 
 void HordeZombie::Pause() {

@@ -117,7 +117,8 @@ public:
 
     void Spawn(engine::Vec3 position, float health);
     void UpdateAgent(float distance);
-    /// One of the few nearest the player: it shows its eyes and casts a shadow.
+    /// One of the few nearest the player: it shows its eyes, casts a shadow and may draw its finer level; the others
+    /// draw their coarsest, as most of them stand behind the nearest.
     void SetIsNear(bool isNear);
     bool IsNear() const { return _isNear; }
     void Pause();
@@ -143,6 +144,9 @@ private:
     engine::Handle<engine::Object> _pointToSpawnFx;
     std::vector<engine::Handle<engine::MeshRenderer>> _eyes;
     std::vector<engine::Handle<engine::MeshRenderer>> _shadowCasters;
+    std::vector<engine::Handle<engine::MeshRenderer>> _renderers;
+    /// The finest level of detail that the nearest draw.
+    static constexpr int FinestNearLevel = 1;
     float _health = 0;
     bool _isAlive = false;
     bool _isNear = false;

@@ -32,7 +32,9 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     Object& body = object.AddChild("Body");
     AddModelLook(body, "people/" + std::string(model));
     // A crowd is many: each member draws its skin, clothes and hair, and no finer level, and leaves out the eyes'
-    // glaze, the brows and the lashes. Only the nearest few show their eyes and cast shadows (SetIsNear).
+    // glaze, the brows and the lashes. Only the nearest few show their eyes, cast shadows and draw more than their
+    // coarsest level (SetIsNear).
+    std::vector<Handle<MeshRenderer>> renderers;
     std::vector<Handle<MeshRenderer>> eyes;
     std::vector<Handle<MeshRenderer>> casters;
     bool hasHair = false;
@@ -40,7 +42,8 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
         const Material& material = *renderer->SharedMaterial();
         const bool isEye = material.Shader == "eye";
         const bool isHair = material.Blend == BlendMode::Cutout && !std::exchange(hasHair, true);
-        renderer->FinestLevel = 1;
+        renderer->FinestLevel = FinestNearLevel;
+        renderers.push_back(renderer);
         renderer->CastsShadow = false;
         if (isEye)
             eyes.push_back(renderer);
@@ -58,6 +61,7 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     zombie._view = object.Add<HordeZombieView>(settings, animator);
     zombie._eyes = std::move(eyes);
     zombie._shadowCasters = std::move(casters);
+    zombie._renderers = std::move(renderers);
     zombie.SetIsNear(false);
 
     Object& volume = object.AddChild("HitVolume");

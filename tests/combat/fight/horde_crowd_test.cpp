@@ -62,4 +62,14 @@ TEST_F(HordeCrowd, ThirtyCostNoMoreDrawCallsThanOneOfEachModel) {
     crowd.SavePng(folder / "horde-of-thirty.png");
 }
 
+// At the lowest quality a frame affords 150,000 triangles; the whole crowd stands within the distance at which a
+// person is drawn at the finer of a crowd's two levels, which only the nearest do.
+TEST_F(HordeCrowd, ThirtyBeforeTheEyeKeepWithinTheLowestQualitysTriangles) {
+    Gather(30, 10);
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.Draw();
+    EXPECT_LE(renderer.Stats().Triangles, 110'000);
+    EXPECT_GT(renderer.Stats().Triangles, 30 * 1'000) << "all of them are drawn";
+}
+
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(Horde, TheNearestFewShowInFullThroughTheFinalWave) {
     const auto distance = [&](const Handle<HordeZombie>& zombie) {
         return SqrLength(Flat(zombie->Owner().Position() - player));
     };
-    for (int round = 0; round < 3 && spawner.ActiveZombies().size() > 6; ++round) {
+    for (int round = 0; round < 3 && spawner.ActiveZombies().size() > 10; ++round) {
         // Those shown so far fall; the next nearest take their place.
         std::vector<Handle<HordeZombie>> shown;
         for (const Handle<HordeZombie>& zombie : spawner.ActiveZombies())
@@ -135,7 +135,7 @@ TEST_F(Horde, TheNearestFewShowInFullThroughTheFinalWave) {
                 nearestHidden = std::min(nearestHidden, distance(zombie));
             }
         }
-        EXPECT_EQ(near, std::min<int>(6, static_cast<int>(spawner.ActiveZombies().size()))) << "round " << round;
+        EXPECT_EQ(near, std::min<int>(10, static_cast<int>(spawner.ActiveZombies().size()))) << "round " << round;
         EXPECT_LE(farthestShown, nearestHidden) << "round " << round;
     }
 }
