@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "foundation/day_manager.h"
 #include "foundation/global_constants.h"
 #include "foundation/layers.h"
@@ -21,6 +20,7 @@
 #include "npc/npc.h"
 #include "npc/npc_scanner_capsule.h"
 #include "player/carrying/ragdoll_grabber.h"
+#include "zones/corpse_trigger.h"
 #include "zones/destruction/destroy_npc_zone_settings.h"
 #include "zones/destruction/destroy_ragdoll_mechanism.h"
 #include "zones/destruction/destroy_ragdoll_zone_upgrade_ui.h"
@@ -120,34 +120,10 @@ void DestroyRagdollZone::OnTriggerEnter(Collider& other) {
     const NPCScannerCapsule* capsule = other.Owner().Get<NPCScannerCapsule>();
     if (!capsule) return;
     ++_touchedCapsulesAmount;
-    log::Info("Зона нащупала капсулу НПС");
-    const RigidBody* body = other.Body();
-    if (!body) return;
-    log::Info("Капсула имеет Rb");
-    if (body->IsKinematic() || !body->UsesGravity()) {
-        log::Info("RB на капсуле не активен, не запускаем");
-        return;
-    }
-    log::Info("RB на капсуле активен");
     const Handle<NPC> owner = capsule->NPC();
-    if (!owner) {
-        log::Info("Не найден родительский NPC");
-        return;
-    }
-    if (std::ranges::find(_touchedNPC, owner) != _touchedNPC.end()) {
-        log::Info("Владелец капсулы уже есть в списках, не запускаем");
-        return;
-    }
-    if (!owner->IsDead()) {
-        log::Info("Владелец капсулы жив, не запускаем");
-        return;
-    }
-    log::Info("Владелец капсулы мёртв");
+    const bool isHeld = std::ranges::find(_touchedNPC, owner) != _touchedNPC.end();
+    if (!corpse_trigger::BringsNewCorpse(other, owner, isHeld, _grabbedNPC)) return;
     _touchedNPC.push_back(owner);
-    if (_grabbedNPC == owner)
-        log::Info("Владелец сейчас переносится игроком, не запускаем");
-    else
-        log::Info("Владелец не переносится игроком");
     _mechanisms.at(ZoneData().ChoosenModel)->UpdateNPCList(_touchedNPC);
 }
 
@@ -202,23 +178,9 @@ void DestroyRagdollZone::TryToStartDestroyProccess() {
         log::Info("Не уничтожаем: ещё не открыт уничтожитель");
         return;
     }
-    if (_touchedNPC.empty()) {
-        log::Info("Не уничтожаем: нет касаемого нпс");
+    if (!corpse_trigger::MayStartRun(_touchedNPC.size(), _touchedCapsulesAmount, bool(_grabbedNPC),
+                                     _isDestroyProccessActive))
         return;
-    }
-    if (_touchedCapsulesAmount <= 0) {
-        log::Info("Не уничтожаем: количество капсул меньше 1 ({})", _touchedCapsulesAmount);
-        return;
-    }
-    if (_grabbedNPC) {
-        log::Info("Не уничтожаем: игрок кого-то тащит");
-        return;
-    }
-    if (_isDestroyProccessActive) {
-        log::Info("Не уничтожаем: уже запущено");
-        log::Info("В списках: {} чел", _touchedNPC.size());
-        return;
-    }
     _areGatesOpenForView = false;
     _gatesRoutine.Stop();
     StartRoutine(DestroyProccess());

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "foundation/global_constants.h"
 #include "foundation/routines/delayed_call.h"
@@ -18,6 +17,7 @@
 #include "npc/npc_info_save_data.h"
 #include "npc/npc_scanner_capsule.h"
 #include "player/carrying/ragdoll_grabber.h"
+#include "zones/corpse_trigger.h"
 
 using namespace engine;
 
@@ -42,33 +42,7 @@ void LaboratoryBedRagdollZone::OnTriggerEnter(Collider& other) {
     ++_touchedCapsulesAmount;
     const Handle<NPC> owner = capsule->NPC();
     if (owner) ++_capsulesOf[owner.Get()];
-    log::Info("Зона нащупала капсулу НПС");
-    const RigidBody* body = other.Body();
-    if (!body) return;
-    log::Info("Капсула имеет Rb");
-    if (body->IsKinematic() || !body->UsesGravity()) {
-        log::Info("RB на капсуле не активен, не запускаем");
-        return;
-    }
-    log::Info("RB на капсуле активен");
-    if (!owner) {
-        log::Info("Не найден родительский NPC");
-        return;
-    }
-    if (_touchedNPC == owner) {
-        log::Info("Владелец капсулы уже есть в списках, не запускаем");
-        return;
-    }
-    if (!owner->IsDead()) {
-        log::Info("Владелец капсулы жив, не запускаем");
-        return;
-    }
-    log::Info("Владелец капсулы мёртв");
-    _touchedNPC = owner;
-    if (_grabbedNPC == owner)
-        log::Info("Владелец сейчас переносится игроком, не запускаем");
-    else
-        log::Info("Владелец не переносится игроком");
+    if (corpse_trigger::BringsNewCorpse(other, owner, _touchedNPC == owner, _grabbedNPC)) _touchedNPC = owner;
 }
 
 void LaboratoryBedRagdollZone::OnTriggerExit(Collider& other) {
@@ -100,22 +74,9 @@ void LaboratoryBedRagdollZone::OnUngrabRagdoll(NPC&) {
 void LaboratoryBedRagdollZone::TryToStartDestroyProccess() {
     // A corpse released elsewhere meanwhile may have come back from the pool as someone alive.
     if (_touchedNPC && (!_touchedNPC.IsSameLife() || !_touchedNPC->IsDead())) _touchedNPC = {};
-    if (!_touchedNPC) {
-        log::Info("Не уничтожаем: нет касаемого нпс");
+    if (!corpse_trigger::MayStartRun(_touchedNPC ? 1 : 0, _touchedCapsulesAmount, bool(_grabbedNPC),
+                                     _isDestroyProccessActive))
         return;
-    }
-    if (_touchedCapsulesAmount <= 0) {
-        log::Info("Не уничтожаем: количество капсул меньше 1 ({})", _touchedCapsulesAmount);
-        return;
-    }
-    if (_grabbedNPC) {
-        log::Info("Не уничтожаем: игрок кого-то тащит");
-        return;
-    }
-    if (_isDestroyProccessActive) {
-        log::Info("Не уничтожаем: уже запущено");
-        return;
-    }
     if (!_touchedNPC->IsZombie()) {
         log::Info("Не уничтожаем: это не зомби");
         _notZombieWarningContainer->SetActive(true);
