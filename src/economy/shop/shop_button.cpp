@@ -20,31 +20,33 @@ constexpr std::string_view RemoteKey = "AppleReview";
 constexpr float ConfigRetry = 10;
 constexpr float StateRetry = 2;
 
-/// The remote value, read once it is ready; until then it is tried again every ten seconds.
-template <class Owner> void ReadConfig(Owner& owner, int& value, void (Owner::*again)()) {
-    const std::optional<int> read = platform::ReadRemoteInteger(RemoteKey, value);
-    value = read.value_or(0);
-    if (!read) owner.StartRoutine(VLQLibrary::DelayedCall([&owner, again] { (owner.*again)(); }, ConfigRetry));
-}
-
-/// The training is over only once the save says so: until the save is read, the tutorial has not yet said whether
-/// it runs, and a button shown then would stay over its lessons.
-bool IsAllowed(int remoteValue) {
-    return SaveSystem::Data().Tutorial.IsCompleted && !Tutorial::IsUnderWay() && remoteValue != 0;
-}
-
 } // namespace
+
+void RemotelyShownButtons::Start() {
+    UpdateShopConfig();
+    UpdateButtonState();
+}
+
+void RemotelyShownButtons::UpdateShopConfig() {
+    const std::optional<int> read = platform::ReadRemoteInteger(RemoteKey, _remoteConfigValue);
+    _remoteConfigValue = read.value_or(0);
+    if (!read) StartRoutine(VLQLibrary::DelayedCall([this] { UpdateShopConfig(); }, ConfigRetry));
+}
+
+void RemotelyShownButtons::UpdateButtonState() {
+    // The training is over only once the save says so: until the save is read, the tutorial has not yet said
+    // whether it runs, and a button shown then would stay over its lessons.
+    const bool isShown = SaveSystem::Data().Tutorial.IsCompleted && !Tutorial::IsUnderWay() && _remoteConfigValue != 0;
+    SetShown(isShown);
+    // Once shown, they stay.
+    if (!isShown) StartRoutine(VLQLibrary::DelayedCall([this] { UpdateButtonState(); }, StateRetry));
+}
 
 // The shop button
 
 void ShopButton::Awake() {
     _button->SetInteractable(false);
     _image->SetEnabled(false);
-}
-
-void ShopButton::Start() {
-    UpdateShopConfig();
-    UpdateButtonState();
 }
 
 void ShopButton::OnEnable() { Listen(_button->OnClick, &ShopButton::OpenShopRemotely); }
@@ -55,24 +57,14 @@ void ShopButton::OpenShopRemotely() {
 
 bool ShopButton::IsShown() const { return _button->IsInteractable(); }
 
-void ShopButton::UpdateShopConfig() { ReadConfig(*this, _remoteConfigValue, &ShopButton::UpdateShopConfig); }
-
-void ShopButton::UpdateButtonState() {
-    const bool isShown = IsAllowed(_remoteConfigValue);
+void ShopButton::SetShown(bool isShown) {
     _button->SetInteractable(isShown);
     _image->SetEnabled(isShown);
-    // Once shown, it stays.
-    if (!isShown) StartRoutine(VLQLibrary::DelayedCall([this] { UpdateButtonState(); }, StateRetry));
 }
 
 // The offer buttons
 
 void ShopOfferButtons::Awake() { _container->SetActive(false); }
-
-void ShopOfferButtons::Start() {
-    UpdateShopConfig();
-    UpdateButtonState();
-}
 
 void ShopOfferButtons::OnEnable() {
     Listen(_removeAdsButton->OnClick, [] { OnRemoveAdsButton.Raise(); });
@@ -83,14 +75,6 @@ void ShopOfferButtons::OnEnable() {
 
 bool ShopOfferButtons::IsShown() const { return _container->IsActive(); }
 
-void ShopOfferButtons::UpdateShopConfig() {
-    ReadConfig(*this, _remoteConfigValue, &ShopOfferButtons::UpdateShopConfig);
-}
-
-void ShopOfferButtons::UpdateButtonState() {
-    const bool isShown = IsAllowed(_remoteConfigValue);
-    _container->SetActive(isShown);
-    if (!isShown) StartRoutine(VLQLibrary::DelayedCall([this] { UpdateButtonState(); }, StateRetry));
-}
+void ShopOfferButtons::SetShown(bool isShown) { _container->SetActive(isShown); }
 
 } // namespace sequora

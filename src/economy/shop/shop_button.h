@@ -12,9 +12,23 @@ namespace sequora {
 class CurrencyShopUI;
 class ShopStation;
 
-/// The heads-up button that opens the tools shop from anywhere. It shows once the publisher's "AppleReview" value
-/// is not 0 and the tutorial is over, and stays shown.
-class ShopButton final : public engine::Behaviour {
+/// Heads-up buttons of the shop, which show once the publisher's "AppleReview" value is not 0 and the tutorial is
+/// over, and then stay shown. Until the remote value is ready it is asked again every ten seconds, and until they
+/// show the terms are looked at again every two.
+class RemotelyShownButtons : public engine::Behaviour {
+protected:
+    void Start() override;
+    virtual void SetShown(bool isShown) = 0;
+
+private:
+    void UpdateShopConfig();
+    void UpdateButtonState();
+
+    int _remoteConfigValue = 0;
+};
+
+/// The heads-up button that opens the tools shop from anywhere.
+class ShopButton final : public RemotelyShownButtons {
 public:
     static ShopButton& Build(engine::Object& object, ShopStation& station);
 
@@ -23,20 +37,17 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
-    void UpdateShopConfig();
-    void UpdateButtonState();
+    void SetShown(bool isShown) override;
 
     engine::Handle<engine::Button> _button;
     engine::Handle<engine::Image> _image;
     engine::Handle<ShopStation> _shopStation;
-    int _remoteConfigValue = 0;
 };
 
 /// The offer buttons under the shop button, shown on the same terms: one asks for the remove-ads offer, and one
 /// opens the money overlay.
-class ShopOfferButtons final : public engine::Behaviour {
+class ShopOfferButtons final : public RemotelyShownButtons {
 public:
     /// The player asked to see the remove-ads offer.
     static inline engine::Event<> OnRemoveAdsButton;
@@ -47,16 +58,13 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
-    void UpdateShopConfig();
-    void UpdateButtonState();
+    void SetShown(bool isShown) override;
 
     engine::Handle<engine::Object> _container;
     engine::Handle<engine::Button> _removeAdsButton;
     engine::Handle<engine::Button> _extraCashButton;
     engine::Handle<CurrencyShopUI> _overlay;
-    int _remoteConfigValue = 0;
 };
 
 } // namespace sequora
