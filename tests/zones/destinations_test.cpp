@@ -11,6 +11,7 @@
 #include "npc/npc_manager.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 #include "ui/tutorial/tutorial.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
@@ -47,24 +48,14 @@ protected:
         entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
         // Away from where people are made, so that nobody walks through it unless a test sends them.
         entrance->Owner().SetPosition({0, 0, -50});
-        camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), closedSign, *entrance, {});
-        sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10),
+        camp = CampZone::Build(Object::Create("CampZone"), PointRow("Camp", 12, -10), closedSign, *entrance, {});
+        sequora = SequoraZone::Build(Object::Create("SequoraZone"), PointRow("Sequora", 10, 10),
                                      SequoraUpgradeZone::Build(Object::Create("SequoraUpgrade")));
         Object& spot = Object::Create("Recheck");
         spot.SetPosition({0, 0, 20});
         recheck = SequoraRecheckZone::Build(spot, *sequora);
-        elimination = EliminationZone::Build(Object::Create("EliminationZone"), Row("Elimination", 1, 30));
+        elimination = EliminationZone::Build(Object::Create("EliminationZone"), PointRow("Elimination", 1, 30));
         PublishSave();
-    }
-
-    static std::vector<Handle<Object>> Row(std::string_view name, int count, float z) {
-        std::vector<Handle<Object>> points;
-        for (int number = 0; number < count; ++number) {
-            Object& point = Object::Create(Format("{0}Point{1}", name, number));
-            point.SetPosition({static_cast<float>(number), 0, z});
-            points.emplace_back(point);
-        }
-        return points;
     }
 
     NPC& Someone(Status status, Direction direction = Direction::None) {

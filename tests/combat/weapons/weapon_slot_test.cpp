@@ -7,7 +7,6 @@
 #include "combat/weapons/weapon_stand.h"
 #include "combat/weapons/weapons_handler.h"
 #include "engine/core/enum.h"
-#include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
@@ -17,10 +16,10 @@
 #include "npc/health/npc_health.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
-#include "npc/queue/queue_system.h"
 #include "player/carrying/ragdoll_grabber.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 
 namespace sequora {
 namespace {
@@ -32,14 +31,7 @@ using namespace engine;
 class WeaponSlotTest : public SaveTest {
 protected:
     WeaponSlotTest() {
-        std::vector<Handle<Object>> points;
-        for (int place = 0; place < 10; ++place) {
-            Object& point = Object::Create(Format("QueuePoint{0}", place));
-            point.SetPosition({0, 0, 2 + 1.4f * static_cast<float>(place)});
-            points.emplace_back(point);
-        }
-        _manager = NPCManager::Build(Object::Create("NPCManager"));
-        QueueSystem::Build(Object::Create("Queue"), points);
+        _manager = BuildQueue(2);
         Object& eye = Object::Create("Eye");
         _eye = eye;
 

@@ -9,6 +9,7 @@
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 #include "zones/camp/camp_zone.h"
 #include "zones/camp/decontamination_room.h"
 #include "zones/elimination/elimination_zone.h"
@@ -28,24 +29,14 @@ protected:
         manager = NPCManager::Build(Object::Create("NPCManager"));
         DecontaminationRoom& entrance = DecontaminationRoom::Build(Object::Create("Decontamination"));
         entrance.Owner().SetPosition({0, 0, -50});
-        camp = CampZone::Build(Object::Create("CampZone"), Row("Camp", 12, -10), Object::Create("CampClosed"), entrance,
-                               {});
-        sequora = SequoraZone::Build(Object::Create("SequoraZone"), Row("Sequora", 10, 10),
+        camp = CampZone::Build(Object::Create("CampZone"), PointRow("Camp", 12, -10), Object::Create("CampClosed"),
+                               entrance, {});
+        sequora = SequoraZone::Build(Object::Create("SequoraZone"), PointRow("Sequora", 10, 10),
                                      SequoraUpgradeZone::Build(Object::Create("SequoraUpgrade")));
-        elimination = EliminationZone::Build(Object::Create("EliminationZone"), Row("Elimination", 1, 30));
+        elimination = EliminationZone::Build(Object::Create("EliminationZone"), PointRow("Elimination", 1, 30));
         GameController::Build(Object::Create("GameController"),
                               {.Camp = camp, .Sequora = sequora, .Elimination = elimination});
         PublishSave();
-    }
-
-    static std::vector<Handle<Object>> Row(std::string_view name, int count, float z) {
-        std::vector<Handle<Object>> points;
-        for (int number = 0; number < count; ++number) {
-            Object& point = Object::Create(Format("{0}Point{1}", name, number));
-            point.SetPosition({static_cast<float>(number), 0, z});
-            points.emplace_back(point);
-        }
-        return points;
     }
 
     Object& Open() {

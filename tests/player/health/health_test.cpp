@@ -1,19 +1,18 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
-#include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "foundation/save/save_data.h"
 #include "monetization/iap.h"
 #include "npc/motion/npc_animation_event_handler.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
-#include "npc/queue/queue_system.h"
 #include "player/health/health_kit_interactable.h"
 #include "player/health/player_health_handler.h"
 #include "player/health/player_health_panel.h"
 #include "player/stations/mini_game.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 
 namespace sequora {
 namespace {
@@ -24,14 +23,7 @@ using namespace engine;
 class HealthTest : public SaveTest {
 protected:
     HealthTest() {
-        std::vector<Handle<Object>> points;
-        for (int place = 0; place < 10; ++place) {
-            Object& point = Object::Create(Format("QueuePoint{0}", place));
-            point.SetPosition({0, 0, 1 + 1.4f * static_cast<float>(place)});
-            points.emplace_back(point);
-        }
-        _manager = NPCManager::Build(Object::Create("NPCManager"));
-        QueueSystem::Build(Object::Create("Queue"), points);
+        _manager = BuildQueue(1);
         _health = PlayerHealthHandler::Build(Object::Create("PlayerHealth"));
         _panel = PlayerHealthPanel::Build(Object::Create("PlayerHealthPanel"));
         Object& kit = Object::Create("HealthKit");

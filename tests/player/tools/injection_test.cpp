@@ -1,11 +1,9 @@
 #include "economy/shop/shop_data.h"
-#include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "foundation/save/save_data.h"
 #include "npc/health/npc_health.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
-#include "npc/queue/queue_system.h"
 #include "player/tools/injection.h"
 #include "player/tools/injection_settings.h"
 #include "player/tools/injection_tool_handler.h"
@@ -13,6 +11,7 @@
 #include "player/tools/tools_inventory.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 
 namespace sequora {
 namespace {
@@ -38,14 +37,7 @@ TEST_F(VaccineChance, TheFirstUsesAlwaysCureAndEachResearchRaisesTheChance) {
 class InjectionTest : public SaveTest {
 protected:
     InjectionTest() {
-        std::vector<Handle<Object>> points;
-        for (int place = 0; place < 10; ++place) {
-            Object& point = Object::Create(Format("QueuePoint{0}", place));
-            point.SetPosition({0, 0, 8.2f + 1.4f * static_cast<float>(place)});
-            points.emplace_back(point);
-        }
-        _manager = NPCManager::Build(Object::Create("NPCManager"));
-        QueueSystem::Build(Object::Create("Queue"), points);
+        _manager = BuildQueue();
         Camera& hands = Object::Create("HandsCamera").Add<Camera>();
         Object& hand = hands.Owner().AddChild("Hand");
         _syringe = InjectionToolHandler::Build(Object::Create("Syringe"), ToolTypes::Syringe, hands, hand);

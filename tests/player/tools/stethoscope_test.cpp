@@ -1,16 +1,15 @@
-#include "engine/core/format.h"
 #include "foundation/save/save_data.h"
 #include "npc/health/breathe_settings.h"
 #include "npc/health/health_status_data.h"
 #include "npc/health/npc_lungs.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
-#include "npc/queue/queue_system.h"
 #include "player/tools/stethoscope_handler.h"
 #include "player/tools/stethoscope_settings.h"
 #include "player/tools/tool_handler.h"
 #include "player/vision/vision.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 
 namespace sequora {
 namespace {
@@ -22,14 +21,7 @@ using enum SymptomTypes;
 class StethoscopeLungs : public SaveTest {
 protected:
     StethoscopeLungs() {
-        std::vector<Handle<Object>> points;
-        for (int place = 0; place < 10; ++place) {
-            Object& point = Object::Create(Format("QueuePoint{0}", place));
-            point.SetPosition({0, 0, 8.2f + 1.4f * static_cast<float>(place)});
-            points.emplace_back(point);
-        }
-        _manager = NPCManager::Build(Object::Create("NPCManager"));
-        QueueSystem::Build(Object::Create("Queue"), points);
+        _manager = BuildQueue();
         PublishSave();
         RunFrames();
     }

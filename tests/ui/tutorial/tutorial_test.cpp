@@ -1,20 +1,20 @@
 #include "engine/canvas/group.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/enum.h"
-#include "engine/core/format.h"
 #include "engine/core/localization.h"
 #include "engine/physics/collider.h"
 #include "foundation/game_controller.h"
 #include "npc/health/npc_health.h"
 #include "npc/health/symptom_object.h"
+#include "npc/health/symptom_settings.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
 #include "npc/npc_navigation_target.h"
-#include "npc/queue/queue_system.h"
 #include "platform/scripted_game_services.h"
 #include "services/play_store_services_handler.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial.h"
 #include "ui/tutorial/tutorial_widgets.h"
@@ -154,14 +154,7 @@ TEST_F(TutorialTest, TheUVLampStepGoesByItselfWhenTheToolsRecordAlreadyHoldsTheL
 class TutorialSymptomTest : public TutorialTest {
 protected:
     TutorialSymptomTest() {
-        std::vector<Handle<Object>> points;
-        for (int place = 0; place < 10; ++place) {
-            Object& point = Object::Create(Format("QueuePoint{0}", place));
-            point.SetPosition({0, 0, 8.2f + 1.4f * static_cast<float>(place)});
-            points.emplace_back(point);
-        }
-        manager = NPCManager::Build(Object::Create("NPCManager"));
-        QueueSystem::Build(Object::Create("Queue"), points);
+        manager = BuildQueue();
         Object& checkPoint = Object::Create("CheckPoint");
         checkZone = CheckZone::Build(Object::Create("CheckZone"), checkPoint);
         GameController::Build(Object::Create("GameController"), {.Check = checkZone});
