@@ -1,11 +1,10 @@
-#include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
 #include "foundation/save/save_data.h"
 #include "npc/appearance/npc_mesh_settings.h"
 #include "npc/health/npc_health.h"
 #include "npc/npc.h"
 #include "player/interaction/interaction_handler.h"
 #include "player/player_test.h"
+#include "player/tools/thermometer_rig.h"
 #include "player/tools/thermometers_handler.h"
 #include "player/tools/tools_inventory.h"
 #include "player/vision/vision.h"
@@ -22,15 +21,7 @@ using namespace engine;
 class ThermometerAim : public PlayerTest {
 protected:
     ThermometerAim() {
-        Camera& hands = Object::Create("HandsCamera").Add<Camera>();
-        Object& pose = hands.Owner().AddChild("Pose");
-        std::vector<Handle<Object>> models = {pose.AddChild("Basic")};
-        Object& fx = pose.AddChild("Beam");
-        Object& object = Object::Create("Thermometers");
-        auto& sound = object.AddChild("Sound").Add<AudioSource>(
-            AudioSetup{.Clip = "tools/thermometer", .IsLooping = true, .PlaysOnEnable = true});
-        auto& done = object.AddChild("Done").Add<AudioSource>(AudioSetup{.Clip = "tools/reading_done"});
-        _thermometer = ThermometersHandler::Build(object, hands, models, pose, fx, sound, done);
+        _thermometer = BuildThermometer({"Basic"});
         _inventory = ToolsInventory::Build(Object::Create("Inventory"), {*_thermometer});
         Data().Tools.OpenTool(ToolTypes::Thermometer);
         Data().Shop.Thermometers.SetIsOpenForModel(0, true);

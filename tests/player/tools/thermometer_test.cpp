@@ -1,6 +1,5 @@
 #include "economy/shop/shop_upgrade_panel.h"
 #include "economy/shop/sleep_upgrade_page.h"
-#include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -13,15 +12,16 @@
 #include "npc/health/symptom_settings.h"
 #include "npc/npc.h"
 #include "npc/npc_manager.h"
-#include "npc/queue/queue_system.h"
 #include "player/interaction/interaction_handler.h"
 #include "player/stations/mini_game.h"
+#include "player/tools/thermometer_rig.h"
 #include "player/tools/thermometer_ui.h"
 #include "player/tools/thermometers_handler.h"
 #include "player/tools/tools_inventory.h"
 #include "player/vision/vision.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
+#include "support/scene_points.h"
 
 namespace sequora {
 namespace {
@@ -40,24 +40,9 @@ struct Found {
 class ThermometerTest : public SaveTest {
 protected:
     ThermometerTest() {
-        std::vector<Handle<Object>> points;
-        for (int place = 0; place < 10; ++place) {
-            Object& point = Object::Create(Format("QueuePoint{0}", place));
-            point.SetPosition({0, 0, 8.2f + 1.4f * static_cast<float>(place)});
-            points.emplace_back(point);
-        }
-        _manager = NPCManager::Build(Object::Create("NPCManager"));
-        QueueSystem::Build(Object::Create("Queue"), points);
+        _manager = BuildQueue();
 
-        Camera& hands = Object::Create("HandsCamera").Add<Camera>();
-        Object& pose = hands.Owner().AddChild("Pose");
-        std::vector<Handle<Object>> models = {pose.AddChild("Basic"), pose.AddChild("Elite")};
-        Object& fx = pose.AddChild("Beam");
-        Object& object = Object::Create("Thermometers");
-        auto& sound = object.AddChild("Sound").Add<AudioSource>(
-            AudioSetup{.Clip = "tools/thermometer", .IsLooping = true, .PlaysOnEnable = true});
-        auto& done = object.AddChild("Done").Add<AudioSource>(AudioSetup{.Clip = "tools/reading_done"});
-        _thermometer = ThermometersHandler::Build(object, hands, models, pose, fx, sound, done);
+        _thermometer = BuildThermometer({"Basic", "Elite"});
         _inventory = ToolsInventory::Build(Object::Create("Inventory"), {*_thermometer});
         _ui = ThermometerUI::Build(Object::Create("ThermometerUI"));
 
