@@ -3,6 +3,7 @@
 #include "engine/render/add_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture_checks.h"
 #include "engine/render/renderer.h"
 #include "support/world_test.h"
 
@@ -46,24 +47,11 @@ protected:
         return World::Get<Renderer>().Capture();
     }
 
-    glm::ivec2 OnScreen(Vec3 point) const {
-        const Vec3 screen = camera->WorldToScreen(point);
-        return {static_cast<int>(screen.x), ScreenSize.y - 1 - static_cast<int>(screen.y)};
-    }
+    glm::ivec2 OnScreen(Vec3 point) const { return PicturePoint(*camera, point, ScreenSize.y); }
 
     Camera* camera = nullptr;
     std::vector<Object*> figures;
 };
-
-float Brightness(const Pixel& pixel) { return (pixel[0] + pixel[1] + pixel[2]) / 3.0f; }
-
-int Changed(const Picture& before, const Picture& after, glm::ivec2 middle, int reach) {
-    int changed = 0;
-    for (int y = std::max(middle.y - reach, 0); y < std::min(middle.y + reach, before.Height); ++y)
-        for (int x = std::max(middle.x - reach, 0); x < std::min(middle.x + reach, before.Width); ++x)
-            changed += std::abs(Brightness(before.At(x, y)) - Brightness(after.At(x, y))) > 12;
-    return changed;
-}
 
 TEST_F(CrowdDrawing, FiguresThatShareAMeshCostNoMoreCallsThanOneAndEachStandsInItsOwnPose) {
     AddFigure(0, 180, 0);

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/picture_checks.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stencil_mask.h"
 #include "engine/render/texture.h"
@@ -104,11 +105,7 @@ protected:
         return picture;
     }
 
-    /// From the top left, as pictures count.
-    glm::ivec2 OnScreen(Vec3 point) const {
-        const Vec3 screen = camera->WorldToScreen(point);
-        return {static_cast<int>(screen.x), ScreenSize.y - 1 - static_cast<int>(screen.y)};
-    }
+    glm::ivec2 OnScreen(Vec3 point) const { return PicturePoint(*camera, point, ScreenSize.y); }
 
     const Vec3 sparkPoint{-0.5f, 0.05f, -1.1f};
     Object* barrel = nullptr;
@@ -119,17 +116,6 @@ protected:
     Camera* camera = nullptr;
     std::vector<Text*> texts;
 };
-
-float Brightness(const Pixel& pixel) { return (pixel[0] + pixel[1] + pixel[2]) / 3.0f; }
-
-/// Of the pixels in a square round `middle`, how many differ clearly between the pictures.
-int Changed(const Picture& before, const Picture& after, glm::ivec2 middle, int reach) {
-    int changed = 0;
-    for (int y = std::max(middle.y - reach, 0); y < std::min(middle.y + reach, before.Height); ++y)
-        for (int x = std::max(middle.x - reach, 0); x < std::min(middle.x + reach, before.Width); ++x)
-            changed += std::abs(Brightness(before.At(x, y)) - Brightness(after.At(x, y))) > 12;
-    return changed;
-}
 
 TEST_F(Showcase, EveryKindOfDrawingShowsAndEachCanBeTakenAway) {
     const Picture all = Shoot("showcase");
