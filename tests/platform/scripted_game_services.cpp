@@ -104,17 +104,7 @@ void ScriptedGameServices::LaunchReviewFlow(std::function<void()> onDone) {
 }
 
 void ScriptedGameServices::Run(engine::Phase phase) {
-    if (phase != engine::Phase::Input) return;
-    std::vector<std::function<void()>> now;
-    for (auto due = _due.begin(); due != _due.end();) {
-        if (--due->Frames <= 0) {
-            now.push_back(std::move(due->Answer));
-            due = _due.erase(due);
-        } else {
-            ++due;
-        }
-    }
-    for (const auto& answer : now) answer();
+    if (phase == engine::Phase::Input) _due.Step();
 }
 
 ScriptedNotifications& ScriptedNotifications::Install() {

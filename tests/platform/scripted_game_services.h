@@ -3,6 +3,7 @@
 #include "platform/app_update.h"
 #include "platform/desktop/analytics_lines.h"
 #include "platform/device_region.h"
+#include "platform/due_answers.h"
 #include "platform/game_services.h"
 #include "platform/notifications.h"
 
@@ -86,15 +87,11 @@ public:
     void LaunchReviewFlow(std::function<void()> onDone) override;
 
 private:
-    struct Due {
-        int Frames;
-        std::function<void()> Answer;
-    };
-    void Later(std::function<void()> answer) { _due.push_back({AnswerFrames, std::move(answer)}); }
+    void Later(std::function<void()> answer) { _due.Add(AnswerFrames, std::move(answer)); }
     void Run(engine::Phase phase) override;
 
     bool _isSignedIn = false;
-    std::vector<Due> _due;
+    DueAnswers _due;
 };
 
 class ScriptedNotifications final : public platform::Notifications {

@@ -95,20 +95,7 @@ void ScriptedAdNetwork::Run(engine::Phase phase) {
     if (phase == engine::Phase::Input) Pump();
 }
 
-void ScriptedAdNetwork::Pump() {
-    std::vector<std::function<void()>> now;
-    for (auto due = _due.begin(); due != _due.end();) {
-        if (--due->Frames <= 0) {
-            now.push_back(std::move(due->Answer));
-            due = _due.erase(due);
-        } else {
-            ++due;
-        }
-    }
-    for (const auto& answer : now) answer();
-}
-
-void ScriptedAdNetwork::Later(std::function<void()> answer, int frames) { _due.push_back({frames, std::move(answer)}); }
+void ScriptedAdNetwork::Pump() { _due.Step(); }
 
 ScriptedStore& ScriptedStore::Install() {
     return static_cast<ScriptedStore&>(engine::World::Install<platform::Store>(std::make_unique<ScriptedStore>()));

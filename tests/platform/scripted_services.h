@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ad_network.h"
+#include "platform/due_answers.h"
 #include "platform/http.h"
 #include "platform/link_opener.h"
 #include "platform/screen_sleep.h"
@@ -64,17 +65,12 @@ public:
 
 private:
     void Run(engine::Phase phase) override;
-    void Later(std::function<void()> answer, int frames = 1);
-
-    struct Due {
-        int Frames;
-        std::function<void()> Answer;
-    };
+    void Later(std::function<void()> answer, int frames = 1) { _due.Add(frames, std::move(answer)); }
 
     bool _isStarted = false;
     bool _isStarting = false;
     std::map<std::string, bool> _ready;
-    std::vector<Due> _due;
+    DueAnswers _due;
 };
 
 /// A store that answers each purchase as the test says, in the next frame.
