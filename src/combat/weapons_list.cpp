@@ -40,36 +40,36 @@ float WeaponSpreadSettings::GetClearExtraSpreadCooldown(float health) const {
     return ClearExtraSpreadCooldown * ByHealth(ClearExtraSpreadByHealth, health);
 }
 
-float WeaponSettings::GetHealthCooldownCoefficient(float health) const {
+float WeaponSettingsSO::GetHealthCooldownCoefficient(float health) const {
     return ByHealth(CooldownByHealthRange, health);
 }
 
-float WeaponSettings::GetDamageCoefficient(int level) const { return AtLevel(DamageCoefficient, level); }
+float WeaponSettingsSO::GetDamageCoefficient(int level) const { return AtLevel(DamageCoefficient, level); }
 
-float WeaponSettings::GetImpulse(int level) const { return AtLevel(Impulse, level); }
+float WeaponSettingsSO::GetImpulse(int level) const { return AtLevel(Impulse, level); }
 
-const std::string& WeaponSettings::GetHitBlood(bool isBloody, bool isBoss) const {
+const std::string& WeaponSettingsSO::GetHitBlood(bool isBloody, bool isBoss) const {
     if (isBloody) return isBoss ? Boss_HitBloodFx_Bloody : HitBloodFx_Bloody;
     return isBoss ? Boss_HitBloodFx : HitBloodFx;
 }
 
-const std::string& WeaponSettings::GetHeadshotBlood(bool isBloody, bool isBoss) const {
+const std::string& WeaponSettingsSO::GetHeadshotBlood(bool isBloody, bool isBoss) const {
     if (isBloody) return isBoss ? Boss_HitHeadshotFx_Bloody : HitHeadshotFx_Bloody;
     return isBoss ? Boss_HitHeadshotFx : HitHeadshotFx;
 }
 
-const WeaponsList& WeaponsList::Load() { return engine::LoadSettings<WeaponsList>("combat/weapons"); }
+const WeaponsListSO& WeaponsListSO::Load() { return engine::LoadSettings<WeaponsListSO>("combat/weapons"); }
 
-const WeaponSettings& WeaponsList::Get(WeaponTypes type) const {
+const WeaponSettingsSO& WeaponsListSO::Get(WeaponTypes type) const {
     return Weapons.at(static_cast<std::size_t>(engine::ToInt(type)));
 }
 
-void WeaponsList::Check(const engine::JsonIn& in) const {
+void WeaponsListSO::Check(const engine::JsonIn& in) const {
     bool isInOrder = Weapons.size() == static_cast<std::size_t>(engine::EnumCount<WeaponTypes>);
     for (std::size_t index = 0; isInOrder && index < Weapons.size(); ++index)
         isInOrder = engine::ToInt(Weapons[index].Type) == static_cast<int>(index);
     in.Require(isInOrder, "Weapons", "needs one entry for each weapon, in the order of WeaponTypes");
-    for (const WeaponSettings& weapon : Weapons) {
+    for (const WeaponSettingsSO& weapon : Weapons) {
         const std::string name(engine::EnumName(weapon.Type));
         in.Require(!weapon.Impulse.empty() && !weapon.DamageCoefficient.empty(), name,
                    "needs an Impulse and a DamageCoefficient for at least one level");
@@ -80,8 +80,8 @@ void WeaponsList::Check(const engine::JsonIn& in) const {
         in.Require(weapon.BulletPerShot >= 1, name + ".BulletPerShot", "must be at least 1");
         in.Require(weapon.RentSettings.Rewarded >= 1 && weapon.RentSettings.RentLenght >= 1, name + ".RentSettings",
                    "needs at least one ad and one day");
-        in.Require(weapon.RentSettings.Rewarded <= WeaponRentSettings::MostRewarded, name + ".RentSettings.Rewarded",
-                   "must be at most " + std::to_string(WeaponRentSettings::MostRewarded) +
+        in.Require(weapon.RentSettings.Rewarded <= WeaponRentSettingsSO::MostRewarded, name + ".RentSettings.Rewarded",
+                   "must be at most " + std::to_string(WeaponRentSettingsSO::MostRewarded) +
                        ", the marks on the stand's card");
         const bool isHold = weapon.ControlType == ShotButtonControlType::Hold;
         const bool needsHold = weapon.Type == WeaponTypes::Rifle_AK47 || weapon.Type == WeaponTypes::Rifle_M4 ||

@@ -25,7 +25,7 @@ enum class ShotButtonControlType { Press, Hold };
 enum class WeaponRentTypes { Rewarded, IAP };
 
 /// The terms on which a weapon that is not the player's from the start can be had.
-struct WeaponRentSettings {
+struct WeaponRentSettingsSO {
     bool IsOpenFromStart = false;
     WeaponRentTypes RentType = WeaponRentTypes::Rewarded;
     /// The most ads that one rent may ask: the card under the weapon on the stand has a mark for each.
@@ -66,11 +66,11 @@ struct WeaponSpreadSettings {
 
 /// One weapon model: how it attacks, how hard by upgrade level, how it shakes, bleeds and sounds, and its rent.
 /// Effects are names of settings/effects/ looks.
-struct WeaponSettings {
+struct WeaponSettingsSO {
     WeaponTypes Type = WeaponTypes::Pistol_Default;
     AttackTypes AttackType = AttackTypes::SingleShot;
     ShotButtonControlType ControlType = ShotButtonControlType::Press;
-    WeaponRentSettings RentSettings;
+    WeaponRentSettingsSO RentSettings;
     /// Key of the weapon's name in the strings.
     std::string LocalName;
     /// The model, as `props/weapons/NAME`.
@@ -119,12 +119,12 @@ struct WeaponSettings {
 };
 
 /// settings/combat/weapons.json: one entry for each weapon, in the order of WeaponTypes.
-struct WeaponsList {
-    std::vector<WeaponSettings> Weapons;
+struct WeaponsListSO {
+    std::vector<WeaponSettingsSO> Weapons;
     ENGINE_FIELDS(Weapons)
 
-    static const WeaponsList& Load();
-    const WeaponSettings& Get(WeaponTypes type) const;
+    static const WeaponsListSO& Load();
+    const WeaponSettingsSO& Get(WeaponTypes type) const;
     void Check(const engine::JsonIn& in) const;
 };
 

@@ -278,7 +278,7 @@ void IAP::DisableSubscription() {
     ShopCategoryData& weapons = data.Shop.Weapons;
     weapons.SetIsOpenForModel(ToInt(rifle), false);
     if (weapons.ChoosenModel == ToInt(rifle)) weapons.ChoosenModel = ToInt(WeaponTypes::Pistol_Default);
-    const WeaponSettings& settings = WeaponsList::Load().Get(rifle);
+    const WeaponSettingsSO& settings = WeaponsListSO::Load().Get(rifle);
     data.Weapons.TryToRemoveWeaponCoefficient(settings.DamageToBaseCoefficient, settings.HordeCoefficient);
 }
 
@@ -294,7 +294,7 @@ void IAP::BuyWeapon(WeaponTypes type) {
     data.WeaponRent.Buy(type);
     data.Weapons.OpenWeapon(type);
     data.Shop.Weapons.SetIsOpenForModel(ToInt(type), true);
-    const WeaponSettings& settings = WeaponsList::Load().Get(type);
+    const WeaponSettingsSO& settings = WeaponsListSO::Load().Get(type);
     data.Weapons.TryToAddWeaponCoefficient(settings.DamageToBaseCoefficient, settings.HordeCoefficient);
     OnBuyWeapon.Raise(type);
 }

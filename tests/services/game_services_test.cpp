@@ -72,7 +72,7 @@ private:
 /// A weapon of one model, held by nobody.
 class HeldWeapon final : public Weapon {
 public:
-    explicit HeldWeapon(WeaponTypes type) { SetUp(WeaponsList::Load().Get(type)); }
+    explicit HeldWeapon(WeaponTypes type) { SetUp(WeaponsListSO::Load().Get(type)); }
 };
 
 class GameServicesTest : public SaveTest {

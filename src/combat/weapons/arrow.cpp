@@ -46,7 +46,7 @@ Arrow& Arrow::Build(Object& object, std::string_view model, AudioClip fleshHit) 
     return arrow;
 }
 
-void Arrow::Activate(const WeaponSettings& config, const Object& spawnPoint, int level, Vec3 direction) {
+void Arrow::Activate(const WeaponSettingsSO& config, const Object& spawnPoint, int level, Vec3 direction) {
     Projectile::Activate(config, spawnPoint, level, direction);
     _speed = Speed;
     FreeJoint();

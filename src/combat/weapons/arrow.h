@@ -15,7 +15,7 @@ class Arrow final : public Projectile {
 public:
     static Arrow& Build(engine::Object& object, std::string_view model, engine::AudioClip fleshHit);
 
-    void Activate(const WeaponSettings& config, const engine::Object& spawnPoint, int level,
+    void Activate(const WeaponSettingsSO& config, const engine::Object& spawnPoint, int level,
                   engine::Vec3 direction) override;
     void StickToBone() override;
     bool HasAttachedBody() const { return _hasAttachedBody; }

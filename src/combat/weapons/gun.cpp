@@ -71,7 +71,7 @@ void SpawnEffect(const std::string& look, Vec3 position, Vec3 forward, float sec
     Pool::Release(fx.Owner(), seconds);
 }
 
-void Gun::SetUp(const WeaponSettings& config, Animator& animator, Object& shotSourcePoint) {
+void Gun::SetUp(const WeaponSettingsSO& config, Animator& animator, Object& shotSourcePoint) {
     Weapon::SetUp(config);
     _animator = animator;
     _shotSourcePoint = shotSourcePoint;

@@ -38,7 +38,7 @@ public:
     void Attack() override;
 
     /// For the templates: the rig that plays the shot clips, and the muzzle.
-    void SetUp(const WeaponSettings& config, engine::Animator& animator, engine::Object& shotSourcePoint);
+    void SetUp(const WeaponSettingsSO& config, engine::Animator& animator, engine::Object& shotSourcePoint);
     /// A flash at the muzzle with every shot's sound, for a gun that shows none of its own.
     void SetShotFlash(engine::Template<engine::ParticleSystem> flash) { _shotFlash = std::move(flash); }
 

@@ -4,6 +4,8 @@
 
 namespace sequora {
 
-const KillNPCSettings& KillNPCSettings::Load() { return engine::LoadSettings<KillNPCSettings>("combat/kill_rewards"); }
+const KillNPCSettingsSO& KillNPCSettingsSO::Load() {
+    return engine::LoadSettings<KillNPCSettingsSO>("combat/kill_rewards");
+}
 
 } // namespace sequora

@@ -6,7 +6,7 @@
 namespace sequora {
 
 /// settings/combat/kill_rewards.json: what killing an NPC with a weapon pays or costs, by what it truly was.
-struct KillNPCSettings {
+struct KillNPCSettingsSO {
     CurrencyData RewardForSuspiciousInfected = CurrencyData::Soft(15);
     CurrencyData RewardForInfected = CurrencyData::Soft(20);
     CurrencyData RewardForAttackedInfected = CurrencyData::Soft(25);
@@ -15,7 +15,7 @@ struct KillNPCSettings {
     ENGINE_FIELDS(RewardForSuspiciousInfected, RewardForInfected, RewardForAttackedInfected,
                   PenaltyForSuspiciousHealthy, PenaltyForHealthy)
 
-    static const KillNPCSettings& Load();
+    static const KillNPCSettingsSO& Load();
 };
 
 } // namespace sequora

@@ -53,8 +53,8 @@ const MeleeSwingSettings& MeleeSwingList::Get(WeaponTypes type) const {
 }
 
 void MeleeSwingList::Check(const JsonIn& in) const {
-    const WeaponsList& weapons = WeaponsList::Load();
-    for (const WeaponSettings& weapon : weapons.Weapons) {
+    const WeaponsListSO& weapons = WeaponsListSO::Load();
+    for (const WeaponSettingsSO& weapon : weapons.Weapons) {
         if (weapon.IsGun()) continue;
         const auto swing = std::ranges::find(Swings, weapon.Type, &MeleeSwingSettings::Type);
         const std::string name(EnumName(weapon.Type));
@@ -72,7 +72,7 @@ void MeleeSwingList::Check(const JsonIn& in) const {
     }
 }
 
-Melee& Melee::Build(Object& object, const WeaponSettings& config, const MeleeSwingSettings& swing, Object& blade,
+Melee& Melee::Build(Object& object, const WeaponSettingsSO& config, const MeleeSwingSettings& swing, Object& blade,
                     float reach) {
     auto& melee = object.Add<Melee>();
     melee.SetUp(config);

@@ -50,7 +50,7 @@ class Melee final : public Weapon {
 public:
     /// `blade` is what swings, from the hand along its +Y; `reach` is how far along it the sweep looks for targets,
     /// which is beyond the tip, since the hands are drawn nearer the eye than they stand.
-    static Melee& Build(engine::Object& object, const WeaponSettings& config, const MeleeSwingSettings& swing,
+    static Melee& Build(engine::Object& object, const WeaponSettingsSO& config, const MeleeSwingSettings& swing,
                         engine::Object& blade, float reach);
 
     void OnPressShotButtonEvent() override;

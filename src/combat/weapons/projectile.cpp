@@ -26,7 +26,7 @@ void Projectile::SetUp(Collider& collider, RigidBody& body, float speed, float g
     collider.SetEnabled(false);
 }
 
-void Projectile::Activate(const WeaponSettings& config, const Object& spawnPoint, int level, Vec3 direction) {
+void Projectile::Activate(const WeaponSettingsSO& config, const Object& spawnPoint, int level, Vec3 direction) {
     _config = &config;
     _level = level;
     _direction = direction;

@@ -23,7 +23,7 @@ public:
     static inline engine::Event<IHittable&> OnKillHittable;
 
     /// Launches it from the spawn point, with the settings and upgrade level of the weapon that fired it.
-    virtual void Activate(const WeaponSettings& config, const engine::Object& spawnPoint, int level,
+    virtual void Activate(const WeaponSettingsSO& config, const engine::Object& spawnPoint, int level,
                           engine::Vec3 direction);
     /// The body that holds it has been picked up: it lets go of the body and stays in it.
     virtual void StickToBone() {}
@@ -59,7 +59,7 @@ protected:
     float _lifeDuration = 5;
     /// A flight that has met nothing by then ends where it is.
     float _maxFlightDuration = 4;
-    const WeaponSettings* _config = nullptr;
+    const WeaponSettingsSO* _config = nullptr;
     engine::Vec3 _direction{0, 0, 1};
     /// The launch point: the path test covers everything flown since.
     engine::Vec3 _lastPos{0};

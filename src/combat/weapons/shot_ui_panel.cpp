@@ -92,7 +92,7 @@ void ShotUIPanel::OnActivateToolType(ToolTypes type) {
     }
 }
 
-void ShotUIPanel::OnUpdateActiveWeapon(const WeaponSettings& settings) {
+void ShotUIPanel::OnUpdateActiveWeapon(const WeaponSettingsSO& settings) {
     _currentControlType = settings.ControlType;
     const std::string_view look = _currentControlType == ShotButtonControlType::Hold ? HoldLook : PressLook;
     for (const Handle<Image>& image : _shotButtonsImages) image->SetSprite(look);

@@ -48,7 +48,7 @@ public:
 private:
     void OnEnable() override;
     void OnActivateToolType(ToolTypes type);
-    void OnUpdateActiveWeapon(const WeaponSettings& settings);
+    void OnUpdateActiveWeapon(const WeaponSettingsSO& settings);
     void OnReloadWeapon();
     void OnStartMiniGame(MiniGames game);
     void OnExitMiniGame(MiniGames game);

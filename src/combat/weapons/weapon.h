@@ -25,7 +25,7 @@ public:
     /// Right after OnKillHittable, with the weapon that kills.
     static inline engine::Event<Weapon&> OnKillByWeapon;
 
-    const WeaponSettings& Config() const { return *_weaponConfig; }
+    const WeaponSettingsSO& Config() const { return *_weaponConfig; }
     WeaponTypes Type() const { return _weaponConfig->Type; }
     /// Seconds from a press until the buttons unlock, at the player's present health.
     float Cooldown() const;
@@ -45,7 +45,7 @@ public:
 
 protected:
     /// For the templates of every weapon.
-    void SetUp(const WeaponSettings& config) { _weaponConfig = &config; }
+    void SetUp(const WeaponSettingsSO& config) { _weaponConfig = &config; }
     /// Subscribes to the shot panel and the animation; a derived hook calls it first.
     void OnEnable() override;
     /// Raises the kill events, then kills. Called only from Hit.
@@ -53,7 +53,7 @@ protected:
     /// The shop's upgrade level of this model.
     int ModelLevel() const;
 
-    const WeaponSettings* _weaponConfig = nullptr; ///< Settings live as long as the program.
+    const WeaponSettingsSO* _weaponConfig = nullptr; ///< Settings live as long as the program.
     /// Seconds in which a blade hits the same target once.
     float _hitCooldown = 0.3f;
     /// Game time of the last hit that a target accepted.
@@ -64,7 +64,7 @@ protected:
 
 /// Fills `object` with the model of the weapon, its rig and the Weapon of its kind; `controller` plays the shots
 /// of a gun.
-Weapon& BuildWeaponModel(engine::Object& object, const WeaponSettings& config, std::string_view controller);
+Weapon& BuildWeaponModel(engine::Object& object, const WeaponSettingsSO& config, std::string_view controller);
 
 /// The push of a hit: from the shot point to the collider, never downward; none when they meet.
 engine::Vec3 HitDirection(engine::Vec3 from, engine::Vec3 to);

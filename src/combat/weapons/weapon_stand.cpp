@@ -55,8 +55,9 @@ void RewardedWeaponInfoPanel::UpdateData(bool isRented, int watchedRewards, int 
         Format("{0} {1} {2}", Localize("WeaponStand_RentLength"), totalRendDays, Localize("SleepUI_NewDayEvent_Days")));
 }
 
-RewardedWeaponCollectable& RewardedWeaponCollectable::Build(Object& object, const WeaponSettings& config, Object& model,
-                                                            Outline& outline, RewardedWeaponInfoPanel* panel) {
+RewardedWeaponCollectable& RewardedWeaponCollectable::Build(Object& object, const WeaponSettingsSO& config,
+                                                            Object& model, Outline& outline,
+                                                            RewardedWeaponInfoPanel* panel) {
     auto& pickup = object.Add<RewardedWeaponCollectable>();
     pickup._weaponConfig = &config;
     pickup._container = model;
@@ -121,7 +122,7 @@ void RewardedWeaponCollectable::UpdatePanelInfo() {
     if (!_infoPanel || !SaveSystem::Instance()) return;
     const SaveData& data = SaveSystem::Data();
     const WeaponTypes type = Type();
-    const WeaponRentSettings& rent = _weaponConfig->RentSettings;
+    const WeaponRentSettingsSO& rent = _weaponConfig->RentSettings;
     _infoPanel->UpdateData(data.WeaponRent.IsRented(type), data.WeaponRent.GetWatchedRewardeds(type), rent.Rewarded,
                            data.WeaponRent.GetRentLeftDays(type, data.Day.Number), rent.RentLenght);
 }
@@ -138,7 +139,7 @@ void RewardedWeaponCollectable::OnSuccessfulRentRewarded() {
     // A weapon bought meanwhile needs no rent: renting it would clear its purchase.
     if (data.WeaponRent.Weapons[type].IsBuyed) return;
     data.WeaponRent.OnWatchRentRewarded(type);
-    const WeaponRentSettings& rent = _weaponConfig->RentSettings;
+    const WeaponRentSettingsSO& rent = _weaponConfig->RentSettings;
     if (data.WeaponRent.IsWeaponReadyToBeRented(type, rent.Rewarded)) {
         const int today = data.Day.Number;
         data.WeaponRent.StartRentRewardWeapon(type, today, today + rent.RentLenght);

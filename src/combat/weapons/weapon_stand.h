@@ -13,7 +13,7 @@ class Text;
 namespace sequora {
 
 struct SaveData;
-struct WeaponSettings;
+struct WeaponSettingsSO;
 enum class WeaponTypes;
 
 /// The card under a weapon on the stand: a mark for each ad that its rent needs, filled for those watched, and
@@ -43,8 +43,9 @@ public:
     static inline engine::Event<WeaponTypes> OnExpireRent;
 
     /// `model` is what is shown and outlined; `panel` may be absent.
-    static RewardedWeaponCollectable& Build(engine::Object& object, const WeaponSettings& config, engine::Object& model,
-                                            engine::Outline& outline, RewardedWeaponInfoPanel* panel);
+    static RewardedWeaponCollectable& Build(engine::Object& object, const WeaponSettingsSO& config,
+                                            engine::Object& model, engine::Outline& outline,
+                                            RewardedWeaponInfoPanel* panel);
 
     /// The rent check: ends a rent that has run out, and shows the weapon only while it can be rented.
     void Initialize(SaveData& data) override;
@@ -67,7 +68,7 @@ private:
     void Activate();
     void Deactivate();
 
-    const WeaponSettings* _weaponConfig = nullptr; ///< Settings live as long as the program.
+    const WeaponSettingsSO* _weaponConfig = nullptr; ///< Settings live as long as the program.
     engine::Handle<engine::Object> _container;
     engine::Handle<engine::Outline> _outline;
     engine::Handle<RewardedWeaponInfoPanel> _infoPanel;

@@ -14,12 +14,12 @@ namespace sequora {
 namespace {
 
 /// A mark for each ad that a rent may ask.
-constexpr int MarkCount = WeaponRentSettings::MostRewarded;
+constexpr int MarkCount = WeaponRentSettingsSO::MostRewarded;
 /// The room of one place on the stand, in metres.
 constexpr Vec3 PlaceVolume{1.2f, 0.6f, 0.35f};
 
 /// How a weapon hangs on its two pegs: guns with the barrel to the right, blades and bows lying along the board.
-Vec3 HangTurn(const WeaponSettings& config) {
+Vec3 HangTurn(const WeaponSettingsSO& config) {
     if (!config.IsGun() || config.AttackType == AttackTypes::Projectile) return {0, 0, -90};
     return {0, 90, 0};
 }
@@ -42,7 +42,7 @@ WeaponStand& BuildWeaponStand(Object& object, Object& header, const std::vector<
     Object& container = object.AddChild("StandWeapons");
     std::vector<Handle<RewardedWeaponCollectable>> pickups;
     std::size_t next = 0;
-    for (const WeaponSettings& config : WeaponsList::Load().Weapons) {
+    for (const WeaponSettingsSO& config : WeaponsListSO::Load().Weapons) {
         if (!config.RentSettings.IsRewardedRent() || next >= places.size()) continue;
         const Object& anchor = *places[next++];
         Object& place = container.AddChild(std::string(EnumName(config.Type)));

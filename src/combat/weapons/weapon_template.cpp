@@ -35,7 +35,7 @@ Template<Projectile> ArrowTemplate(std::string name, std::string_view model) {
 
 } // namespace
 
-Weapon& BuildWeaponModel(Object& object, const WeaponSettings& config, std::string_view controller) {
+Weapon& BuildWeaponModel(Object& object, const WeaponSettingsSO& config, std::string_view controller) {
     Object& rig = object.AddChild("Rig");
     AddModel(rig, config.Model);
     if (!config.IsGun()) {

@@ -19,7 +19,7 @@ using namespace engine;
 namespace sequora {
 
 WeaponsHandler& WeaponsHandler::Build(Object& object, Camera& handsCamera, std::vector<Handle<Weapon>> weapons,
-                                      const KillNPCSettings& killSettings) {
+                                      const KillNPCSettingsSO& killSettings) {
     auto& handler = object.Add<WeaponsHandler>();
     std::vector<Handle<Object>> models;
     for (const Handle<Weapon>& weapon : weapons) models.emplace_back(weapon->Owner());
@@ -80,7 +80,7 @@ void WeaponsHandler::OnExpireRent(WeaponTypes /*type*/) { _activeToolNumber = To
 void WeaponsHandler::ProccessNPCKillReward(IHittable& hittable) {
     if (hittable.Kind() != HittableKind::NPC) return;
     const NPC& npc = dynamic_cast<NPC&>(hittable);
-    const KillNPCSettings& pay = *_killSettings;
+    const KillNPCSettingsSO& pay = *_killSettings;
     switch (npc.Health().Status()) {
     case NPCHealthStatusTypes::Healthy:
         GlobalEventsManager::Spend(LossesTypes::KillHealthy, pay.PenaltyForHealthy);

@@ -6,8 +6,8 @@ namespace sequora {
 
 class IHittable;
 class Weapon;
-struct KillNPCSettings;
-struct WeaponSettings;
+struct KillNPCSettingsSO;
+struct WeaponSettingsSO;
 enum class WeaponTypes;
 
 /// The weapon slot: the weapon tool in the player's hand. It holds one model for each weapon type, shows the one
@@ -16,11 +16,11 @@ enum class WeaponTypes;
 class WeaponsHandler final : public ToolHandler {
 public:
     /// A weapon model has been taken in hand.
-    static inline engine::Event<const WeaponSettings&> OnUpdateActiveWeapon;
+    static inline engine::Event<const WeaponSettingsSO&> OnUpdateActiveWeapon;
 
     /// One model for each weapon type, in the order of WeaponTypes, each with its Weapon.
     static WeaponsHandler& Build(engine::Object& object, engine::Camera& handsCamera,
-                                 std::vector<engine::Handle<Weapon>> weapons, const KillNPCSettings& killSettings);
+                                 std::vector<engine::Handle<Weapon>> weapons, const KillNPCSettingsSO& killSettings);
 
     /// Picks the number-th weapon among those bought or rented, in the order of WeaponTypes, and takes it in hand.
     /// With fewer of them nothing changes.
@@ -41,7 +41,7 @@ private:
     void OnExpireRent(WeaponTypes type);
 
     std::vector<engine::Handle<Weapon>> _weapons;
-    const KillNPCSettings* _killSettings = nullptr; ///< Settings live as long as the program.
+    const KillNPCSettingsSO* _killSettings = nullptr; ///< Settings live as long as the program.
 };
 
 } // namespace sequora

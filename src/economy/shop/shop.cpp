@@ -233,7 +233,7 @@ void Shop::OnSuccessfulRentRewarded(const GoodData& good) {
         const int today = data.Day.Number;
         log::Info("Начинаем аренду оружия {0} с {1} по {2} день", EnumName(weapon), today, today + good.RentLength);
         data.WeaponRent.StartRentRewardWeapon(weapon, today, today + good.RentLength);
-        const WeaponSettings& settings = WeaponsList::Load().Get(weapon);
+        const WeaponSettingsSO& settings = WeaponsListSO::Load().Get(weapon);
         data.Weapons.TryToAddWeaponCoefficient(settings.DamageToBaseCoefficient, settings.HordeCoefficient);
         data.Shop.Weapons.SetIsOpenForModel(good.Good.ModelNumber, true);
     }

@@ -17,7 +17,7 @@ class InteractionView;
 class VariableJoystick;
 enum class BannerPlacementTypes;
 enum class MiniGames;
-struct CursorSettings;
+struct CursorSettingsSO;
 struct SaveData;
 struct TutorialStateSetting;
 
@@ -54,7 +54,7 @@ private:
     engine::Handle<engine::Object> _cursor;
     engine::Handle<engine::Rect> _cursorImageTransform;
     engine::Handle<engine::Image> _cursorImage;
-    const CursorSettings* _cursorSettings = nullptr;
+    const CursorSettingsSO* _cursorSettings = nullptr;
     engine::Handle<engine::Text> _cursorText;
     engine::Handle<VariableJoystick> _moveJoystick;
     engine::Handle<VariableJoystick> _rotateJoystick;

@@ -118,7 +118,7 @@ void AddCrawlButton(Object& hud) {
 ControlUI& ControlUI::Build(Object& object) {
     kit::MakeScreen(object, kit::Order::Pads);
     ControlUI& ui = object.Add<ControlUI>();
-    ui._cursorSettings = &CursorSettings::Load();
+    ui._cursorSettings = &CursorSettingsSO::Load();
     ui._moveJoystick = AddMovePad(object);
     ui._rotateJoystick = AddLookPad(object);
 

@@ -5,9 +5,9 @@
 
 namespace sequora {
 
-const CursorSettings& CursorSettings::Load() { return engine::LoadSettings<CursorSettings>("player/cursor"); }
+const CursorSettingsSO& CursorSettingsSO::Load() { return engine::LoadSettings<CursorSettingsSO>("player/cursor"); }
 
-void CursorSettings::Check(const engine::JsonIn& in) const {
+void CursorSettingsSO::Check(const engine::JsonIn& in) const {
     in.Require(std::ssize(Data) == engine::EnumCount<CursorIconTypes>, "Data", "must hold one entry for each icon");
     for (int index = 0; index < std::ssize(Data); ++index) {
         in.Require(Data[index].Type == static_cast<CursorIconTypes>(index), "Data", "must list the icons in order");

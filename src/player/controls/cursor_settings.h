@@ -23,13 +23,13 @@ struct CursorImageData {
 };
 
 /// settings/player/cursor.json: the crosshair's look for each icon, in the order of the icons.
-struct CursorSettings {
+struct CursorSettingsSO {
     std::vector<CursorImageData> Data;
     /// Seconds over which the crosshair takes a new size and transparency.
     float ChangeCursorSizeDuration = 0.5f;
     ENGINE_FIELDS(Data, ChangeCursorSizeDuration)
 
-    static const CursorSettings& Load();
+    static const CursorSettingsSO& Load();
     void Check(const engine::JsonIn& in) const;
 
     const std::string& GetIcon(CursorIconTypes type) const { return Data[static_cast<int>(type)].Icon; }

@@ -113,7 +113,7 @@ void ToolsInventoryUI::OnEnable() {
     // Whatever a purchase, a level or a grant adds shows on the row.
     Listen(IAP::OnBuyTools, &ToolsInventoryUI::TakeInHand);
     Listen(IAP::OnBuyWeapon, &ToolsInventoryUI::TakeWeaponInHand);
-    Listen(WeaponsHandler::OnUpdateActiveWeapon, [this](const WeaponSettings& weapon) {
+    Listen(WeaponsHandler::OnUpdateActiveWeapon, [this](const WeaponSettingsSO& weapon) {
         const auto kind = static_cast<std::size_t>(ToInt(weapon.Type));
         if (const std::size_t index = IndexOf(ToolTypes::Weapon); index < Kinds.size() && kind < _weaponIcons.size())
             _slots[index].Icon->SetSprite(_weaponIcons[kind]);

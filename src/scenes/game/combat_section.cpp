@@ -81,14 +81,14 @@ AudioSource& BuildAlarm(GameScene& scene) {
 WeaponsHandler& BuildWeaponSlot(GameScene& scene, Camera& handsCamera) {
     Object& slot = handsCamera.Owner().AddChild("Weapons");
     std::vector<Handle<Weapon>> weapons;
-    for (const WeaponSettings& config : WeaponsList::Load().Weapons) {
+    for (const WeaponSettingsSO& config : WeaponsListSO::Load().Weapons) {
         const Hold& hold = Holds[ToInt(config.Type)];
         Object& object = slot.AddChild(std::string(EnumName(config.Type)), hold.Position, hold.Turn);
         weapons.emplace_back(BuildWeaponModel(object, config, hold.Controller));
     }
     slot.SetLayerOfTree(Layers::HandTools);
     return WeaponsHandler::Build(scene.Add(Section::Tools, "WeaponsHandler"), handsCamera, std::move(weapons),
-                                 KillNPCSettings::Load());
+                                 KillNPCSettingsSO::Load());
 }
 
 /// The fight's flow after its arena, spawner and panel, so that they hear its events in that order.

@@ -17,7 +17,7 @@ class Text;
 
 namespace sequora {
 
-struct PointerSettings;
+struct PointerSettingsSO;
 
 /// A marker on the screen that leads to a place in the world. It sits on the target while the target is in view,
 /// and at the screen's edge with an arrow when it is not; it shrinks with distance and tells the metres.
@@ -74,7 +74,7 @@ private:
     void OnExitMiniGame(MiniGames);
     void FadeTo(float alpha);
 
-    const PointerSettings* _settings = nullptr; ///< Lives as long as the world.
+    const PointerSettingsSO* _settings = nullptr; ///< Lives as long as the world.
     engine::Handle<engine::Object> _pointerIcon;
     engine::Handle<engine::Image> _pointerIconImage;
     engine::Handle<engine::Object> _pointerRotate;

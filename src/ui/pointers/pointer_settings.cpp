@@ -4,9 +4,9 @@
 
 namespace sequora {
 
-const PointerSettings& PointerSettings::Load() { return engine::LoadSettings<PointerSettings>("ui/pointers"); }
+const PointerSettingsSO& PointerSettingsSO::Load() { return engine::LoadSettings<PointerSettingsSO>("ui/pointers"); }
 
-void PointerSettings::Check(const engine::JsonIn& in) const {
+void PointerSettingsSO::Check(const engine::JsonIn& in) const {
     in.Require(NearScale > 0 && FarScale > 0, "FarScale", "scales must be above 0");
     in.Require(MaxDistance > 0, "MaxDistance", "must be above 0");
     in.Require(MarkerAlpha > 0 && MarkerAlpha <= 1, "MarkerAlpha", "must be within 0..1, above 0");
@@ -14,7 +14,7 @@ void PointerSettings::Check(const engine::JsonIn& in) const {
     in.Require(MetersToHideText >= 0, "MetersToHideText", "must not be negative");
 }
 
-std::string PointerSettings::GetIcon(PointerTypes type) const {
+std::string PointerSettingsSO::GetIcon(PointerTypes type) const {
     const auto found = Icons.find(type);
     return found == Icons.end() ? std::string() : found->second;
 }

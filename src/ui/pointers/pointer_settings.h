@@ -13,7 +13,7 @@ class JsonIn;
 namespace sequora {
 
 /// settings/ui/pointers.json: the world pointers' icons by kind, and how they scale and count the metres.
-struct PointerSettings {
+struct PointerSettingsSO {
     /// A kind without an icon shows a bare marker.
     std::map<PointerTypes, std::string> Icons;
     /// The icon's scale at no distance, and at MaxDistance metres or more.
@@ -28,7 +28,7 @@ struct PointerSettings {
     float MetersToHideText = 2;
     ENGINE_FIELDS(Icons, NearScale, FarScale, MaxDistance, MarkerAlpha, MeterCoefficient, MetersToHideText)
 
-    static const PointerSettings& Load();
+    static const PointerSettingsSO& Load();
     void Check(const engine::JsonIn& in) const;
     /// Empty for a kind without one.
     std::string GetIcon(PointerTypes type) const;

@@ -19,7 +19,7 @@ Pointer& Pointer::Build(Object& object) {
     using namespace kit;
     Rect::Of(object).SetBox(box::Fill());
     Pointer& pointer = object.Add<Pointer>();
-    pointer._settings = &PointerSettings::Load();
+    pointer._settings = &PointerSettingsSO::Load();
     pointer._pointerGroup = object.Add<Group>();
     pointer._pointerGroup->SetTakesInput(false);
 

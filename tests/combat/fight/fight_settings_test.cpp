@@ -105,7 +105,8 @@ TEST_F(FightSettings, WhatWouldMakeAFightUnwinnableIsRefusedAsTheSettingsLoad) {
                 HasSubstr("must give every attack number a zone"));
     EXPECT_THAT(Rejection<GiantBossSettingsSO>("combat/giant", "Damage", "30"), HasSubstr("0..1"));
     // The stand's card has a mark for each ad of a rent; a sixth would be asked for and never shown.
-    EXPECT_THAT(Rejection<WeaponsList>("combat/weapons", "Rewarded", "6"), HasSubstr("the marks on the stand's card"));
+    EXPECT_THAT(Rejection<WeaponsListSO>("combat/weapons", "Rewarded", "6"),
+                HasSubstr("the marks on the stand's card"));
 }
 
 TEST_F(FightSettings, TheHordeGrowsWithItsLevelWithinItsLimitsAndTheFloorWins) {

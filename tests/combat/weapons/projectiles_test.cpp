@@ -22,7 +22,7 @@ protected:
         return arrow;
     }
 
-    WeaponSettings _settings;
+    WeaponSettingsSO _settings;
     Handle<Object> _launcher;
     Template<Arrow> _arrow{"BenchArrow", [](Object& object) -> Arrow& {
                                return Arrow::Build(object, "props/weapons/arrow", "weapons/arrow_flesh");

@@ -26,7 +26,7 @@ protected:
     }
     void TakeWeapon(WeaponTypes type) {
         ToolHandler::OnActivateToolType.Raise(ToolTypes::Weapon);
-        WeaponsHandler::OnUpdateActiveWeapon.Raise(WeaponsList::Load().Get(type));
+        WeaponsHandler::OnUpdateActiveWeapon.Raise(WeaponsListSO::Load().Get(type));
         RunFrames();
     }
     Vec2 ButtonCentre() const {
@@ -94,7 +94,7 @@ TEST_F(ShotAimTest, APressedWeaponFiresWhereTheDragLeftTheViewAndALockedPanelPas
 }
 
 /// A gun held as the hands hold one: its muzzle ahead of the eye, low and to the right.
-template <class T> T& HeldGun(const WeaponSettings& settings, const Object& eye) {
+template <class T> T& HeldGun(const WeaponSettingsSO& settings, const Object& eye) {
     Object& object = Object::Create("Gun");
     Object& rig = object.AddChild("Rig");
     auto& animator = rig.Add<Animator>("weapon_pistol");
@@ -112,7 +112,7 @@ TEST_F(ShotAimTest, AZombiePressedAgainstThePlayerIsHitThoughTheMuzzleIsWithinIt
         // Its front 0.4 m from the eye, nearer than the muzzle; or well past it.
         for (const float front : {0.4f, 3.0f}) {
             SCOPED_TRACE(testing::Message() << EnumName(type) << ", " << front << " m off");
-            const WeaponSettings settings = BenchSettings(type);
+            const WeaponSettingsSO settings = BenchSettings(type);
             Gun& gun = type == WeaponTypes::Pistol_Default    ? static_cast<Gun&>(HeldGun<Pistol>(settings, Eye()))
                        : type == WeaponTypes::Shotgun_Shotgun ? static_cast<Gun&>(HeldGun<Shotgun>(settings, Eye()))
                                                               : static_cast<Gun&>(HeldGun<AutoRifle>(settings, Eye()));

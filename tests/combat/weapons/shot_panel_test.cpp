@@ -26,7 +26,7 @@ protected:
     const Group& Buttons() const { return *_panel->Owner().Require("ShotButtons").Get<Group>(); }
     void TakeWeapon(WeaponTypes type) {
         ToolHandler::OnActivateToolType.Raise(ToolTypes::Weapon);
-        WeaponsHandler::OnUpdateActiveWeapon.Raise(WeaponsList::Load().Get(type));
+        WeaponsHandler::OnUpdateActiveWeapon.Raise(WeaponsListSO::Load().Get(type));
     }
 
     Handle<ShotUIPanel> _panel;

@@ -64,8 +64,8 @@ inline engine::Collider& MakeWall(engine::Vec3 position) {
 }
 
 /// A weapon's settings with round numbers: 10 damage a hit, 5 push, at every level.
-inline WeaponSettings BenchSettings(WeaponTypes type = WeaponTypes::Pistol_Default) {
-    WeaponSettings settings = WeaponsList::Load().Get(type);
+inline WeaponSettingsSO BenchSettings(WeaponTypes type = WeaponTypes::Pistol_Default) {
+    WeaponSettingsSO settings = WeaponsListSO::Load().Get(type);
     settings.Damage = 10;
     settings.DamageCoefficient = {1};
     settings.Impulse = {5};

@@ -37,7 +37,7 @@ protected:
 
         Camera& camera = eye.AddChild("HandsCamera").Add<Camera>();
         std::vector<Handle<Weapon>> weapons;
-        for (const WeaponSettings& config : WeaponsList::Load().Weapons) {
+        for (const WeaponSettingsSO& config : WeaponsListSO::Load().Weapons) {
             // A blade is carried upright at the right, as the game carries it, for its swing to sweep across.
             Object& model = config.IsGun() ? eye.AddChild(std::string(EnumName(config.Type)), {0.1f, -0.1f, 0.3f})
                                            : eye.AddChild(std::string(EnumName(config.Type)), {0.26f, -0.33f, 0.46f},
@@ -45,7 +45,7 @@ protected:
             model.SetActive(false);
             weapons.emplace_back(BuildWeaponModel(model, config, Controller(config.Type)));
         }
-        _slot = WeaponsHandler::Build(Object::Create("WeaponsHandler"), camera, weapons, KillNPCSettings::Load());
+        _slot = WeaponsHandler::Build(Object::Create("WeaponsHandler"), camera, weapons, KillNPCSettingsSO::Load());
         Data().Tutorial.IsCompleted = true;
         for (const WeaponTypes type : EnumValues<WeaponTypes>) Data().WeaponRent.Buy(type);
         PublishSave();
@@ -76,7 +76,7 @@ protected:
     /// Steps up to the next one: two metres away with a gun, held low, since with no player a gun aims along its
     /// barrel, which kicks up as it fires; at arm's length with a blade.
     void StepUp(WeaponTypes type) {
-        const bool isBlade = !WeaponsList::Load().Get(type).IsGun();
+        const bool isBlade = !WeaponsListSO::Load().Get(type).IsGun();
         // Square to the body, wherever in the line its small random offset put it.
         const Vec3 target = First().Owner().Position();
         _eye->SetPosition({target.x, isBlade ? 1.5f : 0.95f, target.z - (isBlade ? 1.1f : 2)});
@@ -110,7 +110,7 @@ protected:
 class EveryWeaponTest : public WeaponSlotTest, public testing::WithParamInterface<WeaponTypes> {};
 
 TEST_P(EveryWeaponTest, HitsAndKillsAnNPCAndThePlayerIsPaidOrFinedForWhatItWas) {
-    const KillNPCSettings& pay = KillNPCSettings::Load();
+    const KillNPCSettingsSO& pay = KillNPCSettingsSO::Load();
     {
         const bool isHealthy = ToInt(GetParam()) % 2 == 0;
         StepUp(GetParam());
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Weapons, EveryWeaponTest, testing::ValuesIn(EnumValues<
                          });
 
 TEST_F(WeaponSlotTest, TheTrueStatusDecidesTheRewardAndOnlyNPCsArePaidFor) {
-    const KillNPCSettings& pay = KillNPCSettings::Load();
+    const KillNPCSettingsSO& pay = KillNPCSettingsSO::Load();
     NPC& npc = First();
     struct Case {
         NPCHealthStatusTypes Status;

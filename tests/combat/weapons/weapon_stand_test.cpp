@@ -29,7 +29,7 @@ protected:
             if (weapon->Type() == type) return *weapon;
         throw std::runtime_error("not on the stand");
     }
-    static const WeaponRentSettings& Rent(WeaponTypes type) { return WeaponsList::Load().Get(type).RentSettings; }
+    static const WeaponRentSettingsSO& Rent(WeaponTypes type) { return WeaponsListSO::Load().Get(type).RentSettings; }
     void NewDay(int day) {
         Data().Day.Number = day;
         _stand->Initialize();
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(WeaponStandTest, EveryWeaponRentedByAdsHasAPlaceAndTheShopAsksAsManyAds) {
     int rentable = 0;
-    for (const WeaponSettings& weapon : WeaponsList::Load().Weapons) {
+    for (const WeaponSettingsSO& weapon : WeaponsListSO::Load().Weapons) {
         if (!weapon.RentSettings.IsRewardedRent()) continue;
         ++rentable;
         EXPECT_TRUE(Pickup(weapon.Type).IsShown()) << EnumName(weapon.Type);
@@ -87,7 +87,7 @@ TEST_F(WeaponStandTest, AnExpiredRentOfTheWeaponInHandGoesBackToThePistol) {
     Recorder<WeaponTypes> expired(RewardedWeaponCollectable::OnExpireRent);
     for (int ad = 0; ad < Rent(rifle).Rewarded; ++ad) Pickup(rifle).OnSuccessfulRentRewarded();
     Data().Shop.Weapons.ChoosenModel = ToInt(rifle);
-    const float strength = WeaponsList::Load().Get(rifle).DamageToBaseCoefficient;
+    const float strength = WeaponsListSO::Load().Get(rifle).DamageToBaseCoefficient;
     EXPECT_FLOAT_EQ(Data().Weapons.MaxCoefficient(), strength);
     NewDay(Data().Day.Number + Rent(rifle).RentLenght);
     EXPECT_EQ(expired.Count(), 1);

@@ -19,7 +19,7 @@ class WeaponsTest : public SaveTest {
 protected:
     /// A gun at the origin, its muzzle looking along +Z.
     template <class T> T& MakeGun(WeaponTypes type) {
-        _settings.push_back(std::make_unique<WeaponSettings>(BenchSettings(type)));
+        _settings.push_back(std::make_unique<WeaponSettingsSO>(BenchSettings(type)));
         Object& object = Object::Create("Gun");
         Object& rig = object.AddChild("Rig");
         auto& animator = rig.Add<Animator>("weapon_pistol");
@@ -29,15 +29,15 @@ protected:
         gun.SetUp(*_settings.back(), animator, muzzle);
         return gun;
     }
-    WeaponSettings& LastSettings() { return *_settings.back(); }
+    WeaponSettingsSO& LastSettings() { return *_settings.back(); }
 
-    std::vector<std::unique_ptr<WeaponSettings>> _settings;
+    std::vector<std::unique_ptr<WeaponSettingsSO>> _settings;
 };
 
 TEST_F(WeaponsTest, TheSettingsOfEveryWeaponLoadWithLevelsHealthAndBlood) {
-    const WeaponsList& list = WeaponsList::Load();
+    const WeaponsListSO& list = WeaponsListSO::Load();
     ASSERT_EQ(list.Weapons.size(), EnumCount<WeaponTypes>);
-    const WeaponSettings& pistol = list.Get(WeaponTypes::Pistol_Default);
+    const WeaponSettingsSO& pistol = list.Get(WeaponTypes::Pistol_Default);
     const int last = static_cast<int>(pistol.DamageCoefficient.size()) - 1;
     EXPECT_EQ(pistol.GetDamageCoefficient(-3), pistol.DamageCoefficient.front());
     EXPECT_EQ(pistol.GetDamageCoefficient(last + 5), pistol.DamageCoefficient.back());
@@ -50,7 +50,7 @@ TEST_F(WeaponsTest, TheSettingsOfEveryWeaponLoadWithLevelsHealthAndBlood) {
     EXPECT_EQ(pistol.GetHitBlood(false, false), pistol.HitBloodFx);
     // Every blade's cooldown outlasts its longest swing, at every health.
     for (const MeleeSwingSettings& swing : MeleeSwingList::Load().Swings) {
-        const WeaponSettings& blade = list.Get(swing.Type);
+        const WeaponSettingsSO& blade = list.Get(swing.Type);
         for (const float health : {0.0f, 0.5f, 1.0f})
             EXPECT_GE(blade.GetCooldown(health), swing.LongestSwing(blade.GetHealthCooldownCoefficient(health)));
     }
@@ -184,7 +184,7 @@ TEST_F(WeaponsTest, ABladeHitsATargetEachTimeItGoesInAndAnythingButAHordeZombieO
     for (const auto& [kind, seconds, hits] :
          {Case{HittableKind::NPC, 0.5f, 2}, Case{HittableKind::NPC, 0.2f, 1}, Case{HittableKind::HordeZombie, 0.5f, 2},
           Case{HittableKind::HordeZombie, 0.2f, 2}}) {
-        _settings.push_back(std::make_unique<WeaponSettings>(BenchSettings(WeaponTypes::Melee_Bat)));
+        _settings.push_back(std::make_unique<WeaponSettingsSO>(BenchSettings(WeaponTypes::Melee_Bat)));
         const BenchSwing swing(seconds);
         // Built asleep, as the weapon slot builds it, so that it wakes with its blade in the rest pose.
         Object& hand = Object::Create("Hand");
@@ -207,7 +207,7 @@ TEST_F(WeaponsTest, ABladeHitsATargetEachTimeItGoesInAndAnythingButAHordeZombieO
 }
 
 TEST_F(WeaponsTest, ABladeRestingAtTheEndOfItsSwingHitsWhatWalksIntoIt) {
-    _settings.push_back(std::make_unique<WeaponSettings>(BenchSettings(WeaponTypes::Melee_Bat)));
+    _settings.push_back(std::make_unique<WeaponSettingsSO>(BenchSettings(WeaponTypes::Melee_Bat)));
     BenchSwing swing(0.1f);
     swing.Swing.DelayToMoveToStart = 1;
     Object& hand = Object::Create("Hand");

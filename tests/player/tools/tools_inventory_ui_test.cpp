@@ -186,7 +186,7 @@ TEST_F(ToolsInventoryUITest, TheWeaponButtonShowsTheWeaponInHand) {
     const auto sprite = [] { return std::string(Named("WeaponButton").Require("Icon").Get<Image>()->GetSprite()); };
     std::set<std::string> seen;
     for (const WeaponTypes type : {WeaponTypes::Pistol_Default, WeaponTypes::Rifle_AK47, WeaponTypes::Bow_Bow}) {
-        WeaponSettings weapon;
+        WeaponSettingsSO weapon;
         weapon.Type = type;
         WeaponsHandler::OnUpdateActiveWeapon.Raise(weapon);
         seen.insert(sprite());

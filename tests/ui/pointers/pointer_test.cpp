@@ -35,7 +35,7 @@ RunFrames(1);
 } // namespace
 
 Handle<PointerCanvas> canvas;
-const PointerSettings& settings = PointerSettings::Load();
+const PointerSettingsSO& settings = PointerSettingsSO::Load();
 }; // namespace sequora
 
 TEST_F(WorldPointers, ATargetInViewHasTheIconOnItAndATargetBehindHasItAtAnEdgeWithItsArrow) {
