@@ -45,18 +45,27 @@ void Preferences::DeleteAll() {
     _hasChanged = true;
 }
 
-bool Preferences::Save() {
-    if (!std::exchange(_hasChanged, false)) return true;
+std::string Preferences::Text() const {
     const auto write = [this](JsonOut out) {
         out.BeginObject();
         for (const auto& entry : _values)
             std::visit([&](const auto& value) { out.Member(entry.first).Write(value); }, entry.second);
     };
-    return _file.Write(WriteJsonText(write, 2) + "\n");
+    return WriteJsonText(write, 2) + "\n";
+}
+
+bool Preferences::Save() {
+    if (!std::exchange(_hasChanged, false)) return _file.Finish();
+    return _file.Write(Text());
+}
+
+void Preferences::SaveLater() {
+    if (std::exchange(_hasChanged, false)) _file.WriteLater(Text());
 }
 
 void Preferences::Run(Phase phase) {
-    if (phase == Phase::Draw) Save();
+    if (phase == Phase::Draw) SaveLater();
+    if (phase == Phase::Input) _file.Report();
 }
 
 } // namespace engine

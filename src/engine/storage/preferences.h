@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Small values by key in preferences.json, beside the save. Changes are written at the end of their frame.
+/// Small values by key in preferences.json, beside the save. Changes are handed to the file's writer thread at the
+/// end of their frame.
 /// Asking for a value as another type than it was stored with gives the fallback.
 class Preferences final : public Module {
 public:
@@ -29,6 +30,8 @@ public:
 
     /// Writes any changes now. False if the disk refused; they go out with the next change.
     bool Save();
+    /// Hands any changes to the file's writer thread now, so that no frame waits for the disk.
+    void SaveLater();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -36,6 +39,7 @@ private:
     void Run(Phase phase) override;
     void Set(std::string_view key, Value value);
     template <class T> T Get(std::string_view key, T fallback) const;
+    std::string Text() const;
 
     SafeFile _file;
     std::map<std::string, Value, std::less<>> _values;

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <vector>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,10 +27,26 @@ bool WriteAndSync(const fs::path& path, std::string_view text) {
     return close(file) == 0 && isComplete;
 }
 
+void LogAll(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) log::Warning("{}", warning);
+}
+
 } // namespace
+
+SafeFile::~SafeFile() {
+    Finish();
+    if (!_writer.joinable()) return;
+    {
+        const std::scoped_lock lock(_lock);
+        _isEnding = true;
+    }
+    _changed.notify_all();
+    _writer.join();
+}
 
 bool SafeFile::Read(const std::function<bool(std::string_view)>& accept,
                     const std::function<bool(std::string_view)>& isWhole) {
+    Finish();
     std::vector<std::pair<fs::path, std::string>> damaged;
     for (const fs::path& file : {_file, With(".bak")}) {
         std::error_code error;
@@ -56,22 +72,36 @@ bool SafeFile::Read(const std::function<bool(std::string_view)>& accept,
 }
 
 void SafeFile::SetAside(const fs::path& file, std::string_view reason) {
-    if (!TryToSetAside(file, reason) && file == _file) _isBlocked = true;
+    bool wasSetAside = false;
+    log::Warning("{}", TryToSetAside(file, reason, wasSetAside));
+    if (!wasSetAside && file == _file) _isBlocked = true;
 }
 
-bool SafeFile::TryToSetAside(const fs::path& file, std::string_view reason) const {
+std::string SafeFile::TryToSetAside(const fs::path& file, std::string_view reason, bool& wasSetAside) const {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
         aside = With(fmt::format(".unreadable-{}", number));
     fs::rename(file, aside, error);
-    log::Warning("{} {}; {}", file.string(), reason,
-                 error ? "it is left untouched" : "it is kept as " + aside.filename().string());
-    return !error;
+    wasSetAside = !error;
+    return fmt::format("{} {}; {}", file.string(), reason,
+                       error ? "it is left untouched" : "it is kept as " + aside.filename().string());
 }
 
 bool SafeFile::Write(std::string_view text) {
-    if (_isBlocked && !TryToSetAside(_file, "cannot be read")) return false;
+    Finish();
+    std::vector<std::string> warnings;
+    const bool isWritten = WriteNow(text, warnings);
+    LogAll(warnings);
+    return isWritten;
+}
+
+bool SafeFile::WriteNow(std::string_view text, std::vector<std::string>& warnings) {
+    if (_isBlocked) {
+        bool wasSetAside = false;
+        warnings.push_back(TryToSetAside(_file, "cannot be read", wasSetAside));
+        if (!wasSetAside) return false;
+    }
     _isBlocked = false;
 
     std::error_code error;
@@ -85,12 +115,62 @@ bool SafeFile::Write(std::string_view text) {
     } else {
         error = {errno, std::generic_category()};
     }
-    log::Warning("{} was not written: {}", _file.string(), error.message());
+    warnings.push_back(fmt::format("{} was not written: {}", _file.string(), error.message()));
     fs::remove(temporary, error);
     return false;
 }
 
+void SafeFile::WriteLater(std::string text) {
+    {
+        const std::scoped_lock lock(_lock);
+        _waiting = std::move(text);
+        if (!_writer.joinable()) _writer = std::thread([this] { WriteInTurn(); });
+    }
+    _changed.notify_all();
+}
+
+void SafeFile::WriteInTurn() {
+    std::unique_lock lock(_lock);
+    while (true) {
+        _changed.wait(lock, [this] { return _waiting || _isEnding; });
+        if (!_waiting) return;
+        const std::string text = *std::exchange(_waiting, std::nullopt);
+        _isWriting = true;
+        lock.unlock();
+        std::vector<std::string> warnings;
+        const bool isWritten = WriteNow(text, warnings);
+        lock.lock();
+        _isWriting = false;
+        _lastWriteSucceeded = isWritten;
+        _warnings.insert(_warnings.end(), warnings.begin(), warnings.end());
+        _changed.notify_all();
+    }
+}
+
+bool SafeFile::IsWriting() const {
+    const std::scoped_lock lock(_lock);
+    return _waiting || _isWriting;
+}
+
+bool SafeFile::Finish() {
+    std::unique_lock lock(_lock);
+    _changed.wait(lock, [this] { return !_waiting && !_isWriting; });
+    const bool succeeded = std::exchange(_lastWriteSucceeded, true);
+    const std::vector<std::string> warnings = std::exchange(_warnings, {});
+    lock.unlock();
+    LogAll(warnings);
+    return succeeded;
+}
+
+void SafeFile::Report() {
+    std::unique_lock lock(_lock);
+    const std::vector<std::string> warnings = std::exchange(_warnings, {});
+    lock.unlock();
+    LogAll(warnings);
+}
+
 void SafeFile::Remove() {
+    Finish();
     std::error_code ignored;
     fs::remove(_file, ignored);
     fs::remove(With(".bak"), ignored);

@@ -64,12 +64,24 @@ bool SaveStore::LoadWith(std::string_view key, const std::function<void(const Js
     return true;
 }
 
-bool SaveStore::SaveText(std::string_view key, std::string record) {
+std::string SaveStore::Sealed(std::string_view key, std::string record) {
     _records.insert_or_assign(std::string(key), std::move(record));
     std::string text = "{";
     for (const auto& [name, stored] : _records) text += ToJson(name) + ":" + stored + ",\n";
     const std::string seal = SealOf(text);
-    return _file.Write(text + std::string(SealStart) + seal);
+    return text + std::string(SealStart) + seal;
+}
+
+bool SaveStore::SaveText(std::string_view key, std::string record) {
+    return _file.Write(Sealed(key, std::move(record)));
+}
+
+void SaveStore::SaveTextLater(std::string_view key, std::string record) {
+    _file.WriteLater(Sealed(key, std::move(record)));
+}
+
+void SaveStore::Run(Phase phase) {
+    if (phase == Phase::Input) _file.Report();
 }
 
 void SaveStore::DeleteFile() {

@@ -26,12 +26,20 @@ public:
     template <class T> [[nodiscard]] bool Save(std::string_view key, const T& record) {
         return SaveText(key, ToJson(record));
     }
+    /// The same, but the frame does not wait for the disk: the record is read now and written on the file's own
+    /// thread, so that a later change to it is not in this save. A refusal is logged a frame or so later. A load,
+    /// a Save and the end of the world wait for the write.
+    template <class T> void SaveLater(std::string_view key, const T& record) { SaveTextLater(key, ToJson(record)); }
 
     void DeleteFile();
 
 private:
     bool LoadWith(std::string_view key, const std::function<void(const JsonIn&)>& read);
+    void Run(Phase phase) override;
     bool SaveText(std::string_view key, std::string record);
+    void SaveTextLater(std::string_view key, std::string record);
+    /// The whole file's text, with `record` stored under `key`.
+    std::string Sealed(std::string_view key, std::string record);
     void ReadRecords();
 
     SafeFile _file;

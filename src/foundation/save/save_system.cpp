@@ -70,7 +70,7 @@ void SaveSystem::Save(bool showMessageAboutSave, bool ignoreBlockers) {
         Write(showMessageAboutSave);
 }
 
-bool SaveSystem::SaveFromPause() { return !_isBossFightActive && Write(false); }
+bool SaveSystem::SaveFromPause() { return !_isBossFightActive && Write(false, true); }
 
 engine::Routine SaveSystem::AutoSave() {
     co_await engine::Seconds(_options.AutoSaveCooldown);
@@ -91,12 +91,15 @@ bool SaveSystem::IsSaveSwitchedOff() const {
     return _options.IsSaveDisabled || (isTestBuild && !_data->Settings.Sound);
 }
 
-bool SaveSystem::Write(bool showMessage) {
+bool SaveSystem::Write(bool showMessage, bool waitsForDisk) {
     _lastSaveTime = Time::Now();
     OnPrepareSave.Raise();
     _data->Sessions.UpdateSession(Time::Now());
     OnSave.Raise(showMessage);
-    return engine::SaveStore::Current().Save(FileName, *_data);
+    engine::SaveStore& store = engine::SaveStore::Current();
+    if (waitsForDisk) return store.Save(FileName, *_data);
+    store.SaveLater(FileName, *_data);
+    return true;
 }
 
 } // namespace sequora

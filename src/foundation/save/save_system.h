@@ -65,7 +65,9 @@ private:
     engine::Routine AutoSave();
     void SaveIfOlderThan(float seconds);
     bool IsSaveSwitchedOff() const;
-    bool Write(bool showMessage);
+    /// The autosave and the game's own saves do not hold the frame up for the disk; the pause menu's waits for it,
+    /// to tell the player whether it was written. False if the disk refused.
+    bool Write(bool showMessage, bool waitsForDisk = false);
 
     /// A save that was asked for while the listeners were loading.
     struct HeldSave {

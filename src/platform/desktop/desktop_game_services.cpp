@@ -26,7 +26,7 @@ DesktopGameServices::DesktopGameServices()
 }
 
 void DesktopGameServices::Read() {
-    engine::SafeFile(_file).Read([this](std::string_view text) {
+    _file.Read([this](std::string_view text) {
         const json profile = json::parse(text, nullptr, false);
         if (!profile.is_object()) return false;
         if (const auto name = profile.find("name"); name != profile.end() && name->is_string()) _name = *name;
@@ -40,9 +40,10 @@ void DesktopGameServices::Read() {
     });
 }
 
-bool DesktopGameServices::Write() const {
+void DesktopGameServices::Write(std::function<void(bool)> onDone) {
     const json profile{{"name", _name}, {"achievements", _achievements}, {"scores", _scores}};
-    return engine::SafeFile(_file).Write(profile.dump(2));
+    _file.WriteLater(profile.dump(2));
+    _writeAnswers.push_back(std::move(onDone));
 }
 
 void DesktopGameServices::Authenticate(std::function<void(bool)> onDone) {
@@ -57,7 +58,7 @@ void DesktopGameServices::ReportProgress(const std::string& achievementId, doubl
     Later([this, achievementId, percent, onDone = std::move(onDone)] {
         if (!_isAuthenticated) return onDone(false);
         if (percent >= 100) _achievements.insert(achievementId);
-        onDone(Write());
+        Write(onDone);
     });
 }
 
@@ -67,7 +68,7 @@ void DesktopGameServices::ReportScore(long long score, const std::string& leader
         if (!_isAuthenticated) return onDone(false);
         long long& best = _scores[leaderboardId];
         best = std::max(best, score);
-        onDone(Write());
+        Write(onDone);
     });
 }
 
@@ -95,7 +96,11 @@ void DesktopGameServices::LaunchReviewFlow(std::function<void()> onDone) {
 }
 
 void DesktopGameServices::Run(engine::Phase phase) {
-    if (phase != engine::Phase::Input || _answers.empty()) return;
+    if (phase != engine::Phase::Input) return;
+    if (!_writeAnswers.empty() && !_file.IsWriting()) {
+        const bool isWritten = _file.Finish();
+        for (auto answers = std::exchange(_writeAnswers, {}); auto& answer : answers) answer(isWritten);
+    }
     for (auto answers = std::exchange(_answers, {}); auto& answer : answers) answer();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/safe_file.h"
 #include "platform/game_services.h"
 
 #include <filesystem>
@@ -32,14 +33,16 @@ private:
     void Run(engine::Phase phase) override;
     void Later(std::function<void()> answer) { _answers.push_back(std::move(answer)); }
     void Read();
-    bool Write() const;
+    /// Answers with whether the profile was written, once its writer thread has finished.
+    void Write(std::function<void(bool)> onDone);
 
-    std::filesystem::path _file;
+    engine::SafeFile _file;
     std::string _name;
     bool _isAuthenticated = false;
     std::set<std::string> _achievements;
     std::map<std::string, long long> _scores;
     std::vector<std::function<void()>> _answers;
+    std::vector<std::function<void(bool)>> _writeAnswers;
 };
 
 } // namespace platform

@@ -7,7 +7,7 @@ using engine::Preferences;
 namespace sequora::publisher {
 namespace {
 
-void Flush() { Preferences::Current().Save(); }
+void Flush() { Preferences::Current().SaveLater(); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
+#include "support/held_write.h"
 #include "support/world_test.h"
 
 #include <sched.h>
@@ -131,6 +132,30 @@ TEST_F(SaveStoreTest, AKillDuringAWriteLeavesTheLastFinishedSave) {
         EXPECT_THAT(progress.Day, testing::AnyOf(finished, finished + 1));
         EXPECT_EQ(progress.Diary.size(), Size);
     }
+}
+
+TEST_F(SaveStoreTest, ASaveHandedToTheWriterLeavesTheFrameAtOnceAndKeepsTheLastFinishedSave) {
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(Save(1));
+    std::vector<std::string> warnings;
+    const Subscription watch = log::OnLine.Subscribe([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
+    {
+        const HeldWrite held(DataFolder() / "save.json", 1500ms);
+        ASSERT_TRUE(held.IsMade());
+        const auto start = std::chrono::steady_clock::now();
+        SaveStore::Current().SaveLater("Game", Progress{2, "x"});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms) << "the frame waited for the disk";
+    }
+    // The pipe cannot be synced, so that write fails; the frame hears of it.
+    EXPECT_TRUE(RunUntil([&] { return !warnings.empty(); }, 5));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("save.json was not written")));
+    EXPECT_EQ(LoadAfterRestart().Day, 1);
+
+    SaveStore::Current().SaveLater("Game", Progress{3, "x"});
+    EXPECT_EQ(LoadAfterRestart().Day, 3) << "the end of the world waits for the write";
+    EXPECT_THAT(*ReadFile(DataFolder() / "save.json.bak"), testing::HasSubstr(R"("Day":1,)"));
 }
 
 /// The data folder on a small disk of its own, which the test may fill or make read-only. It needs the right to

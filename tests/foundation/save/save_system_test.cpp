@@ -6,6 +6,7 @@
 #include "foundation/settings/settings.h"
 #include "foundation/startup/initializer.h"
 #include "monetization/ads_system.h"
+#include "support/held_write.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 
@@ -176,6 +177,31 @@ TEST_F(SaveSystemTest, AutosaveWaitsForTenQuietSecondsOfGameTime) {
     Time::SetScale(0);
     RunFor(30);
     EXPECT_EQ(_saves.Count(), 1);
+}
+
+TEST_F(SaveSystemTest, TheAutosaveLeavesItsFrameToTheDiskButThePauseMenuWaitsToTellWhatItSaid) {
+    using namespace std::chrono_literals;
+    StartGameScene();
+    Data().Day.Number = 4;
+    {
+        const HeldWrite held(DataFolder() / "save.json", 2000ms);
+        ASSERT_TRUE(held.IsMade());
+        auto longest = 0ms;
+        while (_saves.Count() == 0 && Time::Now() < 20) {
+            const auto start = std::chrono::steady_clock::now();
+            RunFrames();
+            longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start));
+        }
+        ASSERT_EQ(_saves.Count(), 1);
+        EXPECT_LT(longest, 1000ms) << "a frame waited for the disk";
+    }
+    {
+        const HeldWrite held(DataFolder() / "save.json", 100ms);
+        EXPECT_FALSE(SaveSystem::Instance()->SaveFromPause());
+    }
+    EXPECT_TRUE(SaveSystem::Instance()->SaveFromPause());
+    EXPECT_EQ(Stored().Day.Number, 4);
 }
 
 TEST_F(SaveSystemTest, AFightBlocksEverySaveThatDoesNotInsist) {
