@@ -95,6 +95,7 @@ TEST_P(EnduranceKills, EveryStartLoadsTheLastFinishedSave) {
         if (!isLast && game.IsRunning()) {
             // Stopped first, so that the files are seen as the kill leaves them.
             game.Signal(SIGSTOP);
+            EXPECT_TRUE(game.WaitUntilStopped());
             killsInsideAWrite += WriteTime(data / "save.json.tmp") != tmpBefore || !fs::exists(data / "save.json");
             const auto finished = LastFinishedSave(data);
             game.Signal(SIGKILL);

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -89,6 +90,28 @@ bool Program::IsRunning() {
 }
 
 void Program::Signal(int signal) const { kill(_id, signal); }
+
+bool Program::WaitUntilStopped() const {
+    const auto isStopped = [](const fs::path& thread) {
+        // The state follows the parenthesised name, which may itself hold spaces and parentheses.
+        std::string stat;
+        std::getline(std::ifstream(thread / "stat"), stat);
+        const std::size_t end = stat.rfind(')');
+        // A thread that has ended has no state to read.
+        if (end == std::string::npos || end + 2 >= stat.size()) return true;
+        return stat[end + 2] == 'T' || stat[end + 2] == 't';
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const fs::path threads = fs::path("/proc") / std::to_string(_id) / "task";
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        bool areAllStopped = true;
+        for (const auto& thread : fs::directory_iterator(threads, error)) areAllStopped &= isStopped(thread.path());
+        if (areAllStopped) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
 
 Ending Program::Wait(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -39,6 +39,9 @@ public:
     pid_t Id() const { return _id; }
     bool IsRunning();
     void Signal(int signal) const;
+    /// After SIGSTOP, which a thread in the middle of a call to the system obeys only once the call is over: until
+    /// every thread has stopped, a file that one is renaming may still change. False if one has not within a second.
+    bool WaitUntilStopped() const;
     /// Kills it if it has not ended within `patience`.
     Ending Wait(std::chrono::milliseconds patience);
     /// What it has written to standard output so far.
