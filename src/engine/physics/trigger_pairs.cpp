@@ -53,7 +53,7 @@ void TriggerPairs::Find() {
     const std::vector<ColliderEntry>& entries = _scene.Entries();
     for (const ColliderEntry& entry : entries) {
         if (!entry.HasChanged) continue;
-        ForEachNear(entry.Bounds, [&](const ColliderEntry& other) {
+        ForEachNear(entry.IsTrigger ? _everything : _triggers, entry.Bounds, [&](const ColliderEntry& other) {
             // A pair of changed triggers is tested from one side; a changed collider meets only triggers that
             // stood still, since those that moved look for it themselves.
             const bool isTested = entry.IsTrigger ? !(other.IsTrigger && other.HasChanged && &other < &entry)
@@ -63,27 +63,39 @@ void TriggerPairs::Find() {
     }
 }
 
+void TriggerPairs::Grid::Clear() {
+    for (auto& [key, column] : Columns) column.clear();
+    Wide.clear();
+    Every.clear();
+}
+
+void TriggerPairs::Grid::File(std::uint32_t index, const geometry::Extent& bounds) {
+    Every.push_back(index);
+    const std::optional<engine::Columns> columns = ColumnsOf(bounds);
+    if (!columns) {
+        Wide.push_back(index);
+        return;
+    }
+    for (int x = columns->MinX; x <= columns->MaxX; ++x)
+        for (int z = columns->MinZ; z <= columns->MaxZ; ++z) Columns[KeyOf(x, z)].push_back(index);
+}
+
 void TriggerPairs::FillColumns() {
-    for (auto& [key, column] : _columns) column.clear();
-    _wide.clear();
+    _everything.Clear();
+    _triggers.Clear();
     const std::vector<ColliderEntry>& entries = _scene.Entries();
     _visited.assign(entries.size(), _round = 0);
     for (std::uint32_t index = 0; index < entries.size(); ++index) {
-        const std::optional<Columns> columns = ColumnsOf(entries[index].Bounds);
-        if (!columns) {
-            _wide.push_back(index);
-            continue;
-        }
-        for (int x = columns->MinX; x <= columns->MaxX; ++x)
-            for (int z = columns->MinZ; z <= columns->MaxZ; ++z) _columns[KeyOf(x, z)].push_back(index);
+        _everything.File(index, entries[index].Bounds);
+        if (entries[index].IsTrigger) _triggers.File(index, entries[index].Bounds);
     }
 }
 
-template <class Visit> void TriggerPairs::ForEachNear(const geometry::Extent& bounds, Visit visit) {
+template <class Visit> void TriggerPairs::ForEachNear(const Grid& grid, const geometry::Extent& bounds, Visit visit) {
     const std::vector<ColliderEntry>& entries = _scene.Entries();
     const std::optional<Columns> columns = ColumnsOf(bounds);
     if (!columns) {
-        for (const ColliderEntry& entry : entries) visit(entry);
+        for (const std::uint32_t index : grid.Every) visit(entries[index]);
         return;
     }
     ++_round;
@@ -92,9 +104,9 @@ template <class Visit> void TriggerPairs::ForEachNear(const geometry::Extent& bo
     };
     for (int x = columns->MinX; x <= columns->MaxX; ++x)
         for (int z = columns->MinZ; z <= columns->MaxZ; ++z)
-            if (const auto found = _columns.find(KeyOf(x, z)); found != _columns.end())
+            if (const auto found = grid.Columns.find(KeyOf(x, z)); found != grid.Columns.end())
                 for (const std::uint32_t index : found->second) visitOnce(index);
-    for (const std::uint32_t index : _wide) visitOnce(index);
+    for (const std::uint32_t index : grid.Wide) visitOnce(index);
 }
 
 void TriggerPairs::Report() {

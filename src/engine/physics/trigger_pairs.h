@@ -29,19 +29,31 @@ private:
         State Now = State::Entered;
     };
 
+    /// Indices into the scene's entries, by square of ground; those too wide for a few squares are looked at always.
+    struct Grid {
+        std::unordered_map<std::int64_t, std::vector<std::uint32_t>> Columns;
+        std::vector<std::uint32_t> Wide;
+        /// For bounds too wide to look up by square.
+        std::vector<std::uint32_t> Every;
+
+        void Clear();
+        void File(std::uint32_t index, const geometry::Extent& bounds);
+    };
+
     void DoubtChangedPairs();
-    /// Files each entry under the squares of ground that its bounds cover.
+    /// Files each entry under the squares of ground that its bounds cover, and each trigger once more on its own,
+    /// since a collider that has changed looks only for triggers: among a crowd's bones, most entries are not.
     void FillColumns();
-    /// Calls `visit(const ColliderEntry&)` once for each entry that may overlap the bounds, and perhaps others.
-    template <class Visit> void ForEachNear(const geometry::Extent& bounds, Visit visit);
+    /// Calls `visit(const ColliderEntry&)` once for each entry of the grid that may overlap the bounds, and perhaps
+    /// others.
+    template <class Visit> void ForEachNear(const Grid& grid, const geometry::Extent& bounds, Visit visit);
     void Test(const ColliderEntry& one, const ColliderEntry& other);
     void Tell(const Serials& serials, const Pair& pair, void (Behaviour::*hook)(Collider&)) const;
 
     const PhysicsScene& _scene;
     std::map<Serials, Pair> _pairs;
-    /// Indices into the scene's entries, by square; those too wide for a few squares are looked at always.
-    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> _columns;
-    std::vector<std::uint32_t> _wide;
+    Grid _everything;
+    Grid _triggers;
     /// The round in which each entry was last visited, so that an entry in several squares is visited once.
     std::vector<std::uint32_t> _visited;
     std::uint32_t _round = 0;
