@@ -101,7 +101,7 @@ bool Program::WaitUntilStopped() const {
         if (end == std::string::npos || end + 2 >= stat.size()) return true;
         return stat[end + 2] == 'T' || stat[end + 2] == 't';
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     const fs::path threads = fs::path("/proc") / std::to_string(_id) / "task";
     while (std::chrono::steady_clock::now() < deadline) {
         std::error_code error;

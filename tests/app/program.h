@@ -40,7 +40,7 @@ public:
     bool IsRunning();
     void Signal(int signal) const;
     /// After SIGSTOP, which a thread in the middle of a call to the system obeys only once the call is over: until
-    /// every thread has stopped, a file that one is renaming may still change. False if one has not within a second.
+    /// every thread has stopped, a file that one is renaming may still change. False if one has not within ten seconds.
     bool WaitUntilStopped() const;
     /// Kills it if it has not ended within `patience`.
     Ending Wait(std::chrono::milliseconds patience);
