@@ -97,9 +97,11 @@ bool Program::WaitUntilStopped() const {
         std::string stat;
         std::getline(std::ifstream(thread / "stat"), stat);
         const std::size_t end = stat.rfind(')');
-        // A thread that has ended has no state to read.
+        // A thread that has ended has no state to read, or reads as ended: a game that was closing as the signal
+        // came stops no further.
         if (end == std::string::npos || end + 2 >= stat.size()) return true;
-        return stat[end + 2] == 'T' || stat[end + 2] == 't';
+        const char state = stat[end + 2];
+        return state == 'T' || state == 't' || state == 'Z' || state == 'X';
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     const fs::path threads = fs::path("/proc") / std::to_string(_id) / "task";
