@@ -46,6 +46,7 @@ bool RewardedButtonPanel::TryToActivate(std::function<void()> actionOnSuccess, s
         Deactivate();
         return false;
     }
+    if (_collapses) Owner().SetActive(true);
     Activate(std::move(actionOnSuccess), prefix, postfix);
     return true;
 }
@@ -69,6 +70,12 @@ void RewardedButtonPanel::Activate(std::function<void()> actionOnSuccess, std::s
 void RewardedButtonPanel::Deactivate() {
     _isActive = false;
     _rewardedButton->Owner().SetActive(false);
+    if (_collapses) Owner().SetActive(false);
+}
+
+void RewardedButtonPanel::CollapseWhileHidden() {
+    _collapses = true;
+    if (!_isActive) Owner().SetActive(false);
 }
 
 void RewardedButtonPanel::OnRewardedButtonClick() {

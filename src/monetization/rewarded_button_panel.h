@@ -45,6 +45,9 @@ public:
     void Deactivate();
     bool IsActive() const { return _isActive; }
     RewardedPlacementTypes Placement() const { return _placementType; }
+    /// From now on the panel leaves its parent's layout whenever its button is hidden, so that the rest of a row
+    /// stands as if it were not there.
+    void CollapseWhileHidden();
 
 private:
     void OnEnable() override;
@@ -64,6 +67,7 @@ private:
     float _shineEffect = -0.25f;
     engine::RoutineHandle _shineRoutine;
     bool _isActive = false;
+    bool _collapses = false;
     std::function<void()> _actionOnSuccess;
 };
 

@@ -101,6 +101,8 @@ ShopUI& ShopUI::Build(Object& object, ShopTypes type) {
     const Parts parts = BuildWindow(ui, object, list, "ShopClose", true);
     RewardedButtonPanel& freeMoney = RewardedButtonPanel::Build(
         *parts.Tabs, "ShopFreeMoney", RewardedPlacementTypes::FreeMoney, box::Sized(FreeMoneyWidth, CategorySize.y));
+    // The tabs stand centred while no ad can play.
+    freeMoney.CollapseWhileHidden();
     ui._shop = Shop::Build(object, ui, *parts.Strip, *parts.InDevelopment, list, freeMoney);
     return ui;
 }

@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
@@ -331,6 +332,36 @@ TEST_F(ShopTest, NoShopOpensWhileAnyStationIsInUse) {
     MiniGame::OnExitMiniGame.Raise(MiniGames::Sleep);
     EXPECT_TRUE(station.TryToEnterMiniGame());
     EXPECT_FALSE(station.TryToEnterMiniGame()) << "a second press of the shop button";
+}
+
+TEST_F(ShopTest, TheTabsStandCentredWhileNoFreeMoneyIsOfferedAndMakeRoomForItWhenItIs) {
+    const auto open = [this] {
+        return &Instantiate(Template<ShopUI>{
+            "ShopUI", [](Object& object) -> ShopUI& { return ShopUI::Build(object, ShopTypes::Consumables); }});
+    };
+    ShopUI* ui = open();
+    RunFrames();
+    const auto area = [&](std::string_view name) { return Rect::Of(ui->Owner().Require(name)).ScreenArea(); };
+    const auto tabsMiddle = [&] { return (area("Category0").Min.x + area("Category1").Max.x) / 2; };
+    const float middle = area("ShopWindow").Center().x;
+    ASSERT_TRUE(ui->Owner().Require("ShopFreeMoney").IsActive());
+    const Area offer = area("ShopFreeMoneyPanel");
+    EXPECT_GT(offer.Min.x, area("Category1").Max.x);
+    EXPECT_NEAR((area("Category0").Min.x + offer.Max.x) / 2, middle, 1);
+
+    // Pressed, it leaves the row until the shop offers it again.
+    Tap("ShopFreeMoney");
+    RunFrames();
+    EXPECT_FALSE(ui->Owner().Require("ShopFreeMoneyPanel").IsActive());
+    EXPECT_NEAR(tabsMiddle(), middle, 1);
+    RunFor(6);
+    EXPECT_TRUE(ui->Owner().Require("ShopFreeMoney").IsActive());
+
+    Restart({}, {{platform::AdFormat::Rewarded, Mode::NeverLoads}});
+    ui = open();
+    RunFrames();
+    EXPECT_FALSE(ui->Owner().Require("ShopFreeMoneyPanel").IsActive());
+    EXPECT_NEAR(tabsMiddle(), middle, 1);
 }
 
 TEST_F(ShopTest, ASmartOfferShownOnLeavingTakesThePlaceOfThatExitsInterstitialOnly) {
