@@ -44,10 +44,7 @@ void RemotelyShownButtons::UpdateButtonState() {
 
 // The shop button
 
-void ShopButton::Awake() {
-    _button->SetInteractable(false);
-    _image->SetEnabled(false);
-}
+void ShopButton::Awake() { SetShown(false); }
 
 void ShopButton::OnEnable() { Listen(_button->OnClick, &ShopButton::OpenShopRemotely); }
 
@@ -60,6 +57,8 @@ bool ShopButton::IsShown() const { return _button->IsInteractable(); }
 void ShopButton::SetShown(bool isShown) {
     _button->SetInteractable(isShown);
     _image->SetEnabled(isShown);
+    // Its round face too: an empty disc would stand under the training's lessons.
+    _button->Owner().SetActive(isShown);
 }
 
 // The offer buttons

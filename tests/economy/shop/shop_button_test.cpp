@@ -96,10 +96,12 @@ TEST_F(ShopButtonTest, TheButtonsStayAwayFromTheTrainingsLessonsUntilTheTraining
     Build();
     RunFor(5);
     EXPECT_FALSE(button->IsShown());
+    EXPECT_FALSE(button->Owner().Require("ShopButton").IsActive()) << "nothing of it is drawn";
     EXPECT_FALSE(offers->IsShown());
     Data().Tutorial.IsCompleted = true;
     RunFor(2.5f);
     EXPECT_TRUE(button->IsShown());
+    EXPECT_TRUE(button->Owner().Require("ShopButton").IsActive());
     EXPECT_TRUE(offers->IsShown());
 }
 
