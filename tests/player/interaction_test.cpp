@@ -1,4 +1,5 @@
 #include "economy/shop/shop_station.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/enum.h"
@@ -126,6 +127,10 @@ TEST_F(Interaction, ALookedAtStationIsEnteredByTheButtonAndLeftByItsPanel) {
     EXPECT_FALSE(Controls().MoveJoystick().Owner().IsActive()) << "the pads make way for the panel";
     EXPECT_FALSE(Controls().Owner().Require("Crosshair").IsActive());
     EXPECT_EQ(Label(), "");
+    const auto isDrawn = [this](std::string_view part) {
+        return View().Owner().Require(part).Get<Image>()->IsEnabled();
+    };
+    EXPECT_FALSE(isDrawn("Plate") || isDrawn("Rim")) << "nothing of the button stands beside the panel";
 
     Walk({0, 1}, 0.3f);
     EXPECT_NEAR(Position().z, 0, 0.01f) << "nobody walks away from a station's panel";
@@ -135,6 +140,7 @@ TEST_F(Interaction, ALookedAtStationIsEnteredByTheButtonAndLeftByItsPanel) {
     ASSERT_EQ(left.Count(), 1);
     EXPECT_FALSE(station.IsActive());
     EXPECT_TRUE(Controller().IsActive());
+    EXPECT_TRUE(isDrawn("Plate") && isDrawn("Rim"));
     EXPECT_FALSE(station.IsColliderOn()) << "the station comes back a moment later";
     RunFor(0.15f);
     EXPECT_TRUE(station.IsColliderOn());

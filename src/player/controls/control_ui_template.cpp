@@ -64,7 +64,7 @@ InteractionView& AddInteractionButton(Object& hud, Joystick& lookPad) {
     Image& background = kit::AddImage(pop, "Plate", "kit/disc", theme::Panel, box::Fill());
     // The button takes the touch first, and hands a drag that starts on it on to the look pad beneath.
     background.SetBlocksInput(true);
-    kit::AddImage(pop, "Rim", "kit/ring", theme::Accent.WithAlpha(0.9f), box::Fill());
+    Image& rim = kit::AddImage(pop, "Rim", "kit/ring", theme::Accent.WithAlpha(0.9f), box::Fill());
     Image& icon =
         kit::AddIcon(pop, "player/hand",
                      {.Box = box::Around(anchor::Center, {0, 26}, Vec2(0.6f * ButtonRadius)), .Color = theme::Accent});
@@ -87,6 +87,7 @@ InteractionView& AddInteractionButton(Object& hud, Joystick& lookPad) {
                          .Owner();
     InteractionView& view = InteractionView::Build(button,
                                                    {.Background = background,
+                                                    .Rim = rim,
                                                     .Icon = icon,
                                                     .PopScale = pop,
                                                     .ActionText = label,

@@ -32,6 +32,7 @@ constexpr std::array SpareLabelKeys = {"Interaction_Fuel", "Interaction_Launch"}
 InteractionView& InteractionView::Build(Object& object, const Parts& parts, Joystick& touchField) {
     auto& view = object.Add<InteractionView>();
     view._buttonBackground = parts.Background;
+    view._buttonRim = parts.Rim;
     view._buttonIcon = parts.Icon;
     view._popScaleTransform = parts.PopScale;
     view._buttonActionText = parts.ActionText;
@@ -153,6 +154,7 @@ void InteractionView::SetAdView(bool isShown, std::string_view postfix) {
 
 void InteractionView::Show() {
     _buttonBackground->SetEnabled(true);
+    _buttonRim->SetEnabled(true);
     _buttonIcon->SetEnabled(true);
     _buttonActionText->SetText({});
     _isHide = false;
@@ -160,6 +162,7 @@ void InteractionView::Show() {
 
 void InteractionView::Hide() {
     _buttonBackground->SetEnabled(false);
+    _buttonRim->SetEnabled(false);
     _buttonIcon->SetEnabled(false);
     _buttonActionText->SetText({});
     _isHide = true;

@@ -30,6 +30,8 @@ public:
 
     struct Parts {
         engine::Image& Background;
+        /// Drawn over the background's edge; it hides with it.
+        engine::Image& Rim;
         engine::Image& Icon;
         engine::Object& PopScale;
         engine::Text& ActionText;
@@ -71,6 +73,7 @@ private:
     void TryToInitDescription();
 
     engine::Handle<engine::Image> _buttonBackground;
+    engine::Handle<engine::Image> _buttonRim;
     engine::Handle<engine::Image> _buttonIcon;
     engine::Handle<engine::Object> _popScaleTransform;
     engine::Handle<engine::Text> _buttonActionText;
