@@ -26,19 +26,25 @@ Box TutorialTaskPanel::HudBox() {
 }
 
 void TutorialTaskPanel::OnEnable() {
-    Listen(ShopStation::OnEnterShop, [this](ShopTypes) { PlaceInShop(true); });
-    Listen(ShopStation::OnExitShop, [this](ShopTypes) { PlaceInShop(false); });
+    Listen(ShopStation::OnEnterShop, [this](ShopTypes) { PlaceAt(Place::Shop); });
+    Listen(ShopStation::OnExitShop, [this](ShopTypes) { PlaceAt(Place::Hud); });
     Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) {
         if (game == MiniGames::Sleep) SetCovered(true);
+        if (game == MiniGames::Inspection) PlaceAt(Place::Decision);
     });
     Listen(MiniGame::OnExitMiniGame, [this](MiniGames game) {
         if (game == MiniGames::Sleep) SetCovered(false);
+        if (game == MiniGames::Inspection) PlaceAt(Place::Hud);
     });
 }
 
-void TutorialTaskPanel::PlaceInShop(bool isInShop) {
-    Rect::Of(_group->Owner())
-        .SetBox(isInShop ? box::Around(anchor::Bottom, {0, Margin + Height / 2}, {Width, Height}) : HudBox());
+void TutorialTaskPanel::PlaceAt(Place place) {
+    const Vec2 size{Width, Height};
+    Box box = HudBox();
+    if (place == Place::Shop) box = box::Around(anchor::Bottom, {0, Margin + Height / 2}, size);
+    if (place == Place::Decision)
+        box = box::Around(anchor::BottomLeft, {Margin + Width / 2, BottomAtDecision + Height / 2}, size);
+    Rect::Of(_group->Owner()).SetBox(box);
 }
 
 void TutorialTaskPanel::SetCovered(bool isCovered) {

@@ -24,9 +24,12 @@ public:
     static constexpr float AnimationTime = 0.2f;
     /// In the top left corner, which the pause and gift buttons leave free during the training, clear of the
     /// counters and the money popups on the right and the combo line in the middle; at the bottom, beside the one
-    /// card that the training shows, while a shop is open. The sleep screen's own button and the finger lead its
-    /// steps, so the panel keeps off it.
+    /// card that the training shows, while a shop is open; in the bottom left corner at the decision panel, whose
+    /// close-up brings the person's name plate up into the top of the screen. The sleep screen's own button and the
+    /// finger lead its steps, so the panel keeps off it.
     static constexpr float Margin = 20;
+    /// Units from the foot of the screen at the decision panel: level with the tool row's foot, clear of a banner.
+    static constexpr float BottomAtDecision = 62;
     static constexpr float Width = 620;
     static constexpr float Height = 64;
 
@@ -44,7 +47,8 @@ public:
 
 private:
     void OnEnable() override;
-    void PlaceInShop(bool isInShop);
+    enum class Place { Hud, Shop, Decision };
+    void PlaceAt(Place place);
     void SetCovered(bool isCovered);
     engine::Routine ShowAfter(float seconds);
     engine::Routine FadeOutAfter(float seconds);

@@ -2,6 +2,7 @@
 #include "engine/canvas/rect.h"
 #include "engine/core/enum.h"
 #include "engine/core/localization.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "foundation/game_controller.h"
 #include "npc/health/npc_health.h"
@@ -11,6 +12,7 @@
 #include "npc/npc_manager.h"
 #include "npc/npc_navigation_target.h"
 #include "platform/scripted_game_services.h"
+#include "player/stations/mini_game.h"
 #include "services/play_store_services_handler.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
@@ -246,6 +248,24 @@ TEST_F(TutorialTest, LeavingTheShopHasNoLessonAndThePanelWaitsForTheWalkAfterIt)
     RunFor(1);
     EXPECT_EQ(tutorial->State().State, GoToSequora);
     EXPECT_FLOAT_EQ(panel.Alpha(), 1);
+}
+
+TEST_F(TutorialTest, AtTheDecisionPanelTheLessonMakesWayForTheNamePlateAtTheTopOfTheCloseUp) {
+    StartAt(ChooseEliminate_Day1_NPC1);
+    RunFor(1);
+    const auto area = [] {
+        Rect::LayOutNow();
+        return Rect::Of(*World::Current().FindObject("TutorialTaskPanel")).ScreenArea();
+    };
+    const Area hud = area();
+    // Screen areas run up from the foot of the screen.
+    EXPECT_GT(hud.Min.y, Screen::Height() * 0.8f) << "at the top of the display";
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Inspection);
+    const Area decision = area();
+    EXPECT_LT(decision.Max.y, Screen::Height() * 0.25f) << "at its foot, leaving the top of the screen";
+    EXPECT_LT(decision.Max.x, Screen::Width() * 0.55f) << "and the right, where the panel stands";
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Inspection);
+    EXPECT_EQ(area().Min, hud.Min);
 }
 
 TEST_F(TutorialTest, ClosingTheFinishWindowEndsTheTutorialOnce) {
