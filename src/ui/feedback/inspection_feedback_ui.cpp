@@ -16,6 +16,7 @@
 #include "foundation/save/save_system.h"
 #include "npc/health/npc_health.h"
 #include "npc/npc.h"
+#include "player/stations/mini_game.h"
 #include "ui/tutorial/tutorial_widgets.h"
 
 #include <algorithm>
@@ -47,6 +48,12 @@ void InspectionFeedbackUI::OnEnable() {
     // The arena's own panel takes the top of the screen while a fight runs; the day's line comes back after it.
     Listen(BossFightHandler::OnStartBossFight, [this] { _comboInfoContainer->SetActive(false); });
     Listen(BossFightHandler::OnExitBossFightMode, [this] { ShowComboLine(); });
+    Listen(MiniGame::OnStartMiniGame, [this](MiniGames game) {
+        if (game == MiniGames::Inspection) _comboGroup->SetAlpha(0);
+    });
+    Listen(MiniGame::OnExitMiniGame, [this](MiniGames game) {
+        if (game == MiniGames::Inspection) _comboGroup->SetAlpha(1);
+    });
 }
 
 void InspectionFeedbackUI::Start() {

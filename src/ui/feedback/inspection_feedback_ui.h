@@ -66,6 +66,8 @@ private:
     engine::Handle<engine::Text> _wrongPanelText;
 
     engine::Handle<engine::Object> _comboInfoContainer;
+    /// Clear while the decision panel is open, whose close-up brings the person's name plate up under the line.
+    engine::Handle<engine::Group> _comboGroup;
     engine::Handle<engine::Text> _dayNumberText;
     std::vector<engine::Handle<engine::Image>> _comboContainers;
     std::vector<engine::Handle<engine::Image>> _comboFillers;

@@ -1,5 +1,6 @@
 #include "ui/feedback/inspection_feedback_ui.h"
 
+#include "engine/canvas/group.h"
 #include "engine/core/format.h"
 #include "ui/feedback/inspection_feedback_settings.h"
 #include "ui/kit/kit.h"
@@ -48,6 +49,8 @@ InspectionFeedbackUI& InspectionFeedbackUI::Build(Object& object) {
     Object& plate = AddChip(object, {.Name = "ComboInfo", .Box = box::At(anchor::Top, {0, -ComboTop})});
     Object& combo = AddColumn(plate, {.Gap = 4, .Stretches = false});
     ui._comboInfoContainer = plate;
+    ui._comboGroup = plate.Add<Group>();
+    ui._comboGroup->SetTakesInput(false);
     ui._dayNumberText = AddHeading(
         combo, "", {.Name = "ComboDay", .Size = theme::SmallSize + 3, .Color = theme::Muted, .IsOutlined = true});
 

@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "foundation/day_manager.h"
 #include "npc/health/npc_health_status_types.h"
+#include "player/stations/mini_game.h"
 #include "support/recorder.h"
 #include "support/save_test.h"
 #include "ui/feedback/inspection_feedback_settings.h"
@@ -181,6 +182,23 @@ TEST_F(DecisionFeedback, TheDaysLineMakesWayForTheArenasPanelWhileAFightRuns) {
     BossFightHandler::OnExitBossFightMode.Raise();
     EXPECT_TRUE(IsShown("ComboInfo"));
     EXPECT_EQ(DrawnEntries(), 1);
+}
+
+TEST_F(DecisionFeedback, TheDaysLineStandsClearOfTheDecisionPanelsCloseUpAndComesBackWithTheDecision) {
+    Data().Day.QueueSize = 3;
+    Decide(Healthy, ZoneTypes::Camp);
+    const auto alpha = [this] { return Part("ComboInfo").Get<Group>()->Alpha(); };
+    ASSERT_EQ(alpha(), 1);
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Inspection);
+    EXPECT_EQ(alpha(), 0);
+    Decide(Healthy, ZoneTypes::Camp);
+    EXPECT_EQ(alpha(), 0);
+    MiniGame::OnExitMiniGame.Raise(MiniGames::Inspection);
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_EQ(DrawnEntries(), 2);
+    // Other stations' panels leave it be.
+    MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
+    EXPECT_EQ(alpha(), 1);
 }
 
 } // namespace
