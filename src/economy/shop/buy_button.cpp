@@ -121,7 +121,7 @@ void BuyButton::ShowRewarded() {
         mark.Add<Rect>().SetBox(box::Sized(30));
         const bool isWatched = ad < _rewardedCounter;
         mark.Add<Image>(isWatched ? "economy/watched" : (hasTickets ? "economy/ticket" : "economy/ad"),
-                        isWatched ? Color::Hex(0xA5ABA2) : Color::White())
+                        isWatched ? _watchedMarkColor : _markColor)
             .SetKeepsAspect(true);
         _rewardedMarks.push_back(mark);
     }

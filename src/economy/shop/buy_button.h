@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/shop/good_data.h"
+#include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ private:
     engine::Handle<engine::Object> _couponCrossedLine;
     engine::Handle<engine::Text> _freeCouponText;
     engine::Handle<engine::Object> _rewardedMarksContainer;
+    /// The marks of a rent's ads lie on the yellow face: those to come in its ink, those watched in a dark green.
+    engine::Color _markColor;
+    engine::Color _watchedMarkColor;
     float _couponBackInfoAlpha = 0.4f;
 
     std::vector<engine::Handle<engine::Object>> _rewardedMarks;

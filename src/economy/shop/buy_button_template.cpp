@@ -23,6 +23,8 @@ BuyButton& BuyButton::Build(Object& parent, std::string name, Vec2 size) {
     buy._priceGameMoneyText = AddValue(face, "", {.Name = "Price", .Size = 28, .Color = ink});
     buy._priceIAPText = AddValue(face, "", {.Name = "StorePrice", .Size = 24, .Color = ink});
     buy._rewardedMarksContainer = AddRow(face, {.Name = "RewardedMarks", .Gap = 4, .Stretches = false});
+    buy._markColor = ink;
+    buy._watchedMarkColor = Color::Hex(0x2F6B2A);
 
     // Over the price, while a coupon pays for an upgrade.
     buy._couponCrossedLine =

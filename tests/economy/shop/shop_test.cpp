@@ -19,16 +19,31 @@
 #include "monetization/offers/offer_managers.h"
 #include "monetization/offers/offer_windows.h"
 #include "support/recorder.h"
+#include "ui/kit/kit.h"
 #include "ui/kit/theme.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace sequora {
 namespace {
 
 using namespace engine;
+
+/// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
+float Contrast(Color one, Color other) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05f) / (dark + 0.05f);
+}
 
 class ShopTest : public MonetizationTest {
 protected:
@@ -304,6 +319,13 @@ TEST_F(ShopTest, ARentShowsItsAdsWatchedAndToComeAndACouponCrossesOutThePriceItS
     Data().SkipAds.AddSkipAds(2);
     shop.UpdateGoodPanels();
     EXPECT_THAT(marksOf(), testing::ElementsAre("economy/watched", "economy/ticket", "economy/ticket"));
+    // Each mark reads against the yellow face, as a graphic must: a contrast of three or more.
+    const Color yellow = kit::FaceOf(Card(shop, "WeaponShotgun").Buy().Control()).GetColor();
+    const Object& row = Card(shop, "WeaponShotgun").Owner().Require("RewardedMarks");
+    for (int index = 0; index < row.ChildCount(); ++index) {
+        if (row.Child(index).IsDoomed()) continue;
+        EXPECT_GE(Contrast(row.Child(index).Get<Image>()->GetColor(), yellow), 3) << "mark " << index;
+    }
 
     shop.ChangeCategory(ShopCategories::Scanners);
     RunFrames();
