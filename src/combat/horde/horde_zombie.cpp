@@ -247,7 +247,7 @@ void HordeZombie::SetIsNear(bool isNear) {
     for (const Handle<MeshRenderer>& eye : _eyes) eye->SetEnabled(isNear);
     for (const Handle<MeshRenderer>& caster : _shadowCasters) caster->CastsShadow = isNear;
     for (const Handle<MeshRenderer>& renderer : _renderers)
-        renderer->FinestLevel = isNear ? FinestNearLevel : renderer->LevelCount() - 1;
+        renderer->FinestLevel = isNear ? FinestNearLevel : FinestFarLevel;
 }
 
 void HordeZombie::Pause() {

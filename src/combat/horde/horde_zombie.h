@@ -118,7 +118,7 @@ public:
     void Spawn(engine::Vec3 position, float health);
     void UpdateAgent(float distance);
     /// One of the few nearest the player: it shows its eyes, casts a shadow and may draw its finer level; the others
-    /// draw their coarsest, as most of them stand behind the nearest.
+    /// draw no finer than their coarse level, as most of them stand behind the nearest.
     void SetIsNear(bool isNear);
     bool IsNear() const { return _isNear; }
     void Pause();
@@ -145,8 +145,10 @@ private:
     std::vector<engine::Handle<engine::MeshRenderer>> _eyes;
     std::vector<engine::Handle<engine::MeshRenderer>> _shadowCasters;
     std::vector<engine::Handle<engine::MeshRenderer>> _renderers;
-    /// The finest level of detail that the nearest draw.
+    /// The finest levels of detail that the nearest and the others draw. A person's last level is only its shadow's
+    /// outline, too coarse for a crowd that may stand a few metres away.
     static constexpr int FinestNearLevel = 1;
+    static constexpr int FinestFarLevel = 2;
     float _health = 0;
     bool _isAlive = false;
     bool _isNear = false;

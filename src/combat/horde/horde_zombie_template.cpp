@@ -33,7 +33,7 @@ HordeZombie& HordeZombie::Build(Object& object, std::string_view model) {
     AddModelLook(body, "people/" + std::string(model));
     // A crowd is many: each member draws its skin, clothes and hair, and no finer level, and leaves out the eyes'
     // glaze, the brows and the lashes. Only the nearest few show their eyes, cast shadows and draw more than their
-    // coarsest level (SetIsNear).
+    // coarse level (SetIsNear).
     std::vector<Handle<MeshRenderer>> renderers;
     std::vector<Handle<MeshRenderer>> eyes;
     std::vector<Handle<MeshRenderer>> casters;

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -73,22 +74,34 @@ TEST(PersonTest, TheRigComesFirstUnturnedAndEveryVertexHangsOnIt) {
         }
 }
 
-TEST(PersonTest, HasThreeLevelsOfDetailWithinTheirBudgets) {
-    std::array<std::size_t, 3> triangles{};
+TEST(PersonTest, HasThreeLevelsOfDetailAndAShadowsWithinTheirBudgetsAndTheLashesReachTheSecond) {
+    std::array<std::size_t, 4> triangles{};
     for (const auto& renderer : Baked().Renderers) {
-        ASSERT_EQ(renderer.Levels.size(), 3u);
-        ASSERT_EQ(renderer.LevelDistances.size(), 2u);
-        for (int level = 0; level < 3; ++level) triangles[level] += renderer.Levels[level].Indices.size() / 3;
+        ASSERT_EQ(renderer.Levels.size(), 4u);
+        ASSERT_EQ(renderer.LevelDistances.size(), 3u);
+        EXPECT_TRUE(std::ranges::is_sorted(renderer.LevelDistances));
+        EXPECT_TRUE(std::isinf(renderer.LevelDistances.back())) << "the shadow's level is never drawn";
+        for (int level = 0; level < 4; ++level) triangles[level] += renderer.Levels[level].Indices.size() / 3;
     }
     EXPECT_GT(triangles[0], 15000u);
     EXPECT_LE(triangles[0], 25500u);
     EXPECT_GT(triangles[1], 3000u);
-    EXPECT_LE(triangles[1], 6500u);
+    EXPECT_LE(triangles[1], 7000u);
     EXPECT_GT(triangles[2], 700u);
     EXPECT_LE(triangles[2], 1700u);
+    EXPECT_GT(triangles[3], 250u);
+    EXPECT_LE(triangles[3], 700u);
+    // The second level is drawn from a couple of metres, where eyes without lashes look pale and bare.
+    const auto lashes = std::ranges::find_if(Baked().Renderers, [](const engine::RendererData& renderer) {
+        const auto texture = renderer.Material.Textures.find("_MainTex");
+        return texture != renderer.Material.Textures.end() && texture->second.find("lashes") != std::string::npos;
+    });
+    ASSERT_NE(lashes, Baked().Renderers.end());
+    EXPECT_GT(lashes->Levels[1].Indices.size(), lashes->Levels[0].Indices.size() * 3 / 4);
+    EXPECT_TRUE(lashes->Levels[2].Indices.empty());
 }
 
-TEST(PersonTest, TheScalpTakesTheHairsColourAtTheCoarsestLevelOnly) {
+TEST(PersonTest, TheScalpTakesTheHairsColourAtTheCoarsestLevelDrawnOnly) {
     // The recipe's hair is a dark brown, far darker than the skin under it.
     const auto& skin = Baked().Renderers.at(0);
     const float crown = JointOf(Baked(), "head").y + 0.12f;
@@ -106,7 +119,7 @@ TEST(PersonTest, TheScalpTakesTheHairsColourAtTheCoarsestLevelOnly) {
     EXPECT_EQ(tinted(skin.Levels[1], isCrown), 0);
 }
 
-TEST(PersonTest, NoThighShowsThroughASkirtAtTheCoarsestLevel) {
+TEST(PersonTest, NoThighShowsThroughASkirtAtTheCoarsestLevelDrawn) {
     PersonRecipe recipe = Recipe();
     recipe.Clothes = {{.Name = "female_elegantsuit01"}, {.Name = "shoes05"}};
     const engine::ModelData model = BakePerson(recipe);

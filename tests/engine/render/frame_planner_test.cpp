@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(FramePlannerTest, WhatIsOutOfViewIsLeftOutAndFarFiguresTakeACoarserLevel) {
-    MeshRenderer& near = Figure({0, 0, 3});
+    MeshRenderer& near = Figure({0, 0, 1.5f});
     MeshRenderer& far = Figure({0, 0, 60});
     MeshRenderer& behind = Figure({0, 0, -5});
     ASSERT_GE(near.LevelCount(), 3);
@@ -51,7 +51,7 @@ TEST_F(FramePlannerTest, WhatIsOutOfViewIsLeftOutAndFarFiguresTakeACoarserLevel)
         return -1;
     };
     EXPECT_EQ(levelOf(near), 0);
-    EXPECT_GT(levelOf(far), 0);
+    EXPECT_EQ(levelOf(far), far.LevelCount() - 2) << "a person's last level is only its shadow's outline";
     EXPECT_EQ(levelOf(behind), -1);
     EXPECT_NE(std::ranges::find(view.Solid, near.GetSkin().get(), &MeshDraw::Bones), view.Solid.end())
         << "a figure is posed by its skin";
@@ -102,6 +102,8 @@ TEST_F(FramePlannerTest, ShadowsOutlinesAndTransparentThingsAreEachPlannedApart)
                });
     };
     EXPECT_TRUE(casts(figure));
+    const auto caster = std::ranges::find(planned.MovingShadows->Casters, figure.GetSkin().get(), &MeshDraw::Bones);
+    EXPECT_EQ(caster->Geometry, figure.MeshAt(figure.LevelCount() - 1)) << "a figure casts its coarsest outline";
 
     outline.Activate();
     for (const Handle<MeshRenderer>& part : figureRoot.GetAllInChildren<MeshRenderer>()) part->CastsShadow = false;

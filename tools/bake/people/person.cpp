@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -18,9 +19,16 @@
 namespace bake::people {
 namespace {
 
-/// Triangles of the whole figure at each level of detail, and where each coarser level takes over.
-constexpr std::array<std::size_t, 3> LevelTriangles{25000, 6000, 1500};
-const std::vector<float> LevelDistances{4.5f, 13};
+/// Triangles of the whole figure at each level of detail, and where each coarser level takes over (times the quality
+/// level's DetailRange). The finest is for a face looked at from the check stand and for those within arm's reach,
+/// who are nearer than 2.2 m even at the lowest quality's 0.7; beyond, the second shows the same face with a little
+/// less shape. The last is only the outline that casts a figure's shadow (the renderer's choice for a figure), and is
+/// never drawn as the figure itself: seen from afar its colours would stray.
+constexpr int LevelCount = 4;
+constexpr std::array<std::size_t, LevelCount> LevelTriangles{25000, 6000, 1500, 500};
+const std::vector<float> LevelDistances{3.2f, 13, std::numeric_limits<float>::infinity()};
+/// The coarsest level that is drawn.
+constexpr int CoarseLevel = 2;
 /// Clothes stand this far off the skin, and each layer as far again off the one below, so that no skin shows through.
 constexpr float ClothLift = 0.0025f;
 /// The coarsest level cuts corners by more than that, so there each layer stands this much further out again: too
@@ -30,7 +38,7 @@ constexpr float CoarseClothLift = 0.004f;
 /// cannot part them, since both are one layer, and cut corners poke the one through the other. So a piece that
 /// another piece of its garment covers sinks under it, at each level this far at most, but only this much for each
 /// metre that it lies in under the edge of the cover, so that it still meets a hem that hangs over it.
-constexpr std::array<float, 3> CoveredSink{0.004f, 0.01f, 0.015f};
+constexpr std::array<float, LevelCount> CoveredSink{0.004f, 0.01f, 0.015f, 0.02f};
 constexpr float CoveredSinkPerMetre = 1.0f;
 /// Where the coarser levels leave a covered piece out.
 constexpr float DeepUnderCover = 0.025f;
@@ -46,11 +54,11 @@ struct Part {
     std::vector<Influences> Skin;
     std::vector<Face> Faces;
     /// Finer details vanish in the coarser levels.
-    int Levels = 3;
+    int Levels = LevelCount;
     /// For clothes, the layer that they are worn in, from 1 next to the skin.
     int Layer = 0;
     /// The fewest triangles that it keeps at each level, where its share of the figure's would be too few.
-    std::array<std::size_t, 3> Fewest{};
+    std::array<std::size_t, LevelCount> Fewest{};
     /// For a garment, the body vertices that each of its vertices rides on.
     std::vector<std::array<std::uint32_t, 3>> References;
     std::vector<Vec3> ReferenceWeights;
@@ -421,7 +429,7 @@ struct Dressing {
     TextureUse Texture;
     engine::Color Color;
     engine::BlendMode Blend = engine::BlendMode::Opaque;
-    int Levels = 3;
+    int Levels = LevelCount;
 };
 
 std::vector<Dressing> DressingOf(const PersonRecipe& recipe) {
@@ -437,16 +445,17 @@ std::vector<Dressing> DressingOf(const PersonRecipe& recipe) {
                             {DiffuseTexture("clothes", wear.Name), wear.Name, wear.Colorway, wear.IsRagged},
                             wear.Color,
                             Opaque,
-                            3});
+                            LevelCount});
     if (!recipe.Hair.empty())
-        dressing.push_back({"hair", recipe.Hair, {DiffuseTexture("hair", recipe.Hair)}, recipe.HairColor, Cutout, 3});
+        dressing.push_back(
+            {"hair", recipe.Hair, {DiffuseTexture("hair", recipe.Hair)}, recipe.HairColor, Cutout, LevelCount});
     const auto darker = [&](float share) {
         return engine::Color{recipe.HairColor.r * share, recipe.HairColor.g * share, recipe.HairColor.b * share, 1};
     };
     dressing.push_back(
         {"eyebrows", recipe.Eyebrows, {DiffuseTexture("eyebrows", recipe.Eyebrows)}, darker(0.75f), Cutout, 2});
     dressing.push_back(
-        {"eyelashes", recipe.Eyelashes, {DiffuseTexture("eyelashes", recipe.Eyelashes)}, darker(0.3f), Cutout, 1});
+        {"eyelashes", recipe.Eyelashes, {DiffuseTexture("eyelashes", recipe.Eyelashes)}, darker(0.3f), Cutout, 2});
     return dressing;
 }
 
@@ -646,7 +655,10 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
             outfitParts.push_back(parts.size()); // Counted after the skin, which goes in front.
         }
         // Cut-out cards thin away to nothing when collapsed as far as the rest.
-        if (dressing.Kind == "hair") part.Fewest = {0, 900, 400};
+        if (dressing.Kind == "hair") part.Fewest = {0, 900, 400, 150};
+        // Without their lashes eyes look pale and bare from a couple of metres, where the middle level is drawn: it
+        // keeps as many as the finest.
+        if (dressing.Kind == "eyelashes") part.Fewest = {0, 300, 0, 0};
         if (dressing.Kind == "eyes") {
             Part cornea = TakeCornea(part);
             parts.push_back(std::move(cornea));
@@ -783,12 +795,12 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
         renderer.Material = parts[index].Material;
         renderer.LevelDistances = LevelDistances;
         const double share = static_cast<double>(TriangleCount(meshes[index])) / static_cast<double>(total);
-        for (int level = 0; level < 3; ++level) {
+        for (int level = 0; level < LevelCount; ++level) {
             // Sunk before it is made coarse, so that the coarse mesh keeps the step under a hem.
             std::optional<Mesh> sunk;
             if (isCovered && level < parts[index].Levels)
                 sunk = ToMesh(Sunk(parts[index], covers, CoveredSink[level] * recipe.Scale, level > 0, recipe.Scale));
-            const Mesh& whole = index == 0 && level == 2 ? coarseSkinMesh : sunk ? *sunk : meshes[index];
+            const Mesh& whole = index == 0 && level >= CoarseLevel ? coarseSkinMesh : sunk ? *sunk : meshes[index];
             Mesh& mesh = renderer.Levels.emplace_back(
                 level < parts[index].Levels
                     ? Simplified(
@@ -798,7 +810,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
                     : Mesh{});
             // Every level has the same shapes, so that they keep their numbers.
             mesh.BlendShapes = ShapesOf(parts[index], mesh);
-            if (level == 2)
+            if (level == CoarseLevel)
                 for (engine::Vertex& vertex : mesh.Vertices)
                     vertex.Position +=
                         vertex.Normal * (CoarseClothLift * recipe.Scale * static_cast<float>(parts[index].Layer));
@@ -814,7 +826,7 @@ engine::ModelData BakePerson(const PersonRecipe& recipe) {
                                   hair.Positions[face.Corners[corner]]}});
         const Scalp scalp{
             .Hair = std::move(cards), .Brows = brows, .Skull = head.y, .Middle = crown.z, .Scale = recipe.Scale};
-        TintScalp(model.Renderers[0].Levels[2], scalp, recipe.HairColor,
+        TintScalp(model.Renderers[0].Levels[CoarseLevel], scalp, recipe.HairColor,
                   Image::Read(PackageFile(DiffuseTexture("skins", recipe.Skin))), recipe.SkinColor);
     }
     return model;
