@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_pairs.h"
 
+#include "engine/physics/rigid_body.h"
+
 #include <cmath>
 #include <optional>
 
@@ -20,6 +22,21 @@ bool Overlap(const Collider& first, const Collider& second) {
 bool MayOverlap(const ColliderEntry& one, const ColliderEntry& other) {
     return one.Bounds.Overlaps(other.Bounds) && one.Meets.Has(other.Layer) && &one != &other &&
            (!one.Body || one.Body != other.Body);
+}
+
+bool HearsStay(const Object& object) {
+    for (int index = 0; index < object.BehaviourCount(); ++index)
+        if (const Behaviour& behaviour = object.BehaviourAt(index);
+            behaviour.IsRunning() && behaviour.HearsTriggerStay())
+            return true;
+    return false;
+}
+
+/// Whether a stay of the collider would reach a behaviour that listens, as PhysicsScene::Notify would tell it.
+bool IsHeard(const Handle<Collider>& collider) {
+    if (!collider) return false;
+    const RigidBody* body = collider->Body();
+    return HearsStay(collider->Owner()) || (body && HearsStay(body->Owner()));
 }
 
 /// The side of a square of ground, in metres.
@@ -114,7 +131,10 @@ void TriggerPairs::Report() {
         if (pair.Now == State::Left) Tell(serials, pair, &Behaviour::OnTriggerExit);
     std::erase_if(_pairs, [](const auto& keyed) { return keyed.second.Now == State::Left; });
     for (const auto& [serials, pair] : _pairs)
-        Tell(serials, pair, pair.Now == State::Entered ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay);
+        if (pair.Now == State::Entered)
+            Tell(serials, pair, &Behaviour::OnTriggerEnter);
+        else if (IsHeard(pair.First) || IsHeard(pair.Second))
+            Tell(serials, pair, &Behaviour::OnTriggerStay);
 }
 
 void TriggerPairs::DoubtChangedPairs() {

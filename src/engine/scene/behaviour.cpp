@@ -64,6 +64,7 @@ bool Behaviour::IsInvoking(std::string_view name) const {
 void Behaviour::FixedUpdate() { _lacksHook[World::FixedUpdateHook] = true; }
 void Behaviour::Update() { _lacksHook[World::UpdateHook] = true; }
 void Behaviour::LateUpdate() { _lacksHook[World::LateUpdateHook] = true; }
+void Behaviour::OnTriggerStay(Collider& /*other*/) { _lacksTriggerStay = true; }
 
 void Behaviour::Wake() {
     if (_isAwake || !_owner->IsActive()) return;

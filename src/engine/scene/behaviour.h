@@ -51,9 +51,13 @@ public:
 
     // Physics calls these on the behaviours of a collider's object and of its rigid body's object.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    /// The default reports itself, like the per-frame hooks, so that physics can skip the staying pairs that no one
+    /// hears: most are scenery standing in a zone.
+    virtual void OnTriggerStay(Collider& /*other*/);
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
+    /// True until the default OnTriggerStay has run.
+    bool HearsTriggerStay() const { return !_lacksTriggerStay; }
 
 protected:
     /// As soon as it is added, while a template is still building: for finding or adding companions.
@@ -108,6 +112,7 @@ private:
     bool _hasFinished = false;
     bool _isEnlisted[3] = {};
     bool _lacksHook[3] = {};
+    bool _lacksTriggerStay = false;
 };
 
 } // namespace engine

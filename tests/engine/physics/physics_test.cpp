@@ -93,6 +93,28 @@ TEST_F(PhysicsTest, TriggersReportEachPairOnceEvenWithNoBodyAndAnotherTrigger) {
     EXPECT_EQ(witness.Read(), "enter:probe ");
 }
 
+TEST_F(PhysicsTest, StaysReachWhoeverListensOnEitherSideOrItsBodyEvenIfTheyComeLate) {
+    BoxCollider& zone = PlaceBox("zone", {0, 0, 0}, Vec3(2));
+    zone.SetTrigger(true);
+    Object& cart = World::Current().SceneRoot().AddChild("cart", {0.5f, 0, 0});
+    cart.Add<RigidBody>(Motion::Kinematic);
+    cart.AddChild("wheel").Add<BoxCollider>(Vec3(0.5f));
+    RunFor(0.2f);
+
+    // The pair has stayed unheard for a while: each behaviour on it has run the default hook by now.
+    TriggerWitness& onBody = cart.Add<TriggerWitness>();
+    RunFor(0.1f);
+    EXPECT_GE(onBody.Stays(), 4) << "a listener on the body's object of the moving side";
+    TriggerWitness& onZone = zone.Owner().Add<TriggerWitness>();
+    RunFor(0.1f);
+    EXPECT_GE(onZone.Stays(), 4) << "a listener on the trigger's side";
+    onBody.SetEnabled(false);
+    const int heard = onZone.Stays();
+    RunFor(0.1f);
+    EXPECT_GE(onZone.Stays(), heard + 4);
+    EXPECT_EQ(onZone.Read(), "") << "no enter again: it stayed";
+}
+
 TEST_F(PhysicsTest, ATriggerFeelsWhatItGrowsOrIsEnabledAround) {
     PlaceBox("crate", {0, 0, 3});
     Object& blast = World::Current().SceneRoot().AddChild("blast");
