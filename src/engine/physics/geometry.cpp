@@ -133,6 +133,24 @@ Extent ExtentOfShape(const Triangle& triangle) {
     return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
 }
 
+/// Beyond the rounding of the tests below, so that a short cut never answers otherwise than the whole test would.
+constexpr float Deep = 1e-3f;
+
+/// A point inside a box, and not by a hair: the box then overlaps whatever holds the point.
+bool HoldsDeep(const Box& box, Vec3 point) { return GapTo(box, point).Distance < -Deep; }
+
+/// GapBetween(capsule, piece).Distance < 0, but settled at once by an end of the core well inside the radius, as it
+/// is for a bone standing in a zone. The search along the core ends within 2^-BisectionSteps of its length of the
+/// nearest point, and the distance changes by no more than the way moved, so such an end gives the same answer.
+bool CapsuleOverlaps(const Capsule& capsule, const Convex& piece) {
+    if (!std::holds_alternative<Triangle>(piece)) {
+        const float searched = Distance(capsule.From, capsule.To) / (1 << BisectionSteps);
+        const float atEnd = std::visit([&](const auto& shape) { return GapTo(shape, capsule.From).Distance; }, piece);
+        if (atEnd < capsule.Radius - searched - Deep) return true;
+    }
+    return GapBetween(capsule, piece).Distance < 0;
+}
+
 } // namespace
 
 bool Extent::IsCrossedBy(Vec3 origin, Vec3 travel) const {
@@ -184,8 +202,11 @@ Vec3 ClosestPoint(const Convex& piece, Vec3 point) {
 }
 
 bool Overlap(const Convex& first, const Convex& second) {
-    if (const Capsule* capsule = std::get_if<Capsule>(&first)) return GapBetween(*capsule, second).Distance < 0;
-    if (const Capsule* capsule = std::get_if<Capsule>(&second)) return GapBetween(*capsule, first).Distance < 0;
+    if (const Capsule* capsule = std::get_if<Capsule>(&first)) return CapsuleOverlaps(*capsule, second);
+    if (const Capsule* capsule = std::get_if<Capsule>(&second)) return CapsuleOverlaps(*capsule, first);
+    const Box* box = std::get_if<Box>(&first);
+    const Box* other = std::get_if<Box>(&second);
+    if (box && other && (HoldsDeep(*box, other->Center) || HoldsDeep(*other, box->Center))) return true;
     return PolytopesOverlap(ToPolytope(first), ToPolytope(second));
 }
 
