@@ -23,9 +23,11 @@ HatLightModeButton& HatLightModeButton::Build(Object& object, Light& lamp) {
                             {.Icon = "tools/hat_light", .Look = Look::Round, .Box = box::Fill()});
     hat._buttonImage = IconOf(*hat._button);
     hat._buttonImage->SetColor(theme::Accent);
-    hat._onOffText = AddHeading(
-        hat._panelGroup->Owner(), "",
-        {.Name = "OnOffText", .Box = box::Around(anchor::Bottom, {0, -16}, {120, 26}), .Size = 20, .IsOutlined = true});
+    // On a plate of its own, as wide as the word, which reads over whatever lies behind it.
+    Object& plate = AddChip(
+        hat._panelGroup->Owner(),
+        {.Name = "OnOffPlate", .Box = box::Around(anchor::Bottom, {0, -18}, {Auto, 28}), .Padding = Insets(10, 0)});
+    hat._onOffText = AddHeading(plate, "", {.Name = "OnOffText", .Size = 20});
     hat._lamp = lamp;
     hat._lampIntensity = lamp.Intensity();
     return hat;

@@ -154,10 +154,11 @@ void BuildUVModeButton(GameScene& scene) {
             group.Owner(), "kit/finger",
             {.Name = "UVModeFinger", .Box = box::Around(anchor::Left, {-40, -10}, Vec2(64)), .Color = theme::Accent})
             .Owner();
-    // Above the ring: below it lies the crouch button.
-    Text& label = AddHeading(
-        group.Owner(), "",
-        {.Name = "OnOffText", .Box = box::Around(anchor::Top, {0, 20}, {140, 26}), .Size = 20, .IsOutlined = true});
+    // Above the ring, as the cap lamp's under its button: below it lies the crouch button.
+    Object& plate =
+        AddChip(group.Owner(),
+                {.Name = "OnOffPlate", .Box = box::Around(anchor::Top, {0, 22}, {Auto, 28}), .Padding = Insets(10, 0)});
+    Text& label = AddHeading(plate, "", {.Name = "OnOffText", .Size = 20});
     UVModeButton::Build(object, group, button, IconOf(button), fillers, stamina, cooldown, finger, label);
 }
 
