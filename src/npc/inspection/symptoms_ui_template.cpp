@@ -77,7 +77,9 @@ SymptomsUI& SymptomsUI::Build(Object& object) {
     Group& group = AddGroup(object, "SymptomsPanel", box::At(anchor::TopLeft, Corner, {Width, 0}));
     ui._panelGroup = group;
     ui._panel = group.Owner();
-    Object& panel = AddPanel(group.Owner(), {.Name = "Panel", .Box = box::Fill(), .Gap = Gap});
+    // On the backdrop's nearly solid plate: it is read at length over the busiest part of the scene, the gate.
+    Object& panel =
+        AddPanel(group.Owner(), {.Name = "Panel", .Box = box::Fill(), .Gap = Gap, .Color = theme::Backdrop});
     // Only its rows take presses: a thumb on the movement pad beneath the rest of it still walks.
     panel.Get<Image>()->SetBlocksInput(false);
     Object& top = AddRow(panel, {.Name = "Top", .Box = box::Sized(Auto, TopHeight), .Gap = 10, .Stretches = false});
