@@ -21,7 +21,17 @@ constexpr float ListGap = 6;
 constexpr Vec2 Corner{135, -160};
 constexpr float Width = 380;
 
-SymptomSlot AddSlot(Object& list, int number) {
+/// Hangs under the panel, as wide as it: beside the panel it lay over the face of the person at the check point.
+Box UnderThePanel(float height) {
+    return {.AnchorMin = anchor::BottomLeft,
+            .AnchorMax = anchor::BottomRight,
+            .Pivot = anchor::Top,
+            .Position = {0, -Gap},
+            .Size = {0, height},
+            .IsFloating = true};
+}
+
+SymptomSlot AddSlot(Object& list, Object& panel, int number) {
     using namespace kit;
     SymptomSlot slot;
     Group& group = AddGroup(list, Format("Symptom{0}", number), box::Sized(Auto, RowHeight));
@@ -32,8 +42,7 @@ SymptomSlot AddSlot(Object& list, int number) {
     Object& row = AddRow(group.Owner(), {.Name = "Row", .Box = box::Fill(), .Gap = 10, .Padding = Insets(10, 0)});
     slot.Icon = AddIcon(row, "kit/warning", {.Name = "Icon", .Box = box::Sized(30)});
     slot.Name = AddValue(row, "", {.Name = "Name", .Box = box::Grow(), .Size = 21, .Align = anchor::Left});
-    // Beside the line, outside the panel, so that it covers neither the list nor the NPC.
-    Group& info = AddGroup(group.Owner(), "TutorialInfo", box::Around(anchor::Right, {250, 0}, {440, 90}));
+    Group& info = AddGroup(panel, Format("TutorialInfo{0}", number), UnderThePanel(90));
     Object& card = AddCard(info.Owner(), {.Name = "Card", .Box = box::Fill(), .Color = theme::Backdrop});
     slot.TutorialText = AddLabel(card, "", {.Name = "TutorialText", .Box = box::Grow(), .Size = 19});
     slot.TutorialInfo = info;
@@ -103,7 +112,7 @@ SymptomsUI& SymptomsUI::Build(Object& object) {
     ui._list = list;
     ui._listGap = ListGap;
     ui._heightBesideList = 2 * theme::Padding + TopHeight + HeadingHeight + DividerHeight + 3 * Gap;
-    for (int slot = 0; slot < Slots; ++slot) ui._slots.push_back(AddSlot(list, slot));
+    for (int slot = 0; slot < Slots; ++slot) ui._slots.push_back(AddSlot(list, group.Owner(), slot));
     const OpenLine temperature = AddOpenLine(list, "Temperature");
     ui._undefinedPanelTemperature = *temperature.Line;
     ui._undefinedPanelTemperatureImage = *temperature.Plate;

@@ -1,7 +1,9 @@
+#include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/localization.h"
+#include "engine/input/screen.h"
 #include "engine/scene/template.h"
 #include "foundation/save/save_data.h"
 #include "npc/baggage/npc_baggage_interactable.h"
@@ -78,6 +80,19 @@ TEST_F(SymptomsPanel, IsAsTallAsItsLinesAndEndsAboveTheMovementPad) {
     EXPECT_GT(height(), withTwoOpenLines) << "the no-symptoms line adds its height";
     MiniGame::OnExitMiniGame.Raise(MiniGames::Inspection);
     EXPECT_EQ(height(), withTwoOpenLines);
+}
+
+// The person at the check point stands in the middle of the screen, right of the panel.
+TEST_F(SymptomsPanel, ALinesLessonHangsUnderThePanelClearOfThePersonInTheMiddle) {
+    panel->Owner().Require("Symptom0").Get<Button>()->OnClick.Raise();
+    RunFor(0.3f);
+    Object& card = panel->Owner().Require("TutorialInfo0");
+    ASSERT_FLOAT_EQ(card.Get<Group>()->Alpha(), 1);
+    Rect::LayOutNow();
+    const Area lesson = Rect::Of(card).ScreenArea();
+    const Area list = Rect::Of(panel->Owner().Require("SymptomsPanel")).ScreenArea();
+    EXPECT_LE(lesson.Max.y, list.Min.y) << "under the panel";
+    EXPECT_LT(lesson.Max.x, Screen::Width() * 0.45f) << "left of the person";
 }
 
 // An opened bag lays its things out across the table, under the list's corner of the screen: the list steps aside
