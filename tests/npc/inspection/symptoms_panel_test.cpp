@@ -17,6 +17,8 @@
 #include "player/tools/thermometers_handler.h"
 #include "support/save_test.h"
 
+#include <filesystem>
+
 namespace sequora {
 namespace {
 
@@ -93,6 +95,21 @@ TEST_F(SymptomsPanel, ALinesLessonHangsUnderThePanelClearOfThePersonInTheMiddle)
     const Area list = Rect::Of(panel->Owner().Require("SymptomsPanel")).ScreenArea();
     EXPECT_LE(lesson.Max.y, list.Min.y) << "under the panel";
     EXPECT_LT(lesson.Max.x, Screen::Width() * 0.45f) << "left of the person";
+}
+
+TEST_F(SymptomsPanel, BothLessonsOfALineFitItsCardInEveryLanguageOnTheNarrowestScreen) {
+    Screen::Resize(1024, 768);
+    Text& text = *panel->Owner().Require("TutorialInfo0").Require("TutorialText").Get<Text>();
+    for (const auto& folder : std::filesystem::directory_iterator("content/strings")) {
+        const std::string language = folder.path().filename().string();
+        Localization::SetLanguage(language);
+        for (const char* key : {"Tutorial_RedSymptom_Info", "Tutorial_YellowSymptom_Info"}) {
+            text.SetText(Localize(key));
+            Rect::LayOutNow();
+            EXPECT_FALSE(text.Overflows()) << language << " " << key << ": " << text.GetText();
+        }
+    }
+    Localization::SetLanguage("English");
 }
 
 // An opened bag lays its things out across the table, under the list's corner of the screen: the list steps aside
