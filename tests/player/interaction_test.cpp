@@ -6,6 +6,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/outline.h"
 #include "npc/npc_view_save_data.h"
+#include "player/controls/control_ui.h"
 #include "player/interaction/clothes_interactable.h"
 #include "player/interaction/interactable.h"
 #include "player/interaction/interaction_handler.h"
@@ -239,6 +240,24 @@ TEST_F(Interaction, AShopCounterNamesItsKindUnderTheCrosshairWithThePaidRing) {
         station.Owner().Destroy();
         RunFor(0.5f);
     }
+}
+
+TEST_F(Interaction, TheNameUnderTheCrosshairDimsOnceReadAndComesBackForTheNextThing) {
+    TestStation* station = &AddStation({0, 1.6f, 2.5f});
+    RunFor(0.5f);
+    const Text& name = *Controls().Owner().Require("CursorText").Get<Text>();
+    ASSERT_FALSE(name.GetText().empty());
+    EXPECT_FLOAT_EQ(name.Alpha(), 1);
+    RunFor(ControlUI::CursorTextReadSeconds + 1);
+    EXPECT_FALSE(name.GetText().empty()) << "it still says what is looked at";
+    EXPECT_FLOAT_EQ(name.Alpha(), ControlUI::CursorTextDimmedAlpha) << "but lets what lies under it show";
+
+    station->Owner().Destroy();
+    RunFor(0.5f);
+    EXPECT_TRUE(name.GetText().empty());
+    station = &AddStation({0, 1.6f, 2.5f});
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(name.Alpha(), 1);
 }
 
 TEST_F(Interaction, TheRaysFirstFireAfterTwoOfTheirIntervals) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/tween.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/sound/sound_system.h"
@@ -55,13 +56,23 @@ void ControlUI::OnEnable() {
 }
 
 void ControlUI::SetCursor(CursorIconTypes icon, const std::string& text) {
-    _cursorText->SetText(text);
+    SetCursorText(text);
     _cursorImage->SetSprite(_cursorSettings->GetIcon(icon));
     FitCursor(icon);
 }
 
+void ControlUI::SetCursorText(const std::string& text) {
+    // The vision says again and again what is looked at: only a new name starts the reading time afresh.
+    if (text == _cursorText->GetText()) return;
+    _cursorText->SetText(text);
+    tween::Kill(*_cursorText);
+    _cursorText->SetAlpha(1);
+    if (!text.empty())
+        tween::Fade(*_cursorText, CursorTextDimmedAlpha, 0.4f).SetDelay(CursorTextReadSeconds).OnRealTime();
+}
+
 void ControlUI::ResetCursor() {
-    _cursorText->SetText({});
+    SetCursorText({});
     _cursorImage->SetSprite(_cursorSettings->GetIcon(_currentDefaultCursorType));
     FitCursor(_currentDefaultCursorType);
 }

@@ -29,6 +29,12 @@ public:
     static inline engine::Event<> OnCloseBannerButtonClick;
     static inline engine::Event<> OnDailyRewardButtonClick;
 
+    /// The text under the crosshair names what is looked at; read, it dims after this many seconds of real time to
+    /// a faint line, so that a mark just under the aim (below the jaw, say) shows through it. Something else looked
+    /// at brings it back.
+    static constexpr float CursorTextReadSeconds = 1.5f;
+    static constexpr float CursorTextDimmedAlpha = 0.25f;
+
     static ControlUI& Build(engine::Object& object);
 
     VariableJoystick& MoveJoystick() const { return *_moveJoystick; }
@@ -43,6 +49,7 @@ private:
     void OnEnable() override;
     void SetCursor(CursorIconTypes icon, const std::string& text);
     void ResetCursor();
+    void SetCursorText(const std::string& text);
     void FitCursor(CursorIconTypes icon);
     void OnLoadSave(SaveData& data);
     void OnShowBanner(BannerPlacementTypes);
