@@ -1,4 +1,5 @@
 #include "economy/shop/shop_station.h"
+#include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
@@ -132,6 +133,8 @@ TEST_F(Interaction, ALookedAtStationIsEnteredByTheButtonAndLeftByItsPanel) {
         return View().Owner().Require(part).Get<Image>()->IsEnabled();
     };
     EXPECT_FALSE(isDrawn("Plate") || isDrawn("Rim")) << "nothing of the button stands beside the panel";
+    const Group& gift = *Controls().Owner().Require("DailyRewardButton").Get<Group>();
+    EXPECT_EQ(gift.Alpha(), 0) << "nor the gift";
 
     Walk({0, 1}, 0.3f);
     EXPECT_NEAR(Position().z, 0, 0.01f) << "nobody walks away from a station's panel";
@@ -142,6 +145,7 @@ TEST_F(Interaction, ALookedAtStationIsEnteredByTheButtonAndLeftByItsPanel) {
     EXPECT_FALSE(station.IsActive());
     EXPECT_TRUE(Controller().IsActive());
     EXPECT_TRUE(isDrawn("Plate") && isDrawn("Rim"));
+    EXPECT_EQ(gift.Alpha(), 1);
     EXPECT_FALSE(station.IsColliderOn()) << "the station comes back a moment later";
     RunFor(0.15f);
     EXPECT_TRUE(station.IsColliderOn());

@@ -3,11 +3,13 @@
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "foundation/routines/delayed_call.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/save_system.h"
 #include "platform/remote_config.h"
+#include "player/stations/mini_game.h"
 #include "ui/tutorial/tutorial.h"
 
 using namespace engine;
@@ -25,6 +27,15 @@ constexpr float StateRetry = 2;
 void RemotelyShownButtons::Start() {
     UpdateShopConfig();
     UpdateButtonState();
+}
+
+void RemotelyShownButtons::StandBackAtStations() {
+    const auto standBack = [this](bool isAtStation) {
+        _group->SetAlpha(isAtStation ? 0 : 1);
+        _group->SetTakesInput(!isAtStation);
+    };
+    Listen(MiniGame::OnStartMiniGame, [standBack](MiniGames) { standBack(true); });
+    Listen(MiniGame::OnExitMiniGame, [standBack](MiniGames) { standBack(false); });
 }
 
 void RemotelyShownButtons::UpdateShopConfig() {
@@ -46,7 +57,10 @@ void RemotelyShownButtons::UpdateButtonState() {
 
 void ShopButton::Awake() { SetShown(false); }
 
-void ShopButton::OnEnable() { Listen(_button->OnClick, &ShopButton::OpenShopRemotely); }
+void ShopButton::OnEnable() {
+    Listen(_button->OnClick, &ShopButton::OpenShopRemotely);
+    StandBackAtStations();
+}
 
 void ShopButton::OpenShopRemotely() {
     if (IsShown()) _shopStation->TryToEnterMiniGame();
@@ -66,6 +80,7 @@ void ShopButton::SetShown(bool isShown) {
 void ShopOfferButtons::Awake() { _container->SetActive(false); }
 
 void ShopOfferButtons::OnEnable() {
+    StandBackAtStations();
     Listen(_removeAdsButton->OnClick, [] { OnRemoveAdsButton.Raise(); });
     Listen(_extraCashButton->OnClick, [this] {
         if (!_overlay->IsShown()) _overlay->Show(ResourceTypes::SoftCurrency);

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class Group;
 class Image;
 } // namespace engine
 
@@ -18,7 +19,12 @@ class ShopStation;
 class RemotelyShownButtons : public engine::Behaviour {
 protected:
     void Start() override;
+    /// From the enable hook: while a station's panel is open they stand back, as the pause button does, since
+    /// they would stand over its close-up and no shop opens from a station.
+    void StandBackAtStations();
     virtual void SetShown(bool isShown) = 0;
+
+    engine::Handle<engine::Group> _group;
 
 private:
     void UpdateShopConfig();

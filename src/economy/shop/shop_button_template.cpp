@@ -1,6 +1,7 @@
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
+#include "engine/canvas/group.h"
 #include "ui/kit/kit.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ ShopButton& ShopButton::Build(Object& object, ShopStation& station) {
     using namespace kit;
     MakeScreen(object, Order::Hud, 10);
     ShopButton& button = object.Add<ShopButton>();
+    button._group = object.Add<Group>();
     Button& press = AddButton(object, "ShopButton",
                               {.Icon = "kit/cart",
                                .Look = Look::Round,
@@ -35,6 +37,7 @@ ShopOfferButtons& ShopOfferButtons::Build(Object& object, CurrencyShopUI& overla
     using namespace kit;
     MakeScreen(object, Order::Hud, 10);
     ShopOfferButtons& buttons = object.Add<ShopOfferButtons>();
+    buttons._group = object.Add<Group>();
     Object& container = AddBox(object, "ShopOfferButtons", box::Fill());
     buttons._container = container;
     const auto add = [&](std::string name, std::string icon, int place) -> Button& {

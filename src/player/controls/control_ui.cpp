@@ -2,6 +2,7 @@
 
 #include "economy/daily/daily_reward_system.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text.h"
@@ -121,6 +122,8 @@ void ControlUI::OnDailyRewardClick() {
 
 void ControlUI::Show() {
     _cursor->SetActive(true);
+    _dailyRewardGroup->SetAlpha(_isMiniGameActive ? 0 : 1);
+    _dailyRewardGroup->SetTakesInput(!_isMiniGameActive);
     if (!_isTutorialActive && !_isMiniGameActive) {
         _moveJoystick->Owner().SetActive(true);
         _rotateJoystick->Owner().SetActive(true);
@@ -129,6 +132,8 @@ void ControlUI::Show() {
 
 void ControlUI::Hide() {
     _cursor->SetActive(false);
+    _dailyRewardGroup->SetAlpha(0);
+    _dailyRewardGroup->SetTakesInput(false);
     _moveJoystick->Owner().SetActive(false);
     _rotateJoystick->Owner().SetActive(false);
 }

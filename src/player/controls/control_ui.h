@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Group;
 class Image;
 class Rect;
 class Text;
@@ -58,6 +59,8 @@ private:
 
     engine::Handle<engine::Button> _closeBannerButton;
     engine::Handle<engine::Button> _dailyRewardButton;
+    /// The gift stands back at a station, as the pause button does.
+    engine::Handle<engine::Group> _dailyRewardGroup;
     engine::Handle<engine::Object> _cursor;
     engine::Handle<engine::Rect> _cursorImageTransform;
     engine::Handle<engine::Image> _cursorImage;

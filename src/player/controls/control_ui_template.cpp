@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/group.h"
 #include "npc/health/symptom_detection_filler.h"
 #include "player/controls/control_ui.h"
 #include "player/controls/cursor_settings.h"
@@ -154,6 +155,7 @@ ControlUI& ControlUI::Build(Object& object) {
                        {.Icon = "kit/gift",
                         .Look = kit::Look::Round,
                         .Box = box::Around(anchor::TopLeft, {theme::Margin + 42, -160}, Vec2(theme::ThumbSize))});
+    ui._dailyRewardGroup = ui._dailyRewardButton->Owner().Add<Group>();
     return ui;
 }
 

@@ -1,9 +1,11 @@
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_station.h"
 #include "economy/shop/shop_ui.h"
+#include "engine/canvas/group.h"
 #include "engine/scene/template.h"
 #include "monetization/monetization_fixture.h"
 #include "platform/remote_config.h"
+#include "player/stations/mini_game.h"
 #include "support/recorder.h"
 
 namespace sequora {
@@ -103,6 +105,22 @@ TEST_F(ShopButtonTest, TheButtonsStayAwayFromTheTrainingsLessonsUntilTheTraining
     EXPECT_TRUE(button->IsShown());
     EXPECT_TRUE(button->Owner().Require("ShopButton").IsActive());
     EXPECT_TRUE(offers->IsShown());
+}
+
+TEST_F(ShopButtonTest, TheButtonsStandBackWhileAStationsPanelIsOpen) {
+    Config().Ready = true;
+    Config().Values["AppleReview"] = "1";
+    Build();
+    ASSERT_TRUE(button->IsShown());
+    for (Object* buttons : {&button->Owner(), &offers->Owner()}) {
+        const Group& group = *buttons->Get<Group>();
+        MiniGame::OnStartMiniGame.Raise(MiniGames::CampLiving);
+        EXPECT_EQ(group.Alpha(), 0);
+        EXPECT_FALSE(group.IsInteractable());
+        MiniGame::OnExitMiniGame.Raise(MiniGames::CampLiving);
+        EXPECT_EQ(group.Alpha(), 1);
+        EXPECT_TRUE(group.IsInteractable());
+    }
 }
 
 } // namespace
