@@ -20,7 +20,12 @@ struct CarryingSettings {
     engine::Vec3 CarryPoint{0, -0.55f, 1.05f};
     /// Seconds over which the hold fades when the body is let go.
     float ReleaseTime = 0.2f;
-    ENGINE_FIELDS(GrabbedBodyDrag, Spring, Damper, CarryPoint, ReleaseTime)
+    /// A body caught on something, held back farther than this many metres from the carry point for longer than
+    /// SlipTime seconds, slips from the hands rather than be carried on from afar. One caught on a table or a post
+    /// a few metres back is still pulled free.
+    float SlipDistance = 8;
+    float SlipTime = 1;
+    ENGINE_FIELDS(GrabbedBodyDrag, Spring, Damper, CarryPoint, ReleaseTime, SlipDistance, SlipTime)
 
     static const CarryingSettings& Load();
     void Check(const engine::JsonIn& in) const;

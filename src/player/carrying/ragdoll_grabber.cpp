@@ -9,6 +9,8 @@
 #include "player/vision/vision.h"
 #include "ui/pause/pause_ui.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 using namespace engine;
@@ -34,7 +36,19 @@ void RagdollGrabber::OnDisable() {
 }
 
 void RagdollGrabber::Update() {
-    if (_grabbedNPC && !IsBodyThere()) DropLostBody();
+    if (!_grabbedNPC) return;
+    if (!IsBodyThere()) {
+        DropLostBody();
+        return;
+    }
+    // A body that caught on a wall or a door post while the player walked on is not carried along from afar, with
+    // the button still offering to drop it: it slips from the hands and falls where it hangs.
+    const RigidBody* held = _grabPointJoint->ConnectedBody();
+    const bool isHeldBack =
+        !_ungrabProccessActive && held &&
+        glm::distance(held->Owner().Position(), _grabPointJoint->Owner().Position()) > _settings->SlipDistance;
+    _heldBackTime = isHeldBack ? _heldBackTime + Time::Delta() : 0;
+    if (_heldBackTime > _settings->SlipTime) TryToUngrab();
 }
 
 // Grab
@@ -55,6 +69,7 @@ void RagdollGrabber::TryToGrab() {
     _ragdollRoot = mesh.Root();
     _rootParent = mesh.Root().Parent();
     mesh.OnGrab(_settings->GrabbedBodyDrag);
+    _heldBackTime = 0;
     _grabRoutine = StartRoutine(GrabRoutine());
     OnSuccessfulGrabRagdoll.Raise(*npc);
 }

@@ -54,6 +54,8 @@ private:
     engine::RoutineHandle _grabRoutine;
     engine::RoutineHandle _releaseRoutine;
     engine::JointSpring _hold;
+    /// How long the carried body has been held back out of reach.
+    float _heldBackTime = 0;
     bool _ungrabProccessActive = false;
 };
 

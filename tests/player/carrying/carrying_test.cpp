@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
@@ -143,6 +144,29 @@ TEST_F(Carrying, TheStuckTeleportDropsTheBody) {
     RunFor(0.5f);
     EXPECT_EQ(carries.Dropped, std::vector<NPC*>{&npc});
     EXPECT_FALSE(_grabber->IsCarrying());
+}
+
+TEST_F(Carrying, ABodyCaughtOnAWallSlipsFromTheHandsAsThePlayerWalksOn) {
+    NPC& npc = AddNPC(true);
+    Carries carries;
+    InteractionHandler::OnTryToGrab.Raise();
+    Swipe({0, 160}, 8);
+    RunFor(1);
+    ASSERT_LT(Slack(), 0.35f);
+    const Object& held = _joint->ConnectedBody()->Owner();
+    // A wall on the body's left that the player passes behind: stepping left draws the body against it.
+    Object::Create("Wall").Add<BoxCollider>(Vec3(0.4f, 3, 2.4f), Vec3(-0.65f, 1.5f, Position().z + 1.9f));
+    const CarryingSettings& settings = CarryingSettings::Load();
+    Walk({-1, 0}, 1.5f);
+    EXPECT_TRUE(_grabber->IsCarrying()) << "a body that lags a few metres is still carried";
+    Walk({-1, 0}, 5);
+    RunFor(settings.SlipTime + settings.ReleaseTime);
+    EXPECT_LT(Position().x, -settings.SlipDistance - 1) << "the player walked on";
+    EXPECT_GT(held.Position().x, -0.5f) << "the body stayed behind the wall";
+    EXPECT_EQ(carries.Dropped, std::vector<NPC*>{&npc});
+    EXPECT_FALSE(_grabber->IsCarrying());
+    EXPECT_EQ(_joint->ConnectedBody(), nullptr);
+    EXPECT_NE(Player().Interaction().CurrentType(), InteractionTypes::Ungrab);
 }
 
 TEST_F(Carrying, ABodyThatLeavesTheWorldWhileCarriedEndsTheCarryAndTakesItsSkeleton) {
