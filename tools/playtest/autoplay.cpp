@@ -571,11 +571,24 @@ void StepBack(Session& session, const Object& body) {
     if (!nearest.empty()) WalkTo(session, nearest);
 }
 
+/// Whether a body lies inside the chamber: no farther from its middle than its doorway is, and a step.
+bool IsInChamber(const Object& body) {
+    const Object* middle = FindShown("EliminationPoint");
+    const Object* door = FindShown("EliminationDoor");
+    if (!middle || !door) return false;
+    const float doorway = Distance(Flat(door->Position()), Flat(middle->Position()));
+    return Distance(Flat(body.Position()), Flat(middle->Position())) < doorway + 0.5f;
+}
+
+enum class Disposal { Taken, Missed, Slipped };
+
 /// Picks the body up where it lies, carries it to the pit and lets it fall onto the gates; the machine installed
-/// takes it from there. False if it fell where the machine does not take it, over the apron's edge.
-bool Dispose(Session& session, const Handle<NPC>& corpse) {
+/// takes it from there. Missed if it fell where the machine does not take it, over the apron's edge; slipped if it
+/// caught on something on the way and fell from the hands.
+Disposal Dispose(Session& session, const Handle<NPC>& corpse) {
     CloseInterruptions(session);
     Object& back = corpse->MeshHandler().Back();
+    const bool isInChamber = IsInChamber(back);
     Approach(session, back);
     if (!LookFor(session, back, "Interaction_Grab", CorpseHeights)) {
         StepBack(session, back);
@@ -585,6 +598,14 @@ bool Dispose(Session& session, const Handle<NPC>& corpse) {
     }
     Tap(session, "InteractionButton");
     session.Wait(1);
+    // Out of the chamber from its middle straight through its doorway, facing the way: a body dangling before a
+    // player who turns for the yard while still inside catches on the door post.
+    if (isInChamber) {
+        for (const std::string_view way : {"EliminationPoint", "EliminationDoor", "CheckStand"}) {
+            Look(session, Place(way), 1);
+            WalkTo(session, way);
+        }
+    }
     // Around the check point's booth, past the shop, to the pit's stand and onto its apron.
     WalkTo(session, "TeleportPoint");
     WalkTo(session, "ShopStand");
@@ -593,7 +614,7 @@ bool Dispose(Session& session, const Handle<NPC>& corpse) {
     Approach(session, Place("Pit"));
     Look(session, Place("Pit"));
     session.Wait(0.5f);
-    if (!ShowsAction("Interaction_Ungrab")) throw Failure("the body of {} is not carried", corpse->Owner().Name());
+    if (!ShowsAction("Interaction_Ungrab")) return Disposal::Slipped;
     // The run ends when the gates have shut again over the empty shaft, and the pit pays.
     const auto paid = [] {
         return std::ranges::count(sequora::SaveSystem::Data().DayResult.Profits, sequora::ProfitTypes::CorpseDestroy,
@@ -605,7 +626,7 @@ bool Dispose(Session& session, const Handle<NPC>& corpse) {
     // Out of the way of the gates, which close again.
     WalkTo(session, "PitStand");
     CloseInterruptions(session);
-    return isTaken;
+    return isTaken ? Disposal::Taken : Disposal::Missed;
 }
 
 /// The console's desk: its screen, then its top and its foot.
@@ -662,14 +683,19 @@ void ClearCorpses(Session& session, std::optional<sequora::DestroyRagdollMechani
     if (!data.Tutorial.IsCompleted || data.Day.Number < sequora::DestroyNPCZoneSettingsSO::Load().DayToOpenDestroyNPC)
         return;
     if (machine) InstallMachine(session, *machine);
-    // A body that fell beside the gates is picked up and let go of again, once.
+    // A body that fell beside the gates, or from the hands on the way, is picked up again, once.
     std::vector<Handle<NPC>> missed;
     for (int corpse = 0; corpse < MostCorpses; ++corpse) {
         const std::vector<Handle<NPC>> lying = LyingBodies();
         if (lying.empty()) return;
-        if (Dispose(session, lying.front())) continue;
-        if (std::ranges::find(missed, lying.front()) != missed.end())
+        const Disposal disposal = Dispose(session, lying.front());
+        if (disposal == Disposal::Taken) continue;
+        if (std::ranges::find(missed, lying.front()) != missed.end()) {
+            if (disposal == Disposal::Slipped)
+                throw Failure("the body of {} falls from the hands on the way to the pit",
+                              lying.front()->Owner().Name());
             throw Failure("the pit does not take the body of {}", lying.front()->Owner().Name());
+        }
         missed.push_back(lying.front());
     }
     throw Failure("the bodies never end");
