@@ -38,11 +38,12 @@ TEST_P(EnduranceMonkey, TenMinutesOfTouchesLeaveADayThatCanBeFinished) {
     // Where a failure leaves its last frame.
     const fs::path pictures = BuildFolder() / "pictures" / "monkey" / NameOf({GetParam(), 0});
     fs::create_directories(pictures);
+    fs::remove(pictures / "playtest-failure.png");
 
     const Ending ending =
         Program(BuildFolder() / "sequora-playtest",
                 {"--data-dir", data.string(), "--seed", std::to_string(GetParam().Seed), script.string()}, {},
-                folder.Path())
+                pictures)
             .Wait(50min);
     EXPECT_TRUE(ending.IsExit) << "it ended by signal " << ending.Code;
     EXPECT_EQ(ending.Code, 0) << ending.Errors;
