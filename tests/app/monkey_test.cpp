@@ -42,8 +42,7 @@ TEST_P(EnduranceMonkey, TenMinutesOfTouchesLeaveADayThatCanBeFinished) {
 
     const Ending ending =
         Program(BuildFolder() / "sequora-playtest",
-                {"--data-dir", data.string(), "--seed", std::to_string(GetParam().Seed), script.string()}, {},
-                pictures)
+                {"--data-dir", data.string(), "--seed", std::to_string(GetParam().Seed), script.string()}, {}, pictures)
             .Wait(50min);
     EXPECT_TRUE(ending.IsExit) << "it ended by signal " << ending.Code;
     EXPECT_EQ(ending.Code, 0) << ending.Errors;

@@ -1,6 +1,7 @@
 #include "foundation/save/save_system.h"
 
 #include "combat/fight/boss_fight_handler.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
 #include "foundation/game_controller.h"
@@ -11,6 +12,13 @@
 namespace sequora {
 
 using engine::Time;
+
+namespace {
+
+/// Far beyond any game played, yet far enough from the end of an int that counting on never overflows.
+constexpr int LastDay = 1'000'000;
+
+} // namespace
 
 SaveSystem::SaveSystem(SaveSystemOptions options) : _options(options), _data(std::make_unique<SaveData>()) {}
 
@@ -42,6 +50,11 @@ void SaveSystem::Load() {
     // Reading into a new record is the whole repair: whatever the file lacks keeps its new-game value.
     *_data = SaveData();
     engine::SaveStore::Current().Load(FileName, *_data);
+    // The game counts on from the day and picks by it everywhere; a day out of range can only be damage.
+    if (const int day = std::clamp(_data->Day.Number, 0, LastDay); day != _data->Day.Number) {
+        engine::log::Warning("save.json: Day.Number: {} is out of range; day {} is played", _data->Day.Number, day);
+        _data->Day.Number = day;
+    }
 }
 
 void SaveSystem::OnLoadScene() {

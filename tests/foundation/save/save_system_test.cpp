@@ -106,6 +106,20 @@ TEST_F(SaveSystemTest, WhatIsMissingOrIllTypedTakesItsNewGameValue) {
     EXPECT_TRUE(Data().NPC.NPCList[0]->Health->IsHealthy());
 }
 
+TEST_F(SaveSystemTest, ADayOutOfRangeIsTakenAsTheNearestThatCanBePlayed) {
+    constexpr int LastDay = 1'000'000;
+    // A day below 0 would have the laboratory pick its scientist's spot from before the start of its list, and one
+    // at the end of an int overflows as soon as the camp's sign counts the next.
+    const std::pair<std::int64_t, int> cases[] = {
+        {30, 30}, {0, 0}, {-1, 0}, {-1'000'000, 0}, {LastDay, LastDay}, {2'147'483'647, LastDay}};
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        RestartOn(fmt::format(R"({{"Sequora.Velquist": {{"Day": {{"Number": {}, "QueueSize": 4}}}}}})", stored));
+        EXPECT_EQ(Data().Day.Number, loaded);
+        EXPECT_EQ(Data().Day.QueueSize, 4);
+    }
+}
+
 TEST_F(SaveSystemTest, AnUnreadableFileStartsANewGameAndIsNeverOverwritten) {
     for (const std::string file : {"", R"({"Sequora.Velquist": {"Day": {"Num)", "[1]", R"({"Sequora.Velquist": 4})"}) {
         SCOPED_TRACE(file);
