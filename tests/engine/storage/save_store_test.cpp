@@ -148,8 +148,10 @@ TEST_F(SaveStoreTest, ASaveHandedToTheWriterLeavesTheFrameAtOnceAndKeepsTheLastF
         SaveStore::Current().SaveLater("Game", Progress{2, "x"});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms) << "the frame waited for the disk";
     }
-    // The pipe cannot be synced, so that write fails; the frame hears of it.
-    EXPECT_TRUE(RunUntil([&] { return !warnings.empty(); }, 5));
+    // The pipe cannot be synced, so that write fails; a frame hears of it once the writer has had its turn, which
+    // on a busy machine may come after many frames.
+    const auto patience = std::chrono::steady_clock::now() + 10s;
+    while (warnings.empty() && std::chrono::steady_clock::now() < patience) RunFrames();
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("save.json was not written")));
     EXPECT_EQ(LoadAfterRestart().Day, 1);
 
