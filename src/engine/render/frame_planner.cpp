@@ -28,6 +28,7 @@ public:
     }
 
     FrameView Plan() && {
+        PickFineFigures();
         AddMeshes();
         AddDecals();
         AddOutlines();
@@ -45,12 +46,44 @@ private:
         std::size_t SolidIndex;
     };
 
+    bool IsInView(const MeshRenderer& renderer) const {
+        return _camera.Mask.Has(renderer.Owner().GetLayer()) && _frustum.Touches(renderer.Bounds());
+    }
+
+    float DetailDistance(const MeshRenderer& renderer) const {
+        return renderer.Bounds().DistanceTo(_view.Eye) / _frame.Quality.DetailRange;
+    }
+
+    /// A figure's finest level costs as much as a few of the next, which looks the same but for the finest shape of
+    /// a face: only the nearest few draw it, however many stand round the eye.
+    void PickFineFigures() {
+        std::vector<std::pair<float, const Skin*>> near;
+        for (MeshRenderer* renderer : MeshRenderer::All()) {
+            const Skin* skin = renderer->GetSkin().get();
+            if (!skin || !IsInView(*renderer)) continue;
+            const float distance = DetailDistance(*renderer);
+            if (renderer->LevelAt(distance) == 0) near.emplace_back(distance, skin);
+        }
+        std::ranges::sort(near);
+        for (const auto& [distance, skin] : near) {
+            if (std::ssize(_fineFigures) >= _frame.Quality.FineFigures) break;
+            if (std::ranges::find(_fineFigures, skin) == _fineFigures.end()) _fineFigures.push_back(skin);
+        }
+    }
+
+    int LevelOf(const MeshRenderer& renderer, float distance) const {
+        const int level = renderer.LevelAt(distance);
+        const Skin* skin = renderer.GetSkin().get();
+        if (level != 0 || !skin || renderer.LevelCount() < 2) return level;
+        return std::ranges::find(_fineFigures, skin) == _fineFigures.end() ? 1 : 0;
+    }
+
     std::optional<MeshDraw> See(MeshRenderer& renderer) const {
+        if (!IsInView(renderer)) return std::nullopt;
         const BoundingBox& bounds = renderer.Bounds();
-        if (!_camera.Mask.Has(renderer.Owner().GetLayer()) || !_frustum.Touches(bounds)) return std::nullopt;
-        const float nearest = bounds.DistanceTo(_view.Eye) / _frame.Quality.DetailRange;
+        const float nearest = DetailDistance(renderer);
         const float size = Length(bounds.Size());
-        const int level = renderer.LevelAt(nearest);
+        const int level = LevelOf(renderer, nearest);
         if (level == renderer.LevelCount() || nearest > size * VanishingRatio) return std::nullopt;
         MeshDraw draw = DrawOf(renderer, level);
         if (draw.Geometry->Data().Indices.empty()) return std::nullopt;
@@ -124,6 +157,8 @@ private:
     FrameView _view;
     Frustum _frustum;
     std::vector<Receiver> _receivers;
+    /// The figures that may draw their finest level.
+    std::vector<const Skin*> _fineFigures;
 };
 
 std::vector<FrameLight> PickLights(const Camera& camera, int count) {

@@ -21,6 +21,7 @@ void QualityLevel::Check(const JsonIn& in) const {
     in.Require(SoftwareHeight >= 240, "SoftwareHeight", "must be at least 240");
     in.Require(Lights >= 0 && Lights <= MostLights, "Lights", "must be from 0 to 4");
     in.Require(DetailRange > 0, "DetailRange", "must be above 0");
+    in.Require(FineFigures >= 0, "FineFigures", "must not be negative");
 }
 
 } // namespace engine

@@ -65,8 +65,10 @@ struct QualityLevel {
     int Lights = 2;
     /// Multiplies the distances at which levels of detail change.
     float DetailRange = 1;
+    /// At most this many figures, the nearest, draw their finest level; any others that near draw the next.
+    int FineFigures = 8;
     ENGINE_FIELDS(Name, Samples, SoftwareSamples, SoftwareHeight, StaticShadows, MovingShadows, HasSoftShadows,
-                  HasFineTextures, Lights, DetailRange)
+                  HasFineTextures, Lights, DetailRange, FineFigures)
 
     void Check(const JsonIn& in) const;
 };

@@ -63,6 +63,30 @@ TEST_F(FramePlannerTest, WhatIsOutOfViewIsLeftOutAndFarFiguresTakeACoarserLevel)
     EXPECT_GT(levelOf(far), 0);
 }
 
+TEST_F(FramePlannerTest, OnlyTheNearestFewFiguresDrawTheirFinestLevel) {
+    // A camp's tent: people on the beds on either side and ahead, all near enough for the finest level.
+    std::vector<MeshRenderer*> figures;
+    for (const Vec3 at : {Vec3(0.6f, 0, 1.6f), Vec3(-0.5f, 0, 1.0f), Vec3(0.4f, 0, 1.3f), Vec3(-0.6f, 0, 1.8f)})
+        figures.push_back(&Figure(at));
+    const auto levels = [&] {
+        const FrameView view = PlanView();
+        std::vector<int> found;
+        for (MeshRenderer* figure : figures) {
+            const auto draw = std::ranges::find(view.Solid, figure->GetSkin().get(), &MeshDraw::Bones);
+            int level = 0;
+            while (draw != view.Solid.end() && level < figure->LevelCount() && figure->MeshAt(level) != draw->Geometry)
+                ++level;
+            found.push_back(draw == view.Solid.end() ? -1 : level);
+        }
+        return found;
+    };
+    renderer.SetQuality(0);
+    ASSERT_EQ(renderer.CurrentQuality().FineFigures, 2);
+    EXPECT_THAT(levels(), testing::ElementsAre(1, 0, 0, 1));
+    renderer.SetQuality(2);
+    EXPECT_THAT(levels(), testing::ElementsAre(0, 0, 0, 0));
+}
+
 TEST_F(FramePlannerTest, AnOwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
     Object& left = World::Current().SceneRoot().AddChild("left", {-1, 0, 5});
     Object& right = World::Current().SceneRoot().AddChild("right", {1, 0, 5});
