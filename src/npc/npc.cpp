@@ -140,9 +140,10 @@ void NPC::Create(const NPCMeshSettingsSO& body) {
     _meshHandler->Create(*this);
     _agent->Create();
     _health->Create(*_meshHandler);
-    _info->Create(body, _meshHandler->Head().Position().y - Owner().Position().y);
+    const float headHeight = _meshHandler->Head().Position().y - Owner().Position().y;
+    _info->Create(body, headHeight);
     _animator->Create(*_meshHandler);
-    _thought->Create();
+    _thought->Create(headHeight);
     _saveData->View = _meshHandler->GetSaveData();
     _saveData->Info = _info->Data();
     _saveData->Health = std::make_shared<HealthStatusData>(_health->Data());
@@ -161,7 +162,7 @@ void NPC::Load(std::shared_ptr<NPCSaveData> record) {
     _baggage->SetBaggage(*this, _saveData->Baggage);
     _info->Load(_saveData->Info);
     _animator->Create(*_meshHandler);
-    _thought->Create();
+    _thought->Stop();
 
     switch (_saveData->Location.Zone) {
     case ZoneTypes::Check: OnReachDestination(NPCNavigationTarget::CheckZone); break;

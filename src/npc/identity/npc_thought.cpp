@@ -16,12 +16,16 @@ namespace {
 
 NPCThoughts& Thoughts() { return engine::World::Get<NPCThoughts>(); }
 
+/// Metres from the feet to the head's joint of someone of middle height, until the body is known.
+constexpr float DefaultHeadHeight = 1.53f;
+
 } // namespace
 
 NPCThought& NPCThought::Build(engine::Object& object) {
     NPCThought& thought = object.Add<NPCThought>();
     thought._settings = &NPCThoughtSO::Load();
-    engine::Object& container = object.AddChild("Thought", thought._settings->PositionFar);
+    engine::Object& head = object.AddChild("ThoughtOverHead", {0, DefaultHeadHeight, 0});
+    engine::Object& container = head.AddChild("Thought", thought._settings->PositionFar);
     thought._thoughtContainer = container;
     engine::Object& grow = container.AddChild("Grow");
     thought._bubble = grow;
@@ -31,6 +35,11 @@ NPCThought& NPCThought::Build(engine::Object& object) {
         kit::AddLabel(column, "", {.Name = "Phrase", .Box = engine::box::Sized(340, engine::Auto), .Size = 32.0f});
     container.SetActive(false);
     return thought;
+}
+
+void NPCThought::Create(float headHeight) {
+    StopRoutine();
+    _thoughtContainer->Parent()->SetLocalPosition({0, headHeight, 0});
 }
 
 bool NPCThought::IsShown() const { return _thoughtContainer->IsActiveSelf(); }

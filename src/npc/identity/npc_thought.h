@@ -21,7 +21,11 @@ public:
 
     static NPCThought& Build(engine::Object& object);
 
-    void Create() { StopRoutine(); }
+    /// `headHeight`: metres from the feet to the head's joint, over which the bubble's places are reckoned, so that it
+    /// floats beside the face of the short and of the tall alike.
+    void Create(float headHeight);
+    /// Closes any bubble at once.
+    void Stop() { StopRoutine(); }
     /// A greeting, or now and then an excuse for one of the symptoms.
     void OnReachCheckZone(const HealthStatusData& health);
     void OnReachRecheckZone();

@@ -34,7 +34,7 @@ struct NPCThoughtSO {
     engine::Vec2 ScaleRange{0.6f, 1};
     /// Only y counts: beyond it, in metres, the bubble hides.
     engine::Vec2 DistanceRange{0, 9};
-    /// The bubble's place over the head, with the player at the limit and with the player at the NPC.
+    /// The bubble's place from the head's joint, with the player at the limit and with the player at the NPC.
     engine::Vec3 PositionClose{0, 2.45f, 0};
     engine::Vec3 PositionFar{0, 2.25f, 0};
     std::string BasePrefix = "NPC_Thought";
