@@ -6,6 +6,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,9 +35,23 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// A driver with no graphics card keeps its textures and buffers in the program's memory, and pictures are decoded
+/// there on their way to it: blocks of a megabyte and more that are freed as often as they are made. The C library
+/// gives such a block back to the system when it is freed, but then raises its bar for doing so to that block's size,
+/// and keeps every smaller one that is freed later in its heap, where it counts against the game until the heap's top
+/// happens to be free. A fixed bar keeps the blocks of 512 KiB and more out of the heap: the first seconds of the full
+/// day peaked 25 MiB lower with it.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 } // namespace
 
 Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen) {
+    ReturnLargeBlocks();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _isOffscreen ? "1" : "0");
     if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (!_isOffscreen && !NamesADisplayServer()) Fail(NoDisplay);
