@@ -98,7 +98,7 @@ void Texture::Clear() {
 Texture::Rows Texture::TakeChangedRows() { return std::exchange(_changed, {}); }
 
 void Texture::ReleasePixels() {
-    if (_name.empty() || _isPainted) return;
+    if (!IsBakedAsItStands()) return;
     _picture = {};
 }
 

@@ -63,6 +63,8 @@ public:
     void ReleasePixels();
     /// Whether its pixels are in memory now.
     bool HoldsPixels() const { return !_picture.Pixels.empty(); }
+    /// Whether its file holds all its pixels, so that the graphics card's copy may go and be made again from it.
+    bool IsBakedAsItStands() const { return !_name.empty() && !_isPainted; }
 
 private:
     struct Extent {

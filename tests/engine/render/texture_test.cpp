@@ -1,6 +1,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/textures.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -22,11 +23,17 @@ protected:
         eye.LookAt({0, 0, 0});
     }
 
-    void Show(const TextureRef& texture, float x) {
+    Object& Show(const TextureRef& texture, float x) {
         Object& quad = Object::Create("Quad");
         quad.SetPosition({x, 0, 0});
         MeshRenderer& renderer = quad.Add<MeshRenderer>(Mesh::Quad(), Material::Create("unlit"));
         renderer.OwnMaterial().SetTexture("_MainTex", texture);
+        return quad;
+    }
+
+    /// The colour in the middle of the quad at `x`, in a picture of the world.
+    static Pixel Middle(const Picture& picture, float x) {
+        return picture.At(static_cast<int>(picture.Width * (0.5f + x / 4)), picture.Height / 2);
     }
 
     void Draw() {
@@ -67,6 +74,45 @@ TEST_F(TextureMemory, ATexturePaintedOnAfterItsUploadPaintsOnItsOwnPixelsAndKeep
     EXPECT_EQ(painted.At(1, 1), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(painted.At(original.Width - 1, original.Height - 1),
               original.At(original.Width - 1, original.Height - 1));
+}
+
+TEST_F(TextureMemory, ABakedTextureThatNoFrameDrawsLeavesTheGraphicsCardAndComesBackFromItsFileWhenDrawnAgain) {
+    const TextureRef baked = Texture::Load("particles/puff");
+    const TextureRef made = Texture::Create(Picture::Filled(4, 4, {10, 20, 30, 255}));
+    Object& bakedQuad = Show(baked, -0.6f);
+    Object& madeQuad = Show(made, 0.6f);
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.Backdrop = Color::Black(); // for a sky that stands still
+    const Picture before = renderer.Capture();
+    const std::int64_t bothBytes = renderer.Stats().TextureBytes;
+
+    bakedQuad.SetActive(false);
+    madeQuad.SetActive(false);
+    renderer.SetDrawsEveryFrame(true);
+    RunFrames(gl::Textures::UnusedFrames - 2);
+    EXPECT_EQ(renderer.Stats().TextureBytes, bothBytes) << "not yet";
+    RunFrames(2);
+    EXPECT_EQ(renderer.Stats().TextureBytes, bothBytes - std::int64_t{baked->Width()} * baked->Height() * 4)
+        << "the made one has no file to come back from, and stays";
+
+    bakedQuad.SetActive(true);
+    madeQuad.SetActive(true);
+    const Picture after = renderer.Capture();
+    EXPECT_EQ(renderer.Stats().TextureBytes, bothBytes);
+    EXPECT_EQ(after.Pixels, before.Pixels);
+    EXPECT_FALSE(baked->HoldsPixels());
+}
+
+TEST_F(TextureMemory, ATextureGivenAPictureOfAnotherSizeShowsTheNewOne) {
+    const TextureRef texture = Texture::Create(Picture::Filled(2, 2, {250, 0, 0, 255}));
+    Show(texture, 0);
+    Renderer& renderer = World::Get<Renderer>();
+    const Pixel red = Middle(renderer.Capture(), 0);
+    EXPECT_GT(red[0], 200);
+    texture->Replace(Picture::Filled(8, 4, {0, 0, 250, 255}));
+    const Pixel blue = Middle(renderer.Capture(), 0);
+    EXPECT_LT(blue[0], 50);
+    EXPECT_GT(blue[2], 200);
 }
 
 TEST_F(TextureMemory, AMaskKeepsOneByteATexelWhichIsThePastedAlpha) {

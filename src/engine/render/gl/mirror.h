@@ -21,6 +21,13 @@ public:
     void Sweep() {
         std::erase_if(_entries, [](const auto& entry) { return entry.second.Original.expired(); });
     }
+    /// Frees also the copies of living sources for which `isStale(source, copy)` holds; `Of` makes them afresh.
+    template <class IsStale> void Sweep(IsStale isStale) {
+        std::erase_if(_entries, [&](const auto& entry) {
+            const std::shared_ptr<Source> source = entry.second.Original.lock();
+            return !source || isStale(*source, entry.second.Value);
+        });
+    }
     template <class Visit> void ForEach(Visit visit) const {
         for (const auto& [source, entry] : _entries) visit(entry.Value);
     }

@@ -2,7 +2,19 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine::gl {
+namespace {
+
+/// Down to one texel.
+int LevelsOf(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
+} // namespace
 
 Textures::Textures() : _white(Texture::Create(Picture::Filled(1, 1, {255, 255, 255, 255}))) {
     constexpr GLint Filters[MipmapModes] = {GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
@@ -19,6 +31,7 @@ Textures::Textures() : _white(Texture::Create(Picture::Filled(1, 1, {255, 255, 2
 void Textures::Bind(int unit, const TextureRef& texture, bool asArray, Filtering filtering) {
     const TextureRef& source = texture ? texture : _white;
     Uploaded& uploaded = (asArray ? _arrays : _flat).Of(source);
+    uploaded.BoundIn = _frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(asArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, uploaded.Id);
     Update(uploaded, *source, asArray);
@@ -39,23 +52,37 @@ void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
         UpdateMask(uploaded, texture, rows, isResized);
         return;
     }
+    const GLenum target = asArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    const bool hasMipmaps = texture.GetSampling().HasMipmaps;
     const Picture& picture = texture.Pixels();
-    uploaded.Width = picture.Width;
-    uploaded.Height = picture.Height;
-
-    if (asArray) {
-        const int layers = std::max(picture.Height / picture.Width, 1);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, picture.Width, picture.Height / layers, layers, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.Pixels.data());
-    } else if (isResized) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     picture.Pixels.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, picture.Width, rows.End - rows.First, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &picture.At(0, rows.First));
+    if (picture.Pixels.empty()) return;
+    const int layers = asArray ? std::max(picture.Height / picture.Width, 1) : 1;
+    const int layerHeight = picture.Height / layers;
+    if (isResized) {
+        // Storage of a fixed size, with room for every level from the start: a texture given its levels one by one
+        // is copied whole into a new block when its mipmaps come, while the old block still stands.
+        if (uploaded.Width > 0) {
+            uploaded.Id = {};
+            glBindTexture(target, uploaded.Id);
+        }
+        uploaded.Width = picture.Width;
+        uploaded.Height = picture.Height;
+        const int levels = hasMipmaps ? LevelsOf(picture.Width, layerHeight) : 1;
+        if (asArray)
+            glTexStorage3D(target, levels, GL_RGBA8, picture.Width, layerHeight, layers);
+        else
+            glTexStorage2D(target, levels, GL_RGBA8, picture.Width, picture.Height);
     }
-    if (texture.GetSampling().HasMipmaps) glGenerateMipmap(asArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D);
+    const Texture::Rows changed = isResized ? Texture::Rows{0, picture.Height} : rows;
+    if (asArray)
+        glTexSubImage3D(target, 0, 0, 0, 0, picture.Width, layerHeight, layers, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.Pixels.data());
+    else
+        glTexSubImage2D(target, 0, 0, changed.First, picture.Width, changed.End - changed.First, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &picture.At(0, changed.First));
+    // The pixels may go before the mipmaps are made, which need only what the graphics card holds.
     texture.ReleasePixels();
+    if (hasMipmaps) glGenerateMipmap(target);
 }
 
 void Textures::UpdateMask(const Uploaded& uploaded, const Texture& mask, Texture::Rows rows, bool isResized) {
@@ -72,8 +99,12 @@ void Textures::UpdateMask(const Uploaded& uploaded, const Texture& mask, Texture
 }
 
 void Textures::Sweep(RenderStats& stats) {
+    const auto isStale = [this](const Texture& texture, const Uploaded& uploaded) {
+        return texture.IsBakedAsItStands() && _frame - uploaded.BoundIn >= UnusedFrames;
+    };
+    ++_frame;
     for (auto* mirror : {&_flat, &_arrays}) {
-        mirror->Sweep();
+        mirror->Sweep(isStale);
         mirror->ForEach([&](const Uploaded& uploaded) {
             ++stats.Textures;
             stats.TextureBytes += std::int64_t{uploaded.Width} * uploaded.Height * uploaded.BytesPerTexel;

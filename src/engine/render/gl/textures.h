@@ -16,11 +16,17 @@ struct Filtering {
 /// Uploads textures when they are first used or have changed, and binds them.
 class Textures {
 public:
+    /// A baked texture that no frame has drawn for so long leaves the graphics card, which on a machine without one
+    /// is the program's own memory, and comes back from its file when it is drawn again: ten seconds at 60 frames a
+    /// second, long enough for the player to look away and back, as at the check stand, without reading the file
+    /// again.
+    static constexpr int UnusedFrames = 600;
+
     Textures();
 
     /// Null binds plain white.
     void Bind(int unit, const TextureRef& texture, bool asArray, Filtering filtering);
-    /// Frees what is no longer used, and counts the rest.
+    /// Ends a frame: frees what is no longer used or has not been drawn for UnusedFrames, and counts the rest.
     void Sweep(RenderStats& stats);
 
 private:
@@ -30,6 +36,8 @@ private:
         int Width = 0;
         int Height = 0;
         int BytesPerTexel = sizeof(Pixel);
+        /// The frame that last bound it.
+        int BoundIn = 0;
     };
 
     static void Update(Uploaded& uploaded, Texture& texture, bool asArray);
@@ -39,6 +47,7 @@ private:
     Mirror<Texture, Uploaded> _flat;
     Mirror<Texture, Uploaded> _arrays;
     Name<Kind::Sampler> _samplers[2][MipmapModes];
+    int _frame = 0;
 };
 
 } // namespace engine::gl
