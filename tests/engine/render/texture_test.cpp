@@ -103,6 +103,38 @@ TEST_F(TextureMemory, ABakedTextureThatNoFrameDrawsLeavesTheGraphicsCardAndComes
     EXPECT_FALSE(baked->HoldsPixels());
 }
 
+TEST_F(TextureMemory, ABakedTextureOnlySeenSmallIsHeldWithoutItsFinestLevelsAndLooksTheSame) {
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.Backdrop = Color::Black();
+    renderer.Capture();
+    const std::int64_t nothing = renderer.Stats().TextureBytes;
+    const TextureRef cloth = Texture::Load("people/male_casualsuit01_diffuse");
+    ASSERT_EQ(cloth->Size(), Vec2(512, 512));
+    const auto held = [&] { return (renderer.Stats().TextureBytes - nothing) / 4; };
+
+    Object& far = Show(cloth, 0);
+    far.SetPosition({0, 0, 20});
+    const Picture small = renderer.Capture();
+    EXPECT_EQ(held(), 64 * 64) << "a quad of a metre, 23 metres away, spans a few pixels";
+
+    Object& near = Show(cloth, -1);
+    near.SetPosition({-1, 0, -1.5f});
+    const Picture whole = renderer.Capture();
+    EXPECT_EQ(held(), 512 * 512) << "one that comes close takes all its detail at once";
+    int most = 0;
+    for (int y = small.Height / 2 - 3; y <= small.Height / 2 + 3; ++y)
+        for (int x = small.Width / 2 - 3; x <= small.Width / 2 + 3; ++x)
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                most = std::max(most, std::abs(small.At(x, y)[channel] - whole.At(x, y)[channel]));
+    EXPECT_LE(most, 2) << "the far quad reads the same mipmaps either way";
+
+    near.SetActive(false);
+    renderer.SetDrawsEveryFrame(true);
+    RunFrames(gl::Textures::UnusedFrames);
+    renderer.Capture();
+    EXPECT_EQ(held(), 64 * 64) << "once nothing shows more of it for a while";
+}
+
 TEST_F(TextureMemory, ATextureGivenAPictureOfAnotherSizeShowsTheNewOne) {
     const TextureRef texture = Texture::Create(Picture::Filled(2, 2, {250, 0, 0, 255}));
     Show(texture, 0);

@@ -20,6 +20,11 @@ enum Input {
     RowInput = MatrixInput + 3
 };
 
+/// A texture may map some parts of a thing more finely than others, such as a face; a draw asks for twice the
+/// texels of the pixels that its bounds span, and sampling never reaches past what is held.
+constexpr float TexelsPerPixel = 2;
+constexpr float NearestMetres = 0.1f;
+
 bool IsMirrored(const MeshDraw& draw) { return !draw.Bones && glm::determinant(glm::mat3(draw.Matrix)) < 0; }
 
 void SetVertexInputs(const Buffer& vertices) {
@@ -61,6 +66,22 @@ MeshDrawer::MeshDrawer(Device& device) : _device(device) {
     _outline.IsDoubleSided = true;
     glBindVertexArray(_inputs);
     for (int row = 0; row < 3; ++row) glVertexAttribDivisor(MatrixInput + row, 1);
+}
+
+void MeshDrawer::SetView(const Mat4& worldToClip, glm::ivec2 size) {
+    // The clip space's height over the view's depth.
+    const Vec3 upwards{worldToClip[0][1], worldToClip[1][1], worldToClip[2][1]};
+    _pixelsAtAMetre = Length(upwards) * static_cast<float>(size.y) / 2;
+}
+
+int MeshDrawer::TexelsShown(const MeshDraw& draw, const std::string& stage) const {
+    // A shadow shows no texel as it is: whatever detail is held will do.
+    if (stage != "mesh") return 1;
+    // Batched scenery is drawn by the first of many; a decal is close by nature.
+    if (draw.StaticOwner || draw.Patch || _pixelsAtAMetre <= 0) return 0;
+    const float size = Length(glm::mat3(draw.Matrix) * draw.Geometry->Bounds().Size());
+    const float nearest = std::max(draw.Distance - size, NearestMetres);
+    return static_cast<int>(std::ceil(TexelsPerPixel * size * _pixelsAtAMetre / nearest));
 }
 
 template <class LookOf>
@@ -170,7 +191,8 @@ const Program& MeshDrawer::Use(const MeshDraw& draw, const Material& material, s
         if (quality.HasFineTextures) defines += "#define FINE\n";
     }
     glBindVertexArray(_inputs);
-    const Filtering filtering{.MayRepeat = !draw.Patch, .BlendsMipmaps = quality.HasFineTextures};
+    const Filtering filtering{
+        .MayRepeat = !draw.Patch, .BlendsMipmaps = quality.HasFineTextures, .Texels = TexelsShown(draw, stage)};
     return _device.Use(std::move(stage), std::move(defines), material, filtering);
 }
 

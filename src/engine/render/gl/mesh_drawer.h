@@ -12,6 +12,9 @@ class MeshDrawer {
 public:
     explicit MeshDrawer(Device& device);
 
+    /// Before a view's draws: how big things look in it.
+    void SetView(const Mat4& worldToClip, glm::ivec2 size);
+
     /// By queue, and then near to far.
     void DrawSolid(std::span<const MeshDraw> draws);
     /// `kind` tells one map from the other.
@@ -37,6 +40,8 @@ private:
     /// `lookOf` gives the material that a draw is grouped by.
     template <class LookOf> static std::vector<Group> GroupDraws(std::span<const MeshDraw> draws, LookOf lookOf);
     static Way WayOf(const Group& group);
+    /// The most texels along a side of a texture that `draw` can show at `stage`, as Filtering takes it.
+    int TexelsShown(const MeshDraw& draw, const std::string& stage) const;
     const Program& Use(const MeshDraw& draw, const Material& material, std::string stage, std::string defines = {});
     /// Uses the material's program for the stage, as the group needs it, and draws the group.
     void Draw(const Group& group, const Material& material, const std::string& stage);
@@ -60,6 +65,8 @@ private:
     Material _outline;
     /// What the calls of the pass under way draw; solids count by their own kind.
     std::optional<DrawnKind> _pass;
+    /// The pixels that a metre spans a metre from the eye, in the view under way.
+    float _pixelsAtAMetre = 0;
 };
 
 } // namespace engine::gl

@@ -109,6 +109,7 @@ void Pipeline::DrawView(const Frame& frame, const FrameView& view, glm::ivec2 si
         Device::ResetSwitches();
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    _meshes.SetView(view.WorldToClip, size);
     _meshes.DrawSolid(view.Solid);
     if (!view.IsOverlay && !frame.Backdrop) {
         if (!_sky)

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine::gl {
 namespace {
@@ -13,6 +14,23 @@ int LevelsOf(int width, int height) {
     for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
     return levels;
 }
+
+/// Half the width and height, each pixel the mean of four, as the graphics card makes a mipmap.
+Picture Halved(const Picture& picture) {
+    Picture half = Picture::Filled(picture.Width / 2, picture.Height / 2);
+    for (int y = 0; y < half.Height; ++y) {
+        for (int x = 0; x < half.Width; ++x) {
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const int sum = picture.At(2 * x, 2 * y)[channel] + picture.At(2 * x + 1, 2 * y)[channel] +
+                                picture.At(2 * x, 2 * y + 1)[channel] + picture.At(2 * x + 1, 2 * y + 1)[channel];
+                half.At(x, y)[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
 } // namespace
 
@@ -32,18 +50,37 @@ void Textures::Bind(int unit, const TextureRef& texture, bool asArray, Filtering
     const TextureRef& source = texture ? texture : _white;
     Uploaded& uploaded = (asArray ? _arrays : _flat).Of(source);
     uploaded.BoundIn = _frame;
+    const int side = SideFor(*source, asArray, filtering, uploaded);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(asArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, uploaded.Id);
-    Update(uploaded, *source, asArray);
+    Update(uploaded, *source, asArray, side);
 
     const Sampling sampling = source->GetSampling();
     const Mipmaps mipmaps = !sampling.HasMipmaps ? NoMipmaps : filtering.BlendsMipmaps ? BlendedMipmaps : NearestMipmap;
     glBindSampler(unit, _samplers[sampling.Repeats && filtering.MayRepeat][mipmaps]);
 }
 
-void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
+int Textures::SideFor(const Texture& texture, bool asArray, Filtering filtering, Uploaded& uploaded) const {
+    const int all = std::max(texture.Width(), texture.Height());
+    const bool mayLeaveOut = !asArray && !texture.IsMask() && texture.IsBakedAsItStands() &&
+                             texture.GetSampling().HasMipmaps && IsPowerOfTwo(texture.Width()) &&
+                             IsPowerOfTwo(texture.Height());
+    const int shown = !mayLeaveOut || filtering.Texels <= 0 ? all : std::clamp(filtering.Texels, LeastTexels, all);
+    int wanted = LeastTexels;
+    while (wanted < shown) wanted *= 2;
+    wanted = std::min(wanted, all);
+    const int held = std::max(uploaded.Width, uploaded.Height);
+    if (wanted >= held) uploaded.NeededIn = _frame;
+    return std::max(wanted, held);
+}
+
+void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray, int side) {
     const Texture::Rows rows = texture.TakeChangedRows();
-    const bool isResized = uploaded.Width != texture.Width() || uploaded.Height != texture.Height();
+    // A texture held at less than its full detail is a baked one, which nobody paints on.
+    const int fraction = std::max(std::max(texture.Width(), texture.Height()) / std::max(side, 1), 1);
+    const int width = std::max(texture.Width() / fraction, 1);
+    const int height = std::max(texture.Height() / fraction, 1);
+    const bool isResized = uploaded.Width != width || uploaded.Height != height;
     if (!isResized && rows.First == rows.End) return;
     if (texture.IsMask()) {
         uploaded.Width = texture.Width();
@@ -54,8 +91,11 @@ void Textures::Update(Uploaded& uploaded, Texture& texture, bool asArray) {
     }
     const GLenum target = asArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
     const bool hasMipmaps = texture.GetSampling().HasMipmaps;
-    const Picture& picture = texture.Pixels();
-    if (picture.Pixels.empty()) return;
+    const Picture* full = &texture.Pixels();
+    if (full->Pixels.empty()) return;
+    std::optional<Picture> reduced;
+    while ((reduced ? reduced->Width : full->Width) > width) reduced = Halved(reduced ? *reduced : *full);
+    const Picture& picture = reduced ? *reduced : *full;
     const int layers = asArray ? std::max(picture.Height / picture.Width, 1) : 1;
     const int layerHeight = picture.Height / layers;
     if (isResized) {
@@ -100,7 +140,9 @@ void Textures::UpdateMask(const Uploaded& uploaded, const Texture& mask, Texture
 
 void Textures::Sweep(RenderStats& stats) {
     const auto isStale = [this](const Texture& texture, const Uploaded& uploaded) {
-        return texture.IsBakedAsItStands() && _frame - uploaded.BoundIn >= UnusedFrames;
+        // One held at more detail than its draws have shown for as long is made again at what they show.
+        return texture.IsBakedAsItStands() &&
+               (_frame - uploaded.BoundIn >= UnusedFrames || _frame - uploaded.NeededIn >= UnusedFrames);
     };
     ++_frame;
     for (auto* mirror : {&_flat, &_arrays}) {

@@ -11,6 +11,8 @@ namespace engine::gl {
 struct Filtering {
     bool MayRepeat = true;
     bool BlendsMipmaps = true;
+    /// The most texels along a side of a texture that the draw can show; 0 if that is not known, which shows all.
+    int Texels = 0;
 };
 
 /// Uploads textures when they are first used or have changed, and binds them.
@@ -21,6 +23,9 @@ public:
     /// second, long enough for the player to look away and back, as at the check stand, without reading the file
     /// again.
     static constexpr int UnusedFrames = 600;
+    /// A baked texture with mipmaps, drawn only on things that are small on the screen, is held without its finest
+    /// levels, down to this side, as long as no draw shows more of it.
+    static constexpr int LeastTexels = 64;
 
     Textures();
 
@@ -36,11 +41,15 @@ private:
         int Width = 0;
         int Height = 0;
         int BytesPerTexel = sizeof(Pixel);
-        /// The frame that last bound it.
+        /// The frame that last bound it, and the last one that showed all of the detail held.
         int BoundIn = 0;
+        int NeededIn = 0;
     };
 
-    static void Update(Uploaded& uploaded, Texture& texture, bool asArray);
+    /// The longer side at which the texture is to be held for the draw: the detail that it shows, or more if more is
+    /// held already.
+    int SideFor(const Texture& texture, bool asArray, Filtering filtering, Uploaded& uploaded) const;
+    static void Update(Uploaded& uploaded, Texture& texture, bool asArray, int side);
     static void UpdateMask(const Uploaded& uploaded, const Texture& mask, Texture::Rows rows, bool isResized);
 
     TextureRef _white;
