@@ -1,6 +1,7 @@
 #include "engine/physics/trigger_pairs.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/tree_version.h"
 
 #include <cmath>
 #include <optional>
@@ -24,19 +25,16 @@ bool MayOverlap(const ColliderEntry& one, const ColliderEntry& other) {
            (!one.Body || one.Body != other.Body);
 }
 
-bool HearsStay(const Object& object) {
+bool MayHearStay(const Object& object) {
     for (int index = 0; index < object.BehaviourCount(); ++index)
-        if (const Behaviour& behaviour = object.BehaviourAt(index);
-            behaviour.IsRunning() && behaviour.HearsTriggerStay())
-            return true;
+        if (object.BehaviourAt(index).HearsTriggerStay()) return true;
     return false;
 }
 
-/// Whether a stay of the collider would reach a behaviour that listens, as PhysicsScene::Notify would tell it.
-bool IsHeard(const Handle<Collider>& collider) {
-    if (!collider) return false;
-    const RigidBody* body = collider->Body();
-    return HearsStay(collider->Owner()) || (body && HearsStay(body->Owner()));
+/// Whether a behaviour that PhysicsScene::Notify would reach, running or not, may listen to a stay of the collider.
+bool MayBeHeard(Collider& collider) {
+    const RigidBody* body = collider.Body();
+    return MayHearStay(collider.Owner()) || (body && MayHearStay(body->Owner()));
 }
 
 /// The side of a square of ground, in metres.
@@ -133,15 +131,40 @@ void TriggerPairs::Report() {
     for (const auto& [serials, pair] : _pairs)
         if (pair.Now == State::Entered)
             Tell(serials, pair, &Behaviour::OnTriggerEnter);
-        else if (IsHeard(pair.First) || IsHeard(pair.Second))
-            Tell(serials, pair, &Behaviour::OnTriggerStay);
+        else if (pair.DeafSince != TreeVersion() && IsLive(serials, pair))
+            TellStay(serials, pair);
+}
+
+void TriggerPairs::TellStay(const Serials& serials, const Pair& pair) const {
+    // Whether a behaviour hears is known only once the default hook has run on it, and it lasts; who is reached
+    // changes only with the trees' behaviours and parents.
+    if (MayBeHeard(*pair.First) || MayBeHeard(*pair.Second)) {
+        pair.DeafSince = 0;
+        Tell(serials, pair, &Behaviour::OnTriggerStay);
+    } else {
+        pair.DeafSince = TreeVersion();
+    }
+}
+
+const ColliderEntry* TriggerPairs::Find(const Handle<Collider>& collider, std::uint64_t serial,
+                                        std::uint32_t& index) const {
+    const std::vector<ColliderEntry>& entries = _scene.Entries();
+    // An entry of that serial is the collider in the same stay: a collider leaves the list as it stops running.
+    if (index < entries.size() && entries[index].Serial == serial) return &entries[index];
+    const ColliderEntry* entry = _scene.Find(collider, serial);
+    if (entry) index = static_cast<std::uint32_t>(entry - entries.data());
+    return entry;
+}
+
+bool TriggerPairs::IsLive(const Serials& serials, const Pair& pair) const {
+    return Find(pair.First, serials.first, pair.FirstIndex) && Find(pair.Second, serials.second, pair.SecondIndex);
 }
 
 void TriggerPairs::DoubtChangedPairs() {
     for (auto keyed = _pairs.begin(); keyed != _pairs.end();) {
         auto& [serials, pair] = *keyed;
-        const ColliderEntry* first = _scene.Find(pair.First, serials.first);
-        const ColliderEntry* second = _scene.Find(pair.Second, serials.second);
+        const ColliderEntry* first = Find(pair.First, serials.first, pair.FirstIndex);
+        const ColliderEntry* second = Find(pair.Second, serials.second, pair.SecondIndex);
         if (first && second) {
             pair.Now = first->HasChanged || second->HasChanged ? State::Left : State::Staying;
             ++keyed;
@@ -155,14 +178,18 @@ void TriggerPairs::Test(const ColliderEntry& one, const ColliderEntry& other) {
     if (!Overlap(*one.Collider, *other.Collider)) return;
     const ColliderEntry& first = one.Serial < other.Serial ? one : other;
     const ColliderEntry& second = one.Serial < other.Serial ? other : one;
+    const auto indexOf = [&](const ColliderEntry& entry) {
+        return static_cast<std::uint32_t>(&entry - _scene.Entries().data());
+    };
     const auto [keyed, isNew] =
-        _pairs.try_emplace({first.Serial, second.Serial}, Pair{first.Collider, second.Collider});
+        _pairs.try_emplace({first.Serial, second.Serial},
+                           Pair{first.Collider, second.Collider, State::Entered, indexOf(first), indexOf(second)});
     if (!isNew) keyed->second.Now = State::Staying;
 }
 
 void TriggerPairs::Tell(const Serials& serials, const Pair& pair, void (Behaviour::*hook)(Collider&)) const {
     // An earlier pair's listener may have switched a side off. Once one side is told, though, so is the other.
-    if (!_scene.Find(pair.First, serials.first) || !_scene.Find(pair.Second, serials.second)) return;
+    if (!IsLive(serials, pair)) return;
     PhysicsScene::Notify(*pair.First, [&](Behaviour& behaviour) { (behaviour.*hook)(*pair.Second); });
     PhysicsScene::Notify(*pair.Second, [&](Behaviour& behaviour) { (behaviour.*hook)(*pair.First); });
 }

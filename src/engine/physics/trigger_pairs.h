@@ -27,6 +27,11 @@ private:
         Handle<Collider> First;
         Handle<Collider> Second;
         State Now = State::Entered;
+        /// Where each side's entry stood when last found, so that finding it again need not visit the collider.
+        mutable std::uint32_t FirstIndex = 0;
+        mutable std::uint32_t SecondIndex = 0;
+        /// The engine::TreeVersion at which no behaviour on either side was found to hear a stay; 0 if one may.
+        mutable std::uint64_t DeafSince = 0;
     };
 
     /// Indices into the scene's entries, by square of ground; those too wide for a few squares are looked at always.
@@ -47,8 +52,14 @@ private:
     /// Calls `visit(const ColliderEntry&)` once for each entry of the grid that may overlap the bounds, and perhaps
     /// others.
     template <class Visit> void ForEachNear(const Grid& grid, const geometry::Extent& bounds, Visit visit);
+    /// As PhysicsScene::Find, trying `index` first and keeping where the entry is.
+    const ColliderEntry* Find(const Handle<Collider>& collider, std::uint64_t serial, std::uint32_t& index) const;
+    /// Both sides are still in the stays that the pair was found in.
+    bool IsLive(const Serials& serials, const Pair& pair) const;
     void Test(const ColliderEntry& one, const ColliderEntry& other);
     void Tell(const Serials& serials, const Pair& pair, void (Behaviour::*hook)(Collider&)) const;
+    /// Tells a pair that stays, unless no behaviour on either side listens.
+    void TellStay(const Serials& serials, const Pair& pair) const;
 
     const PhysicsScene& _scene;
     std::map<Serials, Pair> _pairs;

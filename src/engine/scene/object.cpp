@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/tree_version.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 namespace engine {
 namespace {
 
+std::uint64_t treeVersion = 0;
+
 Vec3 DivideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
     for (int index = 0; index < 3; ++index)
         value[index] = std::abs(divisor[index]) > 1e-12f ? value[index] / divisor[index] : fallback[index];
@@ -16,6 +19,8 @@ Vec3 DivideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
 }
 
 } // namespace
+
+std::uint64_t TreeVersion() { return treeVersion; }
 
 Object::Object(std::string name, Object* parent)
     : _name(std::move(name)), _layer(parent ? parent->_layer : Layer()), _parent(parent),
@@ -92,6 +97,7 @@ void Object::SetParent(Object& parent, Keep keep) {
     }
     parent._children.push_back(LeaveParent());
     _parent = &parent;
+    ++treeVersion;
     MarkMoved();
     ReportPlaceInTree();
     RefreshActivity();
@@ -143,6 +149,7 @@ Object& Object::Require(std::string_view name) const {
 }
 
 void Object::Adopt(Behaviour* behaviour) {
+    ++treeVersion;
     _behaviours.emplace_back(behaviour);
     behaviour->_owner = this;
     behaviour->OnAttach();

@@ -98,21 +98,26 @@ TEST_F(PhysicsTest, StaysReachWhoeverListensOnEitherSideOrItsBodyEvenIfTheyComeL
     zone.SetTrigger(true);
     Object& cart = World::Current().SceneRoot().AddChild("cart", {0.5f, 0, 0});
     cart.Add<RigidBody>(Motion::Kinematic);
-    cart.AddChild("wheel").Add<BoxCollider>(Vec3(0.5f));
+    Object& wheel = cart.AddChild("wheel");
+    wheel.Add<BoxCollider>(Vec3(0.5f));
+    Object& truck = World::Current().SceneRoot().AddChild("truck", {30, 0, 0});
+    truck.Add<RigidBody>(Motion::Kinematic);
+    TriggerWitness& onTruck = truck.Add<TriggerWitness>();
     RunFor(0.2f);
 
-    // The pair has stayed unheard for a while: each behaviour on it has run the default hook by now.
-    TriggerWitness& onBody = cart.Add<TriggerWitness>();
+    // By now the pair has stayed unheard for a while, and each behaviour on it has run the default hook.
+    wheel.SetParent(truck);
     RunFor(0.1f);
-    EXPECT_GE(onBody.Stays(), 4) << "a listener on the body's object of the moving side";
+    EXPECT_GE(onTruck.Stays(), 4) << "the side's new body listens";
     TriggerWitness& onZone = zone.Owner().Add<TriggerWitness>();
     RunFor(0.1f);
-    EXPECT_GE(onZone.Stays(), 4) << "a listener on the trigger's side";
-    onBody.SetEnabled(false);
+    EXPECT_GE(onZone.Stays(), 4) << "a listener that came late, on the trigger's side";
+    onTruck.SetEnabled(false);
     const int heard = onZone.Stays();
     RunFor(0.1f);
     EXPECT_GE(onZone.Stays(), heard + 4);
     EXPECT_EQ(onZone.Read(), "") << "no enter again: it stayed";
+    EXPECT_EQ(onTruck.Read(), "");
 }
 
 TEST_F(PhysicsTest, ATriggerFeelsWhatItGrowsOrIsEnabledAround) {
