@@ -64,11 +64,13 @@ std::int64_t KeyOf(int x, int z) { return static_cast<std::int64_t>(x) << 32 | s
 
 void TriggerPairs::Find() {
     DoubtChangedPairs();
-    FillColumns();
     const std::vector<ColliderEntry>& entries = _scene.Entries();
+    _visited.assign(entries.size(), _round = 0);
+    _everything.IsFilled = _triggers.IsFilled = false;
     for (const ColliderEntry& entry : entries) {
         if (!entry.HasChanged) continue;
-        ForEachNear(entry.IsTrigger ? _everything : _triggers, entry.Bounds, [&](const ColliderEntry& other) {
+        const Grid& grid = entry.IsTrigger ? Filled(_everything) : Filled(_triggers);
+        ForEachNear(grid, entry.Bounds, [&](const ColliderEntry& other) {
             // A pair of changed triggers is tested from one side; a changed collider meets only triggers that
             // stood still, since those that moved look for it themselves.
             const bool isTested = entry.IsTrigger ? !(other.IsTrigger && other.HasChanged && &other < &entry)
@@ -95,15 +97,14 @@ void TriggerPairs::Grid::File(std::uint32_t index, const geometry::Extent& bound
         for (int z = columns->MinZ; z <= columns->MaxZ; ++z) Columns[KeyOf(x, z)].push_back(index);
 }
 
-void TriggerPairs::FillColumns() {
-    _everything.Clear();
-    _triggers.Clear();
+const TriggerPairs::Grid& TriggerPairs::Filled(Grid& grid) {
+    if (grid.IsFilled) return grid;
+    grid.Clear();
     const std::vector<ColliderEntry>& entries = _scene.Entries();
-    _visited.assign(entries.size(), _round = 0);
-    for (std::uint32_t index = 0; index < entries.size(); ++index) {
-        _everything.File(index, entries[index].Bounds);
-        if (entries[index].IsTrigger) _triggers.File(index, entries[index].Bounds);
-    }
+    for (std::uint32_t index = 0; index < entries.size(); ++index)
+        if (&grid == &_everything || entries[index].IsTrigger) grid.File(index, entries[index].Bounds);
+    grid.IsFilled = true;
+    return grid;
 }
 
 template <class Visit> void TriggerPairs::ForEachNear(const Grid& grid, const geometry::Extent& bounds, Visit visit) {

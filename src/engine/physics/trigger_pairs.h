@@ -40,15 +40,18 @@ private:
         std::vector<std::uint32_t> Wide;
         /// For bounds too wide to look up by square.
         std::vector<std::uint32_t> Every;
+        /// In this fixed step.
+        bool IsFilled = false;
 
         void Clear();
         void File(std::uint32_t index, const geometry::Extent& bounds);
     };
 
     void DoubtChangedPairs();
-    /// Files each entry under the squares of ground that its bounds cover, and each trigger once more on its own,
-    /// since a collider that has changed looks only for triggers: among a crowd's bones, most entries are not.
-    void FillColumns();
+    /// Files each entry under the squares of ground that its bounds cover, in `_everything`, or each trigger, in
+    /// `_triggers`, since a collider that has changed looks only for triggers: among a crowd's bones, most entries
+    /// are not. Each grid is filled once a step, and only when a changed entry needs it.
+    const Grid& Filled(Grid& grid);
     /// Calls `visit(const ColliderEntry&)` once for each entry of the grid that may overlap the bounds, and perhaps
     /// others.
     template <class Visit> void ForEachNear(const Grid& grid, const geometry::Extent& bounds, Visit visit);
