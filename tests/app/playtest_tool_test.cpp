@@ -85,9 +85,13 @@ expect /Day/Number == 5
     for (const char* field : {"name", "text", "rect", "interactable", "overflows"})
         EXPECT_TRUE(shown.front().contains(field)) << field;
     const nlohmann::json figures = nlohmann::json::parse(lines[3]);
-    for (const char* field : {"frames", "sim_ms_median", "sim_ms_p99", "draw_ms_median", "draw_calls_max",
-                              "triangles_max", "fps_median", "objects", "peak_memory_mib"})
+    for (const char* field :
+         {"frames", "sim_ms_median", "sim_ms_p99", "sim_cpu_ms_median", "sim_cpu_ms_p99", "draw_ms_median",
+          "draw_calls_max", "triangles_max", "fps_median", "objects", "peak_memory_mib"})
         EXPECT_TRUE(figures.contains(field)) << field;
+    EXPECT_GT(figures.at("sim_cpu_ms_median"), 0);
+    EXPECT_LE(figures.at("sim_cpu_ms_median").get<float>(), figures.at("sim_ms_median").get<float>() * 1.05f + 0.01f)
+        << "a thread runs no longer than the wall's clock goes";
     EXPECT_GT(figures.at("frames"), 100);
     EXPECT_GT(figures.at("draw_calls_max"), 0) << "drawing every frame is counted";
     for (const auto& [total, parts] :

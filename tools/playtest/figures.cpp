@@ -46,6 +46,8 @@ Report Figures::Take() {
     const Report report{.frames = static_cast<int>(_simulation.size()),
                         .sim_ms_median = Percentile(_simulation, 0.5f),
                         .sim_ms_p99 = Percentile(_simulation, 0.99f),
+                        .sim_cpu_ms_median = Percentile(_simulationOnThread, 0.5f),
+                        .sim_cpu_ms_p99 = Percentile(_simulationOnThread, 0.99f),
                         .draw_ms_median = Percentile(_drawing, 0.5f),
                         .draw_calls_max = _mostCalls.DrawCalls,
                         .triangles_max = _mostTriangles.Triangles,

@@ -11,6 +11,7 @@
 #include "playtest/failure.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 using namespace engine;
@@ -22,6 +23,13 @@ template <class Work> float MillisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The time that this thread has run, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -76,7 +84,9 @@ void Session::RestartFrom(std::string_view json) {
 
 void Session::Frame() {
     Start();
-    _figures.AddFrame(MillisecondsOf([this] { _world->Step(FrameTime); }));
+    const double threadStart = ThreadMilliseconds();
+    const float milliseconds = MillisecondsOf([this] { _world->Step(FrameTime); });
+    _figures.AddFrame(milliseconds, static_cast<float>(ThreadMilliseconds() - threadStart));
     if (_isDrawing) Draw();
     if (!_firstError.empty()) throw Failure("the game logged an error: {}", std::exchange(_firstError, {}));
 }
