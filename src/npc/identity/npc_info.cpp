@@ -40,6 +40,10 @@ constexpr float CampPlateScale = 2.0f;
 /// The camp condition's face: metres across, and from the top of the plate up to its own middle.
 constexpr float CampFaceSize = 0.26f;
 constexpr float CampFaceOverPlate = 0.02f + CampFaceSize / 2;
+/// At the gate the plate looks no larger than from the check stand, this many metres away: nearer, it would spread
+/// over the panels at the sides of the screen. It shrinks to no less than half.
+constexpr float PlateFullSizeDistance = 1.9f;
+constexpr float PlateLeastShrink = 0.5f;
 
 } // namespace
 
@@ -171,6 +175,9 @@ void NPCInfo::LateUpdate() {
     if (glm::dot(engine::Vec2(away.x, away.z), engine::Vec2(away.x, away.z)) < 1e-6f) return;
     const float yaw = glm::degrees(std::atan2(away.x, away.z));
     _infoContainer->SetEuler({0, yaw, 0});
+    if (_plateScale != 1) return;
+    const float shrink = std::clamp(glm::length(away) / PlateFullSizeDistance, PlateLeastShrink, 1.0f);
+    _plate->SetLocalScale(engine::Vec3(shrink / PlateUnitsPerMetre));
 }
 
 void NPCInfo::Bar::Show(float points) const {
