@@ -3,9 +3,11 @@
 #include "engine/core/fault.h"
 #include "engine/core/format.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/render/add_model.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occluder.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -62,6 +64,13 @@ bool IsRepeated(const Object& node) { return node.Name() == "Collider" || node.N
 
 void ApplyTag(Object& node) {
     if (node.HasTag("Barrier")) node.SetLayer(Layers::Barrier);
+    // A box no larger than the solid of a wall: it hides what stands behind it, and stops nothing.
+    if (node.HasTag("Occluder")) {
+        auto* box = node.Get<BoxCollider>();
+        if (!box) throw FatalError(Format("the occluder {0} is no box", node.Name()));
+        node.Add<Occluder>(box->Size(), box->Center());
+        box->SetEnabled(false);
+    }
     if (const auto surface = ParseEnum<SurfaceType>(node.Tag())) {
         node.SetLayer(Layers::Trigger);
         node.Add<Surface>(*surface);

@@ -5,7 +5,10 @@
 #include "engine/render/decal.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occluder.h"
+
 #include "engine/render/outline.h"
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -28,6 +31,7 @@ public:
     }
 
     FrameView Plan() && {
+        FindHidden();
         PickFineFigures();
         AddMeshes();
         AddDecals();
@@ -54,13 +58,40 @@ private:
         return renderer.Bounds().DistanceTo(_view.Eye) / _frame.Quality.DetailRange;
     }
 
+    /// What moves and stands wholly behind an occluder that the camera draws. Each frame looks afresh, so that a
+    /// figure that steps out is drawn on the frame it shows; the level's own meshes stay, being drawn as one.
+    void FindHidden() {
+        if (_camera.IsOverlay) return;
+        std::vector<const Occluder*> occluders;
+        for (const Occluder* occluder : Occluder::All())
+            if (_camera.Mask.Has(occluder->Owner().GetLayer())) occluders.push_back(occluder);
+        if (occluders.empty()) return;
+        const Occluder* last = nullptr;
+        for (MeshRenderer* renderer : MeshRenderer::All()) {
+            if (renderer->IsStatic() || !IsInView(*renderer)) continue;
+            const BoundingBox& bounds = renderer->Bounds();
+            // The pieces of one figure mostly hide behind the same wall.
+            if (last && last->Hides(_view.Eye, bounds)) {
+                _hidden.insert(renderer);
+                continue;
+            }
+            const auto hider = std::ranges::find_if(
+                occluders, [&](const Occluder* occluder) { return occluder->Hides(_view.Eye, bounds); });
+            if (hider == occluders.end()) continue;
+            last = *hider;
+            _hidden.insert(renderer);
+        }
+    }
+
+    bool IsHidden(const MeshRenderer& renderer) const { return _hidden.contains(&renderer); }
+
     /// A figure's finest level costs as much as a few of the next, which looks the same but for the finest shape of
     /// a face: only the nearest few draw it, however many stand round the eye.
     void PickFineFigures() {
         std::vector<std::pair<float, const Skin*>> near;
         for (MeshRenderer* renderer : MeshRenderer::All()) {
             const Skin* skin = renderer->GetSkin().get();
-            if (!skin || !IsInView(*renderer)) continue;
+            if (!skin || !IsInView(*renderer) || IsHidden(*renderer)) continue;
             const float distance = DetailDistance(*renderer);
             if (renderer->LevelAt(distance) == 0) near.emplace_back(distance, skin);
         }
@@ -94,6 +125,7 @@ private:
 
     void AddMeshes() {
         for (MeshRenderer* renderer : MeshRenderer::All()) {
+            if (IsHidden(*renderer)) continue;
             std::optional<MeshDraw> draw = See(*renderer);
             if (!draw) continue;
             if (draw->Look->Queue >= queue::Decal) {
@@ -157,6 +189,7 @@ private:
     FrameView _view;
     Frustum _frustum;
     std::vector<Receiver> _receivers;
+    std::unordered_set<const MeshRenderer*> _hidden;
     /// The figures that may draw their finest level.
     std::vector<const Skin*> _fineFigures;
 };

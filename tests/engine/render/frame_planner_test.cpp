@@ -5,6 +5,7 @@
 #include "engine/render/frame_planner.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occluder.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -151,6 +152,65 @@ TEST_F(FramePlannerTest, WhatIsMarkedStaticIsDrawnAsSuchUntilItMoves) {
     EXPECT_FALSE(planned.StaticShadows->Casters.empty()) << "its shadow is kept in the still map";
     crate.SetPosition({0, 0, 6});
     EXPECT_EQ(staticDraws(), 0) << "having moved, it is drawn as anything else";
+}
+
+TEST_F(FramePlannerTest, AFigureWhollyBehindAWallIsLeftOutAndDrawnOnTheFrameItShows) {
+    // A wall 6 m wide and 4 m high, 5 m ahead, and a person 10 m ahead walking out past its right end.
+    Occluder& wall = World::Current().SceneRoot().AddChild("wall", {0, 1, 5}).Add<Occluder>(Vec3(6, 4, 0.2f));
+    Object& figure = World::Current().SceneRoot().AddChild("figure", {0, 0, 10});
+    AddModelLook(figure, "people/anna");
+    const auto isDrawn = [](const FrameView& view, MeshRenderer& piece) {
+        return std::ranges::any_of(view.Solid, [&](const MeshDraw& draw) {
+            for (int level = 0; level < piece.LevelCount(); ++level)
+                if (draw.Geometry == piece.MeshAt(level)) return true;
+            return false;
+        });
+    };
+    // Those drawn at this distance with no wall.
+    wall.SetEnabled(false);
+    std::vector<Handle<MeshRenderer>> pieces;
+    for (const FrameView view = PlanView(); const Handle<MeshRenderer>& piece : figure.GetAllInChildren<MeshRenderer>())
+        if (isDrawn(view, *piece)) pieces.push_back(piece);
+    ASSERT_GE(pieces.size(), 3u);
+    wall.SetEnabled(true);
+    const auto drawnPieces = [&] {
+        const FrameView view = PlanView();
+        return std::ranges::count_if(pieces, [&](const Handle<MeshRenderer>& piece) { return isDrawn(view, *piece); });
+    };
+    const auto cornersBehind = [&](const MeshRenderer& piece) {
+        const BoundingBox& bounds = piece.Bounds();
+        int behind = 0;
+        // Seen from the eye at the origin, the wall ends at its near face's right edge, x = 3 m at z = 4.9 m.
+        for (int corner = 0; corner < 8; ++corner)
+            behind += bounds.Corner(corner).x < 3 * bounds.Corner(corner).z / 4.9f;
+        return behind;
+    };
+    EXPECT_EQ(drawnPieces(), 0) << "nothing of it shows";
+    int stepsHalfOut = 0;
+    for (float x = 0; x <= 8; x += 0.05f) {
+        figure.SetPosition({x, 0, 10});
+        const FrameView view = PlanView();
+        int showing = 0;
+        for (const Handle<MeshRenderer>& piece : pieces) {
+            const int behind = cornersBehind(*piece);
+            if (behind == 8) continue;
+            ++showing;
+            stepsHalfOut += behind > 0;
+            ASSERT_TRUE(isDrawn(view, *piece)) << "at x = " << x << ", a piece that shows past the wall is left out";
+        }
+        if (showing == std::ssize(pieces)) break;
+    }
+    EXPECT_GT(stepsHalfOut, 0) << "it was half out for a while, and drawn then";
+    EXPECT_EQ(drawnPieces(), std::ssize(pieces));
+
+    figure.SetPosition({0, 0, 10});
+    figure.SetLocalScale(Vec3(4));
+    EXPECT_GT(drawnPieces(), 0) << "a giant's head shows over the wall";
+    figure.SetLocalScale(Vec3(1));
+    camera.Owner().SetPosition({0, 0, 5});
+    EXPECT_EQ(drawnPieces(), std::ssize(pieces)) << "from within the wall's box, it hides nothing";
+    camera.Owner().SetPosition({0, 0, 7});
+    EXPECT_EQ(drawnPieces(), std::ssize(pieces)) << "nor what is between it and the eye";
 }
 
 TEST_F(FramePlannerTest, EachQualityLevelKeepsDetailFartherAndLightsMoreLamps) {
