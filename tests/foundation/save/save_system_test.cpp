@@ -1,4 +1,5 @@
 #include "combat/fight/boss_fight_handler.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -197,6 +198,10 @@ TEST_F(SaveSystemTest, TheAutosaveLeavesItsFrameToTheDiskButThePauseMenuWaitsToT
     using namespace std::chrono_literals;
     StartGameScene();
     Data().Day.Number = 4;
+    std::vector<std::string> warnings;
+    const Subscription watch = log::OnLine.Subscribe([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
     {
         const HeldWrite held(DataFolder() / "save.json", 2000ms);
         ASSERT_TRUE(held.IsMade());
@@ -210,8 +215,14 @@ TEST_F(SaveSystemTest, TheAutosaveLeavesItsFrameToTheDiskButThePauseMenuWaitsToT
         ASSERT_EQ(_saves.Count(), 1);
         EXPECT_LT(longest, 1000ms) << "a frame waited for the disk";
     }
+    // The failed write clears its temporary file after the pipe is let go: the next hold waits for that, or the
+    // clearing could take away its pipe.
+    const auto patience = std::chrono::steady_clock::now() + 10s;
+    while (warnings.empty() && std::chrono::steady_clock::now() < patience) RunFrames();
+    ASSERT_THAT(warnings, ElementsAre(testing::HasSubstr("save.json was not written")));
     {
         const HeldWrite held(DataFolder() / "save.json", 100ms);
+        ASSERT_TRUE(held.IsMade());
         EXPECT_FALSE(SaveSystem::Instance()->SaveFromPause());
     }
     EXPECT_TRUE(SaveSystem::Instance()->SaveFromPause());
